@@ -5,36 +5,38 @@
 namespace tintavo {
 namespace {
 
-using enum Familie;
 using enum Tint;
+using F = Familie;
+constexpr Kleur Z = ZwartKleur;
+constexpr Kleur W = WitKleur;
 
 constexpr std::array<KleurInfo, AantalKleuren> kCatalogus{{
-    {1, Wit, Gewoon, 0xFFFFFF, "Wit", "Wit.wav", 1, Zwart},
-    {2, Familie::Zwart, Gewoon, 0x000000, "Zwart", "Zwart.wav", 2, Wit},
-    {3, Grijs, Donker, 0x535353, "Donker grijs", "Donkergrijs.wav", 11, Wit},
-    {4, Grijs, Gewoon, 0x808080, "Grijs", "Grijs.wav", 3, Wit},
-    {5, Grijs, Licht, 0xDDDDDD, "Licht grijs", "Lichtgrijs.wav", 19, Zwart},
-    {6, Rood, Donker, 0x0000B7, "Donker rood", "Donkerrood.wav", 12, Wit},
-    {7, Rood, Gewoon, 0x2F2FFF, "Rood", "Rood.wav", 4, Wit},
-    {8, Rood, Licht, 0xB3B3FF, "Licht rood", "Lichtrood.wav", 20, Zwart},
-    {9, Groen, Donker, 0x004F00, "Donker groen", "Donkergroen.wav", 13, Wit},
-    {10, Groen, Gewoon, 0x009F00, "Groen", "Groen.wav", 5, Wit},
-    {11, Groen, Licht, 0x80FF80, "Licht groen", "Lichtgroen.wav", 21, Zwart},
-    {12, Blauw, Donker, 0x7D3215, "Donker blauw", "Donkerblauw.wav", 14, Wit},
-    {13, Blauw, Gewoon, 0xF25731, "Blauw", "Blauw.wav", 6, Wit},
-    {14, Blauw, Licht, 0xFBC5B7, "Licht blauw", "Lichtblauw.wav", 22, Zwart},
-    {15, Geel, Donker, 0x00DFDF, "Donker geel", "Donkergeel.wav", 15, Zwart},
-    {16, Geel, Gewoon, 0x22FFFF, "Geel", "Geel.wav", 7, Zwart},
-    {17, Geel, Licht, 0xC4FFFF, "Licht geel", "Lichtgeel.wav", 23, Zwart},
-    {18, Bruin, Donker, 0x00254A, "Donker bruin", "Donkerbruin.wav", 16, Wit},
-    {19, Bruin, Gewoon, 0x425488, "Bruin", "Bruin.wav", 8, Wit},
-    {20, Bruin, Licht, 0x6B96C8, "Licht bruin", "Lichtbruin.wav", 24, Zwart},
-    {21, Paars, Donker, 0x7B0670, "Donker paars", "Donkerpaars.wav", 17, Wit},
-    {22, Paars, Gewoon, 0xA400A4, "Paars", "Paars.wav", 9, Wit},
-    {23, Paars, Licht, 0xFEB8E9, "Licht paars", "Lichtpaars.wav", 25, Zwart},
-    {24, Oranje, Donker, 0x0146D6, "Donker oranje", "Donkeroranje.wav", 18, Wit},
-    {25, Oranje, Gewoon, 0x0166FA, "Oranje", "Oranje.wav", 10, Zwart},
-    {26, Oranje, Licht, 0x17A8FF, "Licht oranje", "Lichtoranje.wav", 26, Zwart},
+    {1, F::Wit, Gewoon, 0xFFFFFF, "Wit", "Wit.wav", 1, Z},
+    {2, F::Zwart, Gewoon, 0x000000, "Zwart", "Zwart.wav", 2, W},
+    {3, F::Grijs, Donker, 0x535353, "Donker grijs", "Donkergrijs.wav", 11, W},
+    {4, F::Grijs, Gewoon, 0x808080, "Grijs", "Grijs.wav", 3, W},
+    {5, F::Grijs, Licht, 0xDDDDDD, "Licht grijs", "Lichtgrijs.wav", 19, Z},
+    {6, F::Rood, Donker, 0x0000B7, "Donker rood", "Donkerrood.wav", 12, W},
+    {7, F::Rood, Gewoon, 0x2F2FFF, "Rood", "Rood.wav", 4, W},
+    {8, F::Rood, Licht, 0xB3B3FF, "Licht rood", "Lichtrood.wav", 20, Z},
+    {9, F::Groen, Donker, 0x004F00, "Donker groen", "Donkergroen.wav", 13, W},
+    {10, F::Groen, Gewoon, 0x009F00, "Groen", "Groen.wav", 5, W},
+    {11, F::Groen, Licht, 0x80FF80, "Licht groen", "Lichtgroen.wav", 21, Z},
+    {12, F::Blauw, Donker, 0x7D3215, "Donker blauw", "Donkerblauw.wav", 14, W},
+    {13, F::Blauw, Gewoon, 0xF25731, "Blauw", "Blauw.wav", 6, W},
+    {14, F::Blauw, Licht, 0xFBC5B7, "Licht blauw", "Lichtblauw.wav", 22, Z},
+    {15, F::Geel, Donker, 0x00DFDF, "Donker geel", "Donkergeel.wav", 15, Z},
+    {16, F::Geel, Gewoon, 0x22FFFF, "Geel", "Geel.wav", 7, Z},
+    {17, F::Geel, Licht, 0xC4FFFF, "Licht geel", "Lichtgeel.wav", 23, Z},
+    {18, F::Bruin, Donker, 0x00254A, "Donker bruin", "Donkerbruin.wav", 16, W},
+    {19, F::Bruin, Gewoon, 0x425488, "Bruin", "Bruin.wav", 8, W},
+    {20, F::Bruin, Licht, 0x6B96C8, "Licht bruin", "Lichtbruin.wav", 24, Z},
+    {21, F::Paars, Donker, 0x7B0670, "Donker paars", "Donkerpaars.wav", 17, W},
+    {22, F::Paars, Gewoon, 0xA400A4, "Paars", "Paars.wav", 9, W},
+    {23, F::Paars, Licht, 0xFEB8E9, "Licht paars", "Lichtpaars.wav", 25, Z},
+    {24, F::Oranje, Donker, 0x0146D6, "Donker oranje", "Donkeroranje.wav", 18, W},
+    {25, F::Oranje, Gewoon, 0x0166FA, "Oranje", "Oranje.wav", 10, Z},
+    {26, F::Oranje, Licht, 0x17A8FF, "Licht oranje", "Lichtoranje.wav", 26, Z},
 }};
 
 constexpr std::array<int, AantalKleuren + 1> MaakTegelNaarNummer()

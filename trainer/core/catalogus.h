@@ -19,8 +19,8 @@ namespace tintavo {
 using Kleur = std::uint32_t; // 0x00BBGGRR
 
 inline constexpr Kleur GeenKleur = 0xFFFFF1;
-inline constexpr Kleur Zwart = 0x000000;
-inline constexpr Kleur Wit = 0xFFFFFF;
+inline constexpr Kleur ZwartKleur = 0x000000;
+inline constexpr Kleur WitKleur = 0xFFFFFF;
 inline constexpr int AantalKleuren = 26;
 
 // The ten families in the order of their option boxes.
@@ -37,7 +37,7 @@ struct KleurInfo {
     std::string_view naam;  // display name, "Donker grijs"
     std::string_view wav;   // sound file, "Donkergrijs.wav"
     int thuisTegel;         // 1..26
-    Kleur sterKleur;        // Zwart or Wit
+    Kleur sterKleur;        // ZwartKleur or WitKleur
 };
 
 // The catalogue entry of kleurnummer 1..26.

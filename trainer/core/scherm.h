@@ -31,13 +31,13 @@ enum class Vorm : std::uint8_t {
 };
 
 struct Tegel {              // Shape1 .. Shape26
-    Kleur vulling = Zwart;
+    Kleur vulling = ZwartKleur;
     Vorm vorm = Vorm::Vierkant;
     int links = 0;
     int boven = 0;
     int breedte = TegelBreedte; // the height is always TegelHoogte
     bool zichtbaar = false;
-    Kleur penKleur = Zwart;
+    Kleur penKleur = ZwartKleur;
     int penBreedte = 1;
 };
 
@@ -45,7 +45,7 @@ struct Ster {               // OK1 .. OK26: a "*" label
     bool zichtbaar = false;
     int links = 0;
     int boven = 0;
-    Kleur kleur = Zwart;
+    Kleur kleur = ZwartKleur;
 };
 
 struct Plaatje {            // a picture or a smiley
@@ -57,7 +57,7 @@ struct Plaatje {            // a picture or a smiley
 
 struct ModusKnop {          // MenuKnopLuisteren .. MenuKnopOefening2
     bool ingeschakeld = true;
-    Kleur fontKleur = Zwart;
+    Kleur fontKleur = ZwartKleur;
     int fontPunten = 8;
 };
 

@@ -68,7 +68,7 @@ struct Toestand {
     Kleur ZelfdeKleur = 0;
     std::int32_t AantalZelfde = 0;
     std::int32_t AantalGoed = 0;
-    Kleur SterKleur = Zwart;
+    Kleur SterKleur = ZwartKleur;
 };
 
 // What the program needs from its maker, fixed when it is built.
@@ -92,6 +92,9 @@ public:
     void FormActivate();   // its steps run once per window; later activations do nothing
     void BitBtn1Click();   // STOP
     void WisHelp();
+
+    // Sets SterKleur to the star colour of a catalogue colour; other values leave it.
+    void ZetSterKleur(Kleur kleur);
 
     // [SECTION] Colour options
     void MenuKnopKleurenClick();  // also the focus leaving the options panel
@@ -156,6 +159,7 @@ public:
 private:
     void Speel(const std::string& wav) { m_geluid.Speel(wav); }
     void VerzendFout();
+    void Markeer(int tegel); // a tile pressed in exercise 2
     bool Vinkje(Optie o) const { return m_scherm.Aangevinkt(o); }
 
     Toeval& m_toeval;
@@ -168,6 +172,9 @@ private:
     Scherm m_scherm;
     Toestand m_t;
     bool m_geactiveerd = false;
+    // Whether "Opties kleuren" was enabled when the contact panel opened; closing the panel
+    // gives that back, so an adult cannot reopen the options in the middle of an exercise.
+    bool m_kleurenBijOpenen = true;
 };
 
 } // namespace tintavo
