@@ -1,0 +1,282 @@
+// setup: the copy of the launcher onto the desktop, and what the window shows
+// and starts for each state of the installation folder and the desktop.
+#include "kopieerlauncher.h"
+#include "unit1.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#ifdef Q_OS_LINUX
+#include <csignal>
+#include <sys/resource.h>
+#endif
+
+using setup::KopieUitkomst;
+
+namespace {
+
+constexpr auto Uitvoerbaar = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadUser
+    | QFile::WriteUser | QFile::ExeUser | QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther
+    | QFile::ExeOther;
+
+// More than one read block, with zero bytes in it, ending in a byte that is not zero.
+QByteArray Programmabytes()
+{
+    QByteArray bytes(150001, '\0');
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        bytes[i] = static_cast<char>((i * 7 + i / 251) % 256);
+    bytes[bytes.size() - 1] = 'x';
+    return bytes;
+}
+
+void Schrijf(const QString& pad, const QByteArray& bytes, QFile::Permissions rechten = Uitvoerbaar)
+{
+    QFile bestand(pad);
+    QVERIFY2(bestand.open(QIODevice::WriteOnly), qPrintable(pad));
+    QCOMPARE(bestand.write(bytes), bytes.size());
+    bestand.close();
+    QVERIFY(bestand.setPermissions(rechten));
+}
+
+QByteArray Lees(const QString& pad)
+{
+    QFile bestand(pad);
+    return bestand.open(QIODevice::ReadOnly) ? bestand.readAll() : QByteArray();
+}
+
+// Everything in a folder, hidden files included: a failed copy may leave nothing.
+QStringList Inhoud(const QString& map)
+{
+    return QDir(map).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                               QDir::Name);
+}
+
+// A stand-in program: appends a line to `logboek` each time it runs.
+QByteArray Standin(const QString& logboek)
+{
+    return "#!/bin/sh\necho gestart >> '" + logboek.toUtf8() + "'\n";
+}
+
+// Answers each message box setup raises with OK and keeps its text.
+class Meldingen : public QObject {
+public:
+    Meldingen()
+    {
+        connect(&Klok, &QTimer::timeout, this, [this] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                Teksten << box->text();
+                box->accept();
+            }
+        });
+        Klok.start(10);
+    }
+    QStringList Teksten;
+
+private:
+    QTimer Klok;
+};
+
+// Shows the window and lets its activation run to the end.
+void Toon(setup::TForm1& form)
+{
+    form.show();
+    QCoreApplication::sendPostedEvents(&form, QEvent::MetaCall);
+}
+
+} // namespace
+
+class TstSetup : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void kopieIsGelijkMetDezelfdeRechten_data();
+    void kopieIsGelijkMetDezelfdeRechten();
+    void afgebrokenKopieLaatNietsAchter();
+    void vensterNaActivatie_data();
+    void vensterNaActivatie();
+    void jaStartDeKopieNeenNiets_data();
+    void jaStartDeKopieNeenNiets();
+};
+
+void TstSetup::kopieIsGelijkMetDezelfdeRechten_data()
+{
+    QTest::addColumn<int>("rechten");
+    QTest::newRow("uitvoerbaar voor iedereen") << int(Uitvoerbaar);
+    QTest::newRow("alleen voor de eigenaar")
+        << int(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadUser
+               | QFile::WriteUser | QFile::ExeUser);
+}
+
+void TstSetup::kopieIsGelijkMetDezelfdeRechten()
+{
+    QFETCH(int, rechten);
+    QTemporaryDir installatie, bureaublad;
+    const QString bron = installatie.filePath(QStringLiteral("kleuren"));
+    const QString doel = bureaublad.filePath(QStringLiteral("kleuren"));
+    Schrijf(bron, Programmabytes(), QFile::Permissions(rechten));
+
+    QCOMPARE(setup::KopieerLauncher(bron, doel), KopieUitkomst::Gekopieerd);
+
+    QCOMPARE(Lees(doel), Programmabytes());
+    QCOMPARE(int(QFile::permissions(doel)), rechten);
+    QCOMPARE(Inhoud(bureaublad.path()), QStringList{QStringLiteral("kleuren")});
+}
+
+void TstSetup::afgebrokenKopieLaatNietsAchter()
+{
+#ifdef Q_OS_LINUX
+    // A file-size limit makes writing fail part-way, as a full disk does, for root as well.
+    QTemporaryDir installatie, bureaublad;
+    const QString bron = installatie.filePath(QStringLiteral("kleuren"));
+    const QString doel = bureaublad.filePath(QStringLiteral("kleuren"));
+    Schrijf(bron, Programmabytes());
+
+    rlimit oud{};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &oud), 0);
+    const auto oudeAfhandeling = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit krap = oud;
+    krap.rlim_cur = 4096;
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &krap), 0);
+    const KopieUitkomst uitkomst = setup::KopieerLauncher(bron, doel);
+    setrlimit(RLIMIT_FSIZE, &oud);
+    std::signal(SIGXFSZ, oudeAfhandeling);
+
+    QCOMPARE(uitkomst, KopieUitkomst::KopierenMislukt);
+    QCOMPARE(Inhoud(bureaublad.path()), QStringList());
+#else
+    QSKIP("needs a file-size limit");
+#endif
+}
+
+enum class Bureaublad { Leeg, KleurenAnders, IsEenBestand, Ontbreekt };
+Q_DECLARE_METATYPE(Bureaublad)
+
+void TstSetup::vensterNaActivatie_data()
+{
+    QTest::addColumn<bool>("bronAanwezig");
+    QTest::addColumn<Bureaublad>("bureaublad");
+    QTest::addColumn<QString>("melding"); // "%1" stands for the source path
+    QTest::addColumn<bool>("vraag");
+    QTest::addColumn<QByteArray>("doelNa"); // the bytes at the target afterwards; null: no file
+
+    const QByteArray anders("ander programma");
+    const QString nietGevonden = QStringLiteral("De file %1 is niet gevonden");
+    const QString mislukt = QStringLiteral("Tintavo kon niet op het bureaublad gezet worden.");
+
+    QTest::newRow("eerste keer: kopie en vraag")
+        << true << Bureaublad::Leeg << QString() << true << Programmabytes();
+    QTest::newRow("kleuren staat er al, anders: blijft, geen vraag")
+        << true << Bureaublad::KleurenAnders << QString() << false << anders;
+    QTest::newRow("bron ontbreekt: melding, geen kopie, geen vraag")
+        << false << Bureaublad::Leeg << nietGevonden << false << QByteArray();
+    QTest::newRow("bron ontbreekt, kleuren staat er al: melding, blijft")
+        << false << Bureaublad::KleurenAnders << nietGevonden << false << anders;
+    QTest::newRow("bureaublad is een bestand: melding, geen vraag")
+        << true << Bureaublad::IsEenBestand << mislukt << false << QByteArray();
+    QTest::newRow("bureaublad ontbreekt: melding, geen vraag")
+        << true << Bureaublad::Ontbreekt << mislukt << false << QByteArray();
+}
+
+void TstSetup::vensterNaActivatie()
+{
+    QFETCH(bool, bronAanwezig);
+    QFETCH(Bureaublad, bureaublad);
+    QFETCH(QString, melding);
+    QFETCH(bool, vraag);
+    QFETCH(QByteArray, doelNa);
+
+    QTemporaryDir installatie, thuis;
+    const QString bron = installatie.filePath(QStringLiteral("kleuren"));
+    const QString map = thuis.filePath(QStringLiteral("Bureaublad"));
+    const QString doel = map + QStringLiteral("/kleuren");
+    if (bronAanwezig)
+        Schrijf(bron, Programmabytes());
+    switch (bureaublad) {
+    case Bureaublad::Leeg:
+        QVERIFY(QDir().mkdir(map));
+        break;
+    case Bureaublad::KleurenAnders:
+        QVERIFY(QDir().mkdir(map));
+        Schrijf(doel, "ander programma");
+        break;
+    case Bureaublad::IsEenBestand:
+        Schrijf(map, "geen map");
+        break;
+    case Bureaublad::Ontbreekt:
+        break;
+    }
+    const QStringList thuisVooraf = Inhoud(thuis.path());
+
+    Meldingen meldingen;
+    setup::TForm1 form(bron, doel, [](const QString&) { return true; });
+    Toon(form);
+
+    QCOMPARE(meldingen.Teksten, melding.isEmpty() ? QStringList() : QStringList{melding.arg(bron)});
+    QCOMPARE(form.Memo1->isVisible(), vraag);
+    QVERIFY(form.isVisible());
+    QVERIFY(form.BitBtn1->isVisible());
+    QVERIFY(form.BitBtn2->isVisible());
+    QCOMPARE(Lees(doel), doelNa);
+    QCOMPARE(QFileInfo::exists(doel), !doelNa.isNull());
+    // Nothing half-made, hidden or otherwise, beside the desktop.
+    QCOMPARE(Inhoud(thuis.path()), thuisVooraf);
+    if (QFileInfo(map).isDir())
+        QCOMPARE(Inhoud(map), doelNa.isNull() ? QStringList() : QStringList{QStringLiteral("kleuren")});
+}
+
+void TstSetup::jaStartDeKopieNeenNiets_data()
+{
+    QTest::addColumn<bool>("kleurenStaatErAl");
+    QTest::addColumn<QString>("knop");
+    QTest::addColumn<QByteArray>("logboekNa");
+
+    QTest::newRow("ja na de kopie start de kopie") << false << QStringLiteral("Ja") << QByteArray("gestart\n");
+    QTest::newRow("ja zonder vraag start wat er al staat")
+        << true << QStringLiteral("Ja") << QByteArray("al gestart\n");
+    QTest::newRow("neen start niets en laat de kopie staan") << false << QStringLiteral("Neen") << QByteArray();
+}
+
+void TstSetup::jaStartDeKopieNeenNiets()
+{
+    QFETCH(bool, kleurenStaatErAl);
+    QFETCH(QString, knop);
+    QFETCH(QByteArray, logboekNa);
+
+    QTemporaryDir installatie, bureaublad, sporen;
+    const QString bron = installatie.filePath(QStringLiteral("kleuren"));
+    const QString doel = bureaublad.filePath(QStringLiteral("kleuren"));
+    const QString logboek = sporen.filePath(QStringLiteral("logboek"));
+    Schrijf(bron, Standin(logboek));
+    if (kleurenStaatErAl)
+        Schrijf(doel, "#!/bin/sh\necho al gestart >> '" + logboek.toUtf8() + "'\n");
+    const QByteArray doelVooraf = Lees(doel);
+
+    QStringList gestart;
+    setup::TForm1 form(bron, doel, [&gestart](const QString& programma) {
+        gestart << programma;
+        return tintavo::StartProgramma(programma);
+    });
+    Toon(form);
+    QCOMPARE(form.Memo1->isVisible(), !kleurenStaatErAl);
+
+    QPushButton* geklikt = form.BitBtn1->text() == knop ? form.BitBtn1 : form.BitBtn2;
+    QCOMPARE(geklikt->text(), knop);
+    QTest::mouseClick(geklikt, Qt::LeftButton);
+
+    QVERIFY(!form.isVisible());
+    QCOMPARE(gestart, logboekNa.isEmpty() ? QStringList() : QStringList{doel});
+    if (!logboekNa.isEmpty())
+        QTRY_COMPARE_WITH_TIMEOUT(Lees(logboek), logboekNa, 10000);
+    // The launcher stays on the desktop whatever the answer.
+    QCOMPARE(Lees(doel), kleurenStaatErAl ? doelVooraf : Standin(logboek));
+}
+
+QTEST_MAIN(TstSetup)
+#include "tst_setup.moc"
