@@ -1,0 +1,148 @@
+#!/usr/bin/python3
+"""One start of the program, watched on the X display named by DISPLAY.
+
+Usage: first_frame.py [--timeout S] [--title T] [--probe X,Y=RRGGBB ...] PROGRAM [ARGS...]
+
+Starts PROGRAM and prints one line:
+    mapped_ms=<ms> painted_ms=<ms> rss_kib=<KiB>
+mapped_ms is the time from the start of the process until its window called T
+is mapped; painted_ms until every probe pixel (client coordinates of that window)
+shows its colour, that is, until the first frame with the board on it has reached
+the screen; rss_kib is VmRSS of the process read at that moment. The program is
+stopped before this script ends. Exit status 1 when the window or the frame does
+not come within the timeout, or the program ends first.
+
+The watcher needs no polling for the window: it takes the map event from the root
+window. The pixels are read straight from the window with a 1 x 1 GetImage, about
+every millisecond, which costs far less than grabbing the whole screen.
+"""
+
+import argparse
+import os
+import signal
+import subprocess
+import sys
+import time
+
+from Xlib import X, Xatom, display, error
+
+
+def parse_probe(text):
+    where, colour = text.split("=")
+    x, y = (int(v) for v in where.split(","))
+    return x, y, int(colour, 16)
+
+
+def window_title(d, win):
+    for prop, kind in ((d.intern_atom("_NET_WM_NAME"), d.intern_atom("UTF8_STRING")),
+                       (Xatom.WM_NAME, X.AnyPropertyType)):
+        try:
+            reply = win.get_full_property(prop, kind)
+        except error.XError:
+            return None
+        if reply is not None and reply.value:
+            value = reply.value
+            return value.decode("utf-8", "replace") if isinstance(value, bytes) else str(value)
+    return None
+
+
+def pixel(win, x, y):
+    """The colour 0xRRGGBB at client (x, y), or None while the window cannot be read."""
+    try:
+        img = win.get_image(x, y, 1, 1, X.ZPixmap, 0xFFFFFFFF)
+    except error.XError:
+        return None
+    data = img.data
+    if len(data) < 3:
+        return None
+    # 24- and 32-bit ZPixmaps on this server: one pixel is blue, green, red (, pad).
+    return (data[2] << 16) | (data[1] << 8) | data[0]
+
+
+def rss_kib(pid):
+    with open(f"/proc/{pid}/status") as status:
+        for line in status:
+            if line.startswith("VmRSS:"):
+                return int(line.split()[1])
+    return -1
+
+
+def stop(proc):
+    if proc.poll() is None:
+        proc.terminate()
+        try:
+            proc.wait(timeout=3)
+        except subprocess.TimeoutExpired:
+            proc.kill()
+            proc.wait()
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--timeout", type=float, default=30.0)
+    parser.add_argument("--title", default="Tintavo")
+    parser.add_argument("--probe", action="append", type=parse_probe, default=[])
+    parser.add_argument("program", nargs=argparse.REMAINDER)
+    args = parser.parse_args()
+    if not args.program:
+        parser.error("no program given")
+    probes = args.probe or [parse_probe("552,272=000000"), parse_probe("452,272=ffffff")]
+
+    d = display.Display()
+    root = d.screen().root
+    root.change_attributes(event_mask=X.SubstructureNotifyMask)
+    d.sync()
+
+    # A stop of this watcher must still stop the program.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
+    signal.signal(signal.SIGINT, lambda *_: sys.exit(130))
+
+    start = time.monotonic_ns()
+    proc = subprocess.Popen(args.program)
+    deadline = start + int(args.timeout * 1e9)
+    try:
+        win, mapped = None, None
+        while win is None:
+            while d.pending_events():
+                ev = d.next_event()
+                if ev.type == X.MapNotify and not ev.override:
+                    title = window_title(d, ev.window)
+                    if title is not None and args.title in title:
+                        win, mapped = ev.window, time.monotonic_ns()
+                        break
+            if win is not None:
+                break
+            if proc.poll() is not None:
+                print(f"program ended with status {proc.returncode} before its window was mapped",
+                      file=sys.stderr)
+                return 1
+            if time.monotonic_ns() > deadline:
+                print(f"no window '{args.title}' within {args.timeout} s", file=sys.stderr)
+                return 1
+            time.sleep(0.0005)
+
+        while True:
+            if all(pixel(win, x, y) == colour for x, y, colour in probes):
+                painted = time.monotonic_ns()
+                rss = rss_kib(proc.pid)
+                break
+            if proc.poll() is not None:
+                print(f"program ended with status {proc.returncode} before its first frame",
+                      file=sys.stderr)
+                return 1
+            if time.monotonic_ns() > deadline:
+                shown = [(x, y, pixel(win, x, y)) for x, y, _ in probes]
+                seen = ", ".join(f"({x},{y})=" + ("unreadable" if c is None else f"{c:06x}") for x, y, c in shown)
+                print(f"no painted board within {args.timeout} s; probes show {seen}", file=sys.stderr)
+                return 1
+            time.sleep(0.001)
+
+        print(f"mapped_ms={(mapped - start) / 1e6:.1f} painted_ms={(painted - start) / 1e6:.1f} rss_kib={rss}")
+        return 0
+    finally:
+        stop(proc)
+        d.close()
+
+
+if __name__ == "__main__":
+    sys.exit(main())
