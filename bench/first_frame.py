@@ -18,7 +18,6 @@ every millisecond, which costs far less than grabbing the whole screen.
 """
 
 import argparse
-import os
 import signal
 import subprocess
 import sys
