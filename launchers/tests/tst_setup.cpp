@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -96,6 +97,7 @@ class TstSetup : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void vensterZietErUitZoalsOntworpen();
     void kopieIsGelijkMetDezelfdeRechten_data();
     void kopieIsGelijkMetDezelfdeRechten();
     void afgebrokenKopieLaatNietsAchter();
@@ -104,6 +106,34 @@ private Q_SLOTS:
     void jaStartDeKopieNeenNiets_data();
     void jaStartDeKopieNeenNiets();
 };
+
+void TstSetup::vensterZietErUitZoalsOntworpen()
+{
+    QTemporaryDir leeg;
+    setup::TForm1 form(leeg.filePath(QStringLiteral("a")), leeg.filePath(QStringLiteral("b")));
+
+    QCOMPARE(form.windowTitle(), QString());
+    QCOMPARE(form.size(), QSize(196, 114));
+    QCOMPARE(form.minimumSize(), form.maximumSize());
+    QVERIFY(form.windowFlags() & Qt::WindowStaysOnTopHint);
+    QVERIFY(!(form.windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint
+                                    | Qt::WindowMinMaxButtonsHint)));
+    QCOMPARE(form.Panel1->text(), QStringLiteral("Panel1"));
+    QCOMPARE(form.Panel1->alignment(), Qt::AlignCenter);
+    QCOMPARE(form.Memo1->toPlainText(), QStringLiteral("Tintavo nu starten?"));
+    QVERIFY(form.Memo1->isReadOnly());
+    QCOMPARE(form.Memo1->font().pixelSize(), 13);
+    QCOMPARE(form.BitBtn1->text(), QStringLiteral("Ja"));
+    QCOMPARE(form.BitBtn2->text(), QStringLiteral("Neen"));
+    QCOMPARE(form.BitBtn1->palette().color(QPalette::ButtonText), QColor(0x00, 0x80, 0x00));
+    QCOMPARE(form.BitBtn2->palette().color(QPalette::ButtonText), QColor(0xFF, 0x00, 0x00));
+    QVERIFY(form.BitBtn1->font().bold());
+    QVERIFY(form.BitBtn2->font().bold());
+    // The question sits above the panel's caption, the buttons below it.
+    const int midden = form.Panel1->height() / 2;
+    QVERIFY(form.Memo1->geometry().bottom() < midden - form.fontMetrics().height() / 2);
+    QVERIFY(form.BitBtn1->geometry().top() > midden + form.fontMetrics().height() / 2);
+}
 
 void TstSetup::kopieIsGelijkMetDezelfdeRechten_data()
 {
