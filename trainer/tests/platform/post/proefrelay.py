@@ -1,0 +1,166 @@
+#!/usr/bin/python3
+"""A real SMTP relay on 127.0.0.1 for the mail tests, built on aiosmtpd.
+
+Usage: proefrelay.py <manier>
+
+It listens on a free port and prints "KLAAR <port>" once connections can be made.  Then
+every event is one JSON line on stdout:
+  {"verbinding": n}             connection n was accepted
+  {"bericht": {...}}            a message arrived: envelope, raw text and what Python's strict
+                                mail parser makes of it (headers, addresses, body lines, defects)
+It stops when its standard input closes, so it never outlives the test that started it.
+
+<manier> says how the relay behaves:
+  normaal              takes every message
+  weiger-mail          550 at MAIL FROM
+  weiger-rcpt          550 at RCPT TO
+  weiger-data          554 at the DATA command
+  weiger-inhoud        554 after the message text
+  verbreek-bij-data    drops the connection after the message text, without an answer
+  verbreek-na-eerste   takes the first message, then drops every later connection at once
+  stil                 accepts connections and never says a word
+  stil-na-inhoud       takes the message text and then never answers
+  weiger-verbinding    nothing listens on the port: connections are refused
+"""
+
+import asyncio
+import email
+import email.policy
+import json
+import socket
+import sys
+
+from aiosmtpd.smtp import SMTP
+
+manier = sys.argv[1] if len(sys.argv) > 1 else "normaal"
+verbindingen = 0
+berichten = 0
+
+
+def meld(gebeurtenis):
+    sys.stdout.write(json.dumps(gebeurtenis, ensure_ascii=True) + "\n")
+    sys.stdout.flush()
+
+
+def ontleed(ruw):
+    """What a strict reader sees in the message text."""
+    uitslag = {"fout": None, "gebreken": [], "koppen": [], "adressen": {}, "datum": None,
+               "inhoudstype": None, "tekenset": None, "regels": None}
+    try:
+        bericht = email.message_from_bytes(ruw, policy=email.policy.strict)
+        uitslag["gebreken"] = [repr(g) for g in bericht.defects]
+        for naam, waarde in bericht.items():
+            uitslag["koppen"].append([naam, str(waarde)])
+            uitslag["gebreken"] += [naam + ": " + repr(g) for g in getattr(waarde, "defects", ())]
+            if hasattr(waarde, "addresses"):
+                uitslag["adressen"].setdefault(naam, []).extend(a.addr_spec for a in waarde.addresses)
+            if naam.lower() == "date" and waarde.datetime is not None:
+                uitslag["datum"] = waarde.datetime.isoformat()
+        uitslag["inhoudstype"] = bericht.get_content_type()
+        uitslag["tekenset"] = bericht.get_content_charset()
+        tekst = bericht.get_content().replace("\r\n", "\n")
+        regels = tekst.split("\n")
+        if tekst.endswith("\n") or not tekst:
+            regels.pop()
+        uitslag["regels"] = regels
+    except Exception as fout:  # the test shows what the strict parser refused
+        uitslag["fout"] = repr(fout)
+    return uitslag
+
+
+class Ontvanger:
+    async def handle_MAIL(self, server, session, envelope, adres, opties):
+        if manier == "weiger-mail":
+            return "550 5.7.1 Afzender geweigerd"
+        envelope.mail_from = adres
+        envelope.mail_options.extend(opties)
+        return "250 OK"
+
+    async def handle_RCPT(self, server, session, envelope, adres, opties):
+        if manier == "weiger-rcpt":
+            return "550 5.1.1 Ontvanger onbekend"
+        envelope.rcpt_tos.append(adres)
+        envelope.rcpt_options.extend(opties)
+        return "250 OK"
+
+    async def handle_DATA(self, server, session, envelope):
+        global berichten
+        if manier == "weiger-inhoud":
+            return "554 5.6.0 Bericht geweigerd"
+        if manier == "stil-na-inhoud":
+            await asyncio.get_running_loop().create_future()  # ends when the client goes
+        if manier == "verbreek-bij-data":
+            server.transport.abort()
+            return "250 OK"  # never reaches the client: the connection is gone
+        berichten += 1
+        meld({"bericht": dict(
+            mail_from=envelope.mail_from,
+            rcpt_tos=list(envelope.rcpt_tos),
+            ruw=envelope.original_content.decode("ascii", errors="backslashreplace"),
+            **ontleed(envelope.original_content))})
+        return "250 OK"
+
+
+class Relay(SMTP):
+    def connection_made(self, transport):
+        global verbindingen
+        verbindingen += 1
+        meld({"verbinding": verbindingen})
+        super().connection_made(transport)
+
+    async def smtp_DATA(self, arg):
+        if manier == "weiger-data" and self.envelope.rcpt_tos:
+            await self.push("554 5.3.0 Geen berichten nu")
+            return
+        await super().smtp_DATA(arg)
+
+
+class Stil(asyncio.Protocol):
+    def connection_made(self, transport):
+        global verbindingen
+        verbindingen += 1
+        meld({"verbinding": verbindingen})
+        self.transport = transport  # held open, never answered
+
+
+class Verbreek(asyncio.Protocol):
+    def connection_made(self, transport):
+        global verbindingen
+        verbindingen += 1
+        meld({"verbinding": verbindingen})
+        transport.close()
+
+
+def protocol():
+    if manier == "stil":
+        return Stil()
+    if manier == "verbreek-na-eerste" and berichten > 0:
+        return Verbreek()
+    return Relay(Ontvanger(), hostname="proefrelay.invalid", timeout=60)
+
+
+async def hoofd():
+    lus = asyncio.get_running_loop()
+    einde = lus.create_future()
+    lus.add_reader(sys.stdin.fileno(), lambda: einde.done() or
+                   (sys.stdin.buffer.raw.read(4096) or einde.set_result(None)))
+    if manier == "weiger-verbinding":
+        # Bound but not listening: the port stays ours, and every connect gets a reset.
+        bezet = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
+        bezet.bind(("127.0.0.1", 0))
+        meld_klaar(bezet.getsockname()[1])
+        await einde
+        bezet.close()
+        return
+    server = await lus.create_server(protocol, host="127.0.0.1", port=0)
+    meld_klaar(server.sockets[0].getsockname()[1])
+    await einde
+    server.close()
+
+
+def meld_klaar(poort):
+    sys.stdout.write("KLAAR %d\n" % poort)
+    sys.stdout.flush()
+
+
+asyncio.run(hoofd())

@@ -1,0 +1,301 @@
+// The contact mail against a real SMTP relay on 127.0.0.1: what arrives, and that every kind
+// of failure makes Verzend say false without hanging the window.
+#include "curlpost.h"
+#include "proefrelay.h"
+
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTimer>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+using namespace std::chrono_literals;
+using tintavo::Bericht;
+using tintavo::CurlPost;
+
+Q_DECLARE_METATYPE(tintavo::Bericht)
+
+namespace {
+
+const std::string Auteur = "auteur@tintavo.example";
+const std::string Ouder = "ouder@voorbeeld.be";
+
+// Body lines that each could be lost or changed on the way.
+const std::vector<std::string> Regels = {
+    "Uw Bericht:",
+    "Mijn dochter kent nu één kleur: café-bruin, en zegt \"ü\" bij groen.",
+    ".begint met punt",
+    ".",
+    "",
+    " ",
+    "\tmet tab vooraan en spatie en tab aan het eind \t",
+    "a=b en =?UTF-8?B?eA==?= blijven letterlijk staan",
+    "Een lange regel met één café na het andere: café, café, café, café, café, café, café, "
+    "café, café, café, café, café, café, café, café, en ook nog een ü op het eind ü",
+    "Vriendelijke groeten,",
+};
+
+QStringList AlsLijst(const std::vector<std::string>& regels)
+{
+    QStringList lijst;
+    for (const auto& regel : regels)
+        lijst << QString::fromStdString(regel);
+    return lijst;
+}
+
+QStringList AlsLijst(const QJsonValue& waarde)
+{
+    QStringList lijst;
+    for (const QJsonValue& element : waarde.toArray())
+        lijst << element.toString();
+    return lijst;
+}
+
+// The values of every header named `naam`, as the strict parser decoded them.
+QStringList Koppen(const QJsonObject& bericht, const QString& naam)
+{
+    QStringList waarden;
+    for (const QJsonValue& kop : bericht.value(QStringLiteral("koppen")).toArray())
+        if (kop.toArray().at(0).toString().compare(naam, Qt::CaseInsensitive) == 0)
+            waarden << kop.toArray().at(1).toString();
+    return waarden;
+}
+
+} // namespace
+
+class TestCurlPost : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void berichtKomtOngeschondenAan_data();
+    void berichtKomtOngeschondenAan();
+    void elkeVerzendingIsEenEigenVerbindingEnEigenBericht();
+    void koppenMetStuurtekensGaanNietDeDeurUit_data();
+    void koppenMetStuurtekensGaanNietDeDeurUit();
+    void weigeringOfVerbrokenVerbindingGeeftFalse_data();
+    void weigeringOfVerbrokenVerbindingGeeftFalse();
+    void verbrokenTweedeVerbindingGeeftFalse();
+    void stilleRelayStoptOpDeTermijnTerwijlDeLusDoorloopt_data();
+    void stilleRelayStoptOpDeTermijnTerwijlDeLusDoorloopt();
+};
+
+void TestCurlPost::berichtKomtOngeschondenAan_data()
+{
+    QTest::addColumn<Bericht>("bericht");
+    QTest::addColumn<QStringList>("verwachteRegels");
+
+    QTest::newRow("contactbericht aan de auteur, antwoord naar de ouder")
+        << Bericht{Auteur, Auteur, Ouder, "Reactie uit het programma <Tintavo>", Regels} << AlsLijst(Regels);
+    QTest::newRow("automatische kopie zonder Reply-To")
+        << Bericht{Auteur, Ouder, "", "Automatisch antwoord", Regels} << AlsLijst(Regels);
+    QTest::newRow("onderwerp met accenten, over meer regels gecodeerd")
+        << Bericht{Auteur, Ouder, "", "Één café voor ü: een onderwerp dat lang genoeg is om te vouwen, é", {"x"}}
+        << QStringList{"x"};
+    QTest::newRow("lang ASCII-onderwerp")
+        << Bericht{Auteur, Ouder, "",
+                   "Een onderwerp van gewone letters dat zo lang is dat het over twee regels moet "
+                   "worden gevouwen, en nog een stukje",
+                   {"x"}}
+        << QStringList{"x"};
+    QTest::newRow("regel met eigen regeleinden wordt meer regels")
+        << Bericht{Auteur, Ouder, "", "Automatisch antwoord", {"een\ntwee\r\ndrie\rvier"}}
+        << QStringList{"een", "twee", "drie", "vier"};
+    QTest::newRow("leeg bericht") << Bericht{Auteur, Ouder, "", "Automatisch antwoord", {}} << QStringList{};
+}
+
+void TestCurlPost::berichtKomtOngeschondenAan()
+{
+    QFETCH(Bericht, bericht);
+    QFETCH(QStringList, verwachteRegels);
+
+    ProefRelay relay(QStringLiteral("normaal"));
+    QVERIFY(relay.IsKlaar());
+    CurlPost post("127.0.0.1", relay.Poort());
+    QVERIFY2(post.Verzend(bericht), post.LaatsteFout().c_str());
+    QVERIFY(relay.WachtTot([&] { return !relay.Berichten().isEmpty(); }, 10'000));
+    QCOMPARE(relay.Berichten().size(), 1);
+    const QJsonObject ontvangen = relay.Berichten().first();
+
+    // The envelope: exactly the one sender and the one recipient.
+    QCOMPARE(ontvangen.value("mail_from").toString().toStdString(), bericht.van);
+    QCOMPARE(AlsLijst(ontvangen.value("rcpt_tos")), QStringList{QString::fromStdString(bericht.naar)});
+
+    // A strict reader finds nothing wrong, and the wire carried 7-bit text only.
+    QCOMPARE(ontvangen.value("fout").toString(), QString());
+    QCOMPARE(AlsLijst(ontvangen.value("gebreken")), QStringList());
+    const QString ruw = ontvangen.value("ruw").toString();
+    QVERIFY2(!ruw.contains(QLatin1String("\\x")), qPrintable(ruw));
+    for (const QString& regel : ruw.split(QStringLiteral("\r\n")))
+        QVERIFY2(regel.size() <= 78, qPrintable(regel));
+
+    const QJsonObject adressen = ontvangen.value("adressen").toObject();
+    QCOMPARE(AlsLijst(adressen.value("From")), QStringList{QString::fromStdString(bericht.van)});
+    QCOMPARE(AlsLijst(adressen.value("To")), QStringList{QString::fromStdString(bericht.naar)});
+    if (bericht.antwoordAan.empty())
+        QVERIFY(!adressen.contains("Reply-To"));
+    else
+        QCOMPARE(AlsLijst(adressen.value("Reply-To")), QStringList{QString::fromStdString(bericht.antwoordAan)});
+    for (const char* eenmaal : {"From", "To", "Subject", "Date", "Message-ID", "MIME-Version", "Content-Type"})
+        QCOMPARE(Koppen(ontvangen, eenmaal).size(), 1);
+    QVERIFY(Koppen(ontvangen, "Cc").isEmpty() && Koppen(ontvangen, "Bcc").isEmpty());
+
+    QCOMPARE(Koppen(ontvangen, "Subject").first(), QString::fromStdString(bericht.onderwerp));
+    QVERIFY(!ontvangen.value("datum").toString().isEmpty());
+    const QDateTime datum = QDateTime::fromString(ontvangen.value("datum").toString(), Qt::ISODate);
+    QVERIFY(qAbs(datum.secsTo(QDateTime::currentDateTimeUtc())) < 300);
+    static const QRegularExpression berichtId(QStringLiteral("^<[^<>@\\s]+@tintavo\\.example>$"));
+    QVERIFY2(berichtId.match(Koppen(ontvangen, "Message-ID").first()).hasMatch(),
+             qPrintable(Koppen(ontvangen, "Message-ID").first()));
+    QCOMPARE(Koppen(ontvangen, "MIME-Version").first(), QStringLiteral("1.0"));
+    QCOMPARE(ontvangen.value("inhoudstype").toString(), QStringLiteral("text/plain"));
+    QCOMPARE(ontvangen.value("tekenset").toString(), QStringLiteral("utf-8"));
+
+    QCOMPARE(AlsLijst(ontvangen.value("regels")), verwachteRegels);
+}
+
+void TestCurlPost::elkeVerzendingIsEenEigenVerbindingEnEigenBericht()
+{
+    ProefRelay relay(QStringLiteral("normaal"));
+    QVERIFY(relay.IsKlaar());
+    CurlPost post("127.0.0.1", relay.Poort());
+    QVERIFY2(post.Verzend({Auteur, Auteur, Ouder, "Reactie uit het programma <Tintavo>", {"a"}}), post.LaatsteFout().c_str());
+    QVERIFY2(post.Verzend({Auteur, Ouder, "", "Automatisch antwoord", {"b"}}), post.LaatsteFout().c_str());
+    QVERIFY(relay.WachtTot([&] { return relay.Berichten().size() == 2; }, 10'000));
+
+    QCOMPARE(relay.Verbindingen(), 2);
+    QCOMPARE(AlsLijst(relay.Berichten().at(0).value("rcpt_tos")), QStringList{QString::fromStdString(Auteur)});
+    QCOMPARE(AlsLijst(relay.Berichten().at(1).value("rcpt_tos")), QStringList{QString::fromStdString(Ouder)});
+    QVERIFY(Koppen(relay.Berichten().at(0), "Message-ID") != Koppen(relay.Berichten().at(1), "Message-ID"));
+}
+
+void TestCurlPost::koppenMetStuurtekensGaanNietDeDeurUit_data()
+{
+    QTest::addColumn<Bericht>("bericht");
+
+    const std::string onderwerp = "Automatisch antwoord";
+    QTest::newRow("tweede RCPT in de ontvanger")
+        << Bericht{Auteur, "a@b.be\r\nRCPT TO:<x@y.be>", "", onderwerp, {"x"}};
+    QTest::newRow("Bcc-kop in de ontvanger") << Bericht{Auteur, "a@b.be\nBcc: x@y.be", "", onderwerp, {"x"}};
+    QTest::newRow("tweede regel in de afzender") << Bericht{Auteur + "\r\nX: y", Ouder, "", onderwerp, {"x"}};
+    QTest::newRow("Bcc-kop in Reply-To") << Bericht{Auteur, Auteur, Ouder + "\r\nBcc: x@y.be", onderwerp, {"x"}};
+    QTest::newRow("lijst als ontvanger") << Bericht{Auteur, "a@b.be, x@y.be", "", onderwerp, {"x"}};
+    QTest::newRow("naam met punthaken als ontvanger") << Bericht{Auteur, "Naam <a@b.be>", "", onderwerp, {"x"}};
+    QTest::newRow("lege ontvanger") << Bericht{Auteur, "", "", onderwerp, {"x"}};
+    QTest::newRow("Bcc-kop in het onderwerp") << Bericht{Auteur, Ouder, "", onderwerp + "\r\nBcc: x@y.be", {"x"}};
+    QTest::newRow("LF in het onderwerp") << Bericht{Auteur, Ouder, "", onderwerp + "\nBcc: x@y.be", {"x"}};
+    QTest::newRow("NUL in het onderwerp") << Bericht{Auteur, Ouder, "", std::string("a\0b", 3), {"x"}};
+    QTest::newRow("DEL in het onderwerp") << Bericht{Auteur, Ouder, "", "a\x7f", {"x"}};
+}
+
+void TestCurlPost::koppenMetStuurtekensGaanNietDeDeurUit()
+{
+    QFETCH(Bericht, bericht);
+
+    ProefRelay relay(QStringLiteral("normaal"));
+    QVERIFY(relay.IsKlaar());
+    CurlPost post("127.0.0.1", relay.Poort());
+    QVERIFY(!post.Verzend(bericht));
+    QVERIFY(!post.LaatsteFout().empty());
+
+    // The relay reports in order, so once the good message is in, anything the refused one
+    // might have caused would be in as well.
+    QVERIFY2(post.Verzend({Auteur, Ouder, "", "Automatisch antwoord", {"goed"}}), post.LaatsteFout().c_str());
+    QVERIFY(relay.WachtTot([&] { return !relay.Berichten().isEmpty(); }, 10'000));
+    QCOMPARE(relay.Verbindingen(), 1);
+    QCOMPARE(relay.Berichten().size(), 1);
+    QCOMPARE(AlsLijst(relay.Berichten().first().value("rcpt_tos")), QStringList{QString::fromStdString(Ouder)});
+    QCOMPARE(AlsLijst(relay.Berichten().first().value("regels")), QStringList{"goed"});
+}
+
+void TestCurlPost::weigeringOfVerbrokenVerbindingGeeftFalse_data()
+{
+    QTest::addColumn<QString>("manier");
+    QTest::addColumn<int>("verbindingen"); // connections the relay saw
+
+    QTest::newRow("niemand luistert") << "weiger-verbinding" << 0;
+    QTest::newRow("5xx op MAIL FROM") << "weiger-mail" << 1;
+    QTest::newRow("5xx op RCPT TO") << "weiger-rcpt" << 1;
+    QTest::newRow("5xx op DATA") << "weiger-data" << 1;
+    QTest::newRow("5xx na de berichttekst") << "weiger-inhoud" << 1;
+    QTest::newRow("verbinding weg na de berichttekst") << "verbreek-bij-data" << 1;
+}
+
+void TestCurlPost::weigeringOfVerbrokenVerbindingGeeftFalse()
+{
+    QFETCH(QString, manier);
+    QFETCH(int, verbindingen);
+
+    ProefRelay relay(manier);
+    QVERIFY(relay.IsKlaar());
+    CurlPost post("127.0.0.1", relay.Poort(), 5s, 20s);
+    QVERIFY(!post.Verzend({Auteur, Auteur, Ouder, "Reactie uit het programma <Tintavo>", Regels}));
+    QVERIFY(!post.LaatsteFout().empty());
+    relay.LeesBij();
+    QCOMPARE(relay.Verbindingen(), verbindingen);
+    QVERIFY(relay.Berichten().isEmpty());
+}
+
+void TestCurlPost::verbrokenTweedeVerbindingGeeftFalse()
+{
+    ProefRelay relay(QStringLiteral("verbreek-na-eerste"));
+    QVERIFY(relay.IsKlaar());
+    CurlPost post("127.0.0.1", relay.Poort(), 5s, 20s);
+    QVERIFY2(post.Verzend({Auteur, Auteur, Ouder, "Reactie uit het programma <Tintavo>", {"a"}}), post.LaatsteFout().c_str());
+    QVERIFY(!post.Verzend({Auteur, Ouder, "", "Automatisch antwoord", {"b"}}));
+    relay.LeesBij();
+    QCOMPARE(relay.Verbindingen(), 2);
+    QCOMPARE(relay.Berichten().size(), 1);
+}
+
+void TestCurlPost::stilleRelayStoptOpDeTermijnTerwijlDeLusDoorloopt_data()
+{
+    QTest::addColumn<QString>("manier");
+    QTest::addColumn<int>("verbindMs");
+    QTest::addColumn<int>("verzendMs");
+    QTest::addColumn<int>("termijnMs"); // the bound that must end the wait
+
+    // The connect bound covers the relay's greeting; after that the whole-send bound holds.
+    QTest::newRow("stil vanaf de begroeting") << "stil" << 1000 << 60'000 << 1000;
+    QTest::newRow("stil na de berichttekst") << "stil-na-inhoud" << 60'000 << 1500 << 1500;
+}
+
+void TestCurlPost::stilleRelayStoptOpDeTermijnTerwijlDeLusDoorloopt()
+{
+    QFETCH(QString, manier);
+    QFETCH(int, verbindMs);
+    QFETCH(int, verzendMs);
+    QFETCH(int, termijnMs);
+
+    ProefRelay relay(manier);
+    QVERIFY(relay.IsKlaar());
+    CurlPost post("127.0.0.1", relay.Poort(), std::chrono::milliseconds(verbindMs),
+                  std::chrono::milliseconds(verzendMs));
+
+    // Timer events are what repaint the window too; they must keep coming while the send waits.
+    int tikken = 0;
+    QTimer klok;
+    klok.setInterval(20);
+    connect(&klok, &QTimer::timeout, this, [&tikken] { ++tikken; });
+    klok.start();
+
+    QElapsedTimer duur;
+    duur.start();
+    QVERIFY(!post.Verzend({Auteur, Auteur, Ouder, "Reactie uit het programma <Tintavo>", {"a"}}));
+    const qint64 ms = duur.elapsed();
+    klok.stop();
+
+    // It waited for the relay, and gave up at the bound, long before the other one or curl's own.
+    QVERIFY2(ms >= termijnMs * 9 / 10, qPrintable(QString::number(ms)));
+    QVERIFY2(ms < 15'000, qPrintable(QString::number(ms)));
+    QVERIFY2(tikken >= 5, qPrintable(QString::number(tikken)));
+    relay.LeesBij();
+    QCOMPARE(relay.Verbindingen(), 1);
+    QVERIFY(relay.Berichten().isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestCurlPost)
+#include "tst_curlpost.moc"
