@@ -90,6 +90,9 @@ def main():
     d = display.Display()
     root = d.screen().root
     root.change_attributes(event_mask=X.SubstructureNotifyMask)
+    # The pointer starts in the middle of the screen, over the board; park it in a
+    # corner so no hover frame is part of the first frame.
+    root.warp_pointer(0, 0)
     d.sync()
 
     # A stop of this watcher must still stop the program.
