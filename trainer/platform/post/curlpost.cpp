@@ -237,9 +237,8 @@ std::size_t LeesBericht(char* buffer, std::size_t grootte, std::size_t aantal, v
 // Runs on the worker thread; touches nothing but its own curl handle and the opdracht.
 Uitkomst VoerUit(const Opdracht& opdracht)
 {
-    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), &curl_easy_cleanup);
-    if (!curl)
-        return {false, "libcurl kon geen verbinding voorbereiden"};
+    // Everything the handle points to outlives it: the clean-up still talks to the relay
+    // (QUIT) and may write its error text.
     std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> ontvangers(
         curl_slist_append(nullptr, ("<" + opdracht.naar + ">").c_str()), &curl_slist_free_all);
     if (!ontvangers)
@@ -247,6 +246,9 @@ Uitkomst VoerUit(const Opdracht& opdracht)
     const std::string afzender = "<" + opdracht.van + ">";
     Leesstand stand{&opdracht.tekst, 0};
     char foutTekst[CURL_ERROR_SIZE] = {};
+    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), &curl_easy_cleanup);
+    if (!curl)
+        return {false, "libcurl kon geen verbinding voorbereiden"};
 
     CURL* h = curl.get();
     const bool ingesteld =

@@ -142,8 +142,13 @@ def protocol():
 async def hoofd():
     lus = asyncio.get_running_loop()
     einde = lus.create_future()
-    lus.add_reader(sys.stdin.fileno(), lambda: einde.done() or
-                   (sys.stdin.buffer.raw.read(4096) or einde.set_result(None)))
+
+    def lees_invoer():
+        if not sys.stdin.buffer.raw.read(4096):  # end of input: the test is done
+            lus.remove_reader(sys.stdin.fileno())
+            einde.set_result(None)
+
+    lus.add_reader(sys.stdin.fileno(), lees_invoer)
     if manier == "weiger-verbinding":
         # Bound but not listening: the port stays ours, and every connect gets a reset.
         bezet = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
