@@ -1,0 +1,58 @@
+// QtGeluid: the trainer's sound, played with Qt Multimedia.
+//
+// Speel() returns at once: it hands the name to a playback thread of its own, which looks the
+// file up, decodes it (geluidsbestand.h) and plays it on one QAudioSink.  So the GUI thread
+// never waits on the disk, the decoder or the sound server.  A new sound stops the one still
+// playing and starts at once; when requests pile up while the thread is busy, only the newest
+// is played.  A missing or broken file stops the sound still playing and is silent.
+//
+// Where a sound is looked for (StandaardZoekmappen): the current directory first, so a parent's
+// own recordings win; then the program's installed sound folder; then, for a program run from
+// the build tree, the recordings the build made.
+#pragma once
+
+#include "poorten.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <string>
+
+class QThread;
+
+namespace tintavo {
+
+class Speler;
+struct Gedeeld;
+
+class QtGeluid final : public QObject, public Geluid {
+    Q_OBJECT
+public:
+    // The folders searched for a sound, in order: ".", <program folder>/../share/tintavo/geluiden,
+    // and the build tree's recordings when the program lives in the build tree.
+    static QStringList StandaardZoekmappen();
+
+    explicit QtGeluid(QStringList zoekmappen = StandaardZoekmappen(), QObject* parent = nullptr);
+    ~QtGeluid() override;
+    QtGeluid(const QtGeluid&) = delete;
+    QtGeluid& operator=(const QtGeluid&) = delete;
+
+    void Speel(const std::string& bestand) override;
+
+Q_SIGNALS:
+    // What became of one Speel(), on this object's thread, once the playback thread has dealt
+    // with it: `pad` is the file found (empty when none was), `bytes` the size of the decoded
+    // sound handed to the audio sink (0 for silence).  When there is no audio device, the sound
+    // is decoded and reported all the same, and nothing is heard.  A request overtaken by a
+    // newer one before the playback thread got to it is not reported.
+    void Afgehandeld(const QString& bestand, const QString& pad, qint64 bytes);
+
+private:
+    std::shared_ptr<Gedeeld> m_gedeeld; // with the playback thread
+    QThread* m_draad;
+    Speler* m_speler; // lives in m_draad
+};
+
+} // namespace tintavo

@@ -1,0 +1,199 @@
+// QtGeluid heard through a real sound server.  Run by scripts/met-geluidserver, which starts a
+// private PulseAudio with the null sink "tintavo_null"; this test records that sink's monitor
+// with parec and checks what a listener would hear: the named colour, silence when nothing
+// plays, silence for a broken file, and a new sound cutting off the one still playing.
+#include "qtgeluid.h"
+#include "testgeluiden.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+#include <optional>
+
+using namespace tintavo;
+using namespace testgeluiden;
+
+namespace {
+
+constexpr int Rate = 44100;
+constexpr std::size_t Ms = Rate / 1000; // samples in a millisecond
+constexpr double Stil = 0.002;          // RMS below this: nothing is heard (about -54 dBFS)
+constexpr double Luid = 0.03;           // RMS above this: something is heard
+
+// The sink's monitor, recorded as it plays: mono floats at 44.1 kHz, from parec.
+class Opname final {
+public:
+    Opname()
+    {
+        QObject::connect(&m_parec, &QProcess::readyReadStandardOutput, &m_parec, [this] { Lees(); });
+        m_parec.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_parec.start(QStringLiteral("parec"), {"--latency-msec=10", "-d", "tintavo_null.monitor", "--raw",
+                                                "--format=s16le", "--rate=44100", "--channels=1"});
+    }
+    ~Opname()
+    {
+        m_parec.kill();
+        m_parec.waitForFinished(2000);
+    }
+    Opname(const Opname&) = delete;
+    Opname& operator=(const Opname&) = delete;
+
+    std::size_t Aantal() const { return m_samples.size(); }
+    const std::vector<float>& Samples() const { return m_samples; }
+    double Rms(std::size_t van, std::size_t tot) const { return testgeluiden::Rms(m_samples, van, tot); }
+    // RMS of the last `ms` milliseconds recorded.
+    double RmsLaatste(std::size_t ms) const { return Rms(Aantal() - std::min(Aantal(), ms * Ms), Aantal()); }
+
+    // Where the first 10 ms window from `van` on is loud; none when there is none yet.
+    std::optional<std::size_t> EersteLuid(std::size_t van) const
+    {
+        for (std::size_t i = van; i + 10 * Ms <= Aantal(); i += 10 * Ms)
+            if (Rms(i, i + 10 * Ms) > Luid)
+                return i;
+        return std::nullopt;
+    }
+
+private:
+    void Lees()
+    {
+        m_rest += m_parec.readAllStandardOutput();
+        const QByteArray heel = m_rest.left(m_rest.size() & ~qsizetype(1));
+        const std::vector<float> nieuw = Kanaal16(heel, 1, 0);
+        m_samples.insert(m_samples.end(), nieuw.begin(), nieuw.end());
+        m_rest.remove(0, heel.size());
+    }
+
+    QProcess m_parec;
+    QByteArray m_rest;
+    std::vector<float> m_samples;
+};
+
+} // namespace
+
+class TstGeluidserver : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY2(qEnvironmentVariableIsSet("PULSE_SERVER"), "run this test through scripts/met-geluidserver");
+        QVERIFY(m_map.isValid());
+        const QString opnamen = QStringLiteral(TINTAVO_TEST_GELUIDEN);
+        QVERIFY(SchrijfToon(m_map.filePath("Laag.wav"), 22050, 1, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 10.0, 440.0, 0.5));
+        QVERIFY(SchrijfToon(m_map.filePath("Hoog.wav"), 48000, 2, SF_FORMAT_WAV | SF_FORMAT_PCM_24, 10.0, 1760.0, 0.5));
+        QVERIFY(SchrijfToon(m_map.filePath("Seconde.wav"), 44100, 1, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 1.0, 440.0, 0.5));
+        QVERIFY(SchrijfToon(m_map.filePath("Tik.wav"), 44100, 1, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 0.06, 880.0, 0.5));
+        const QByteArray rood = LeesBytes(opnamen + "/Rood.wav");
+        QVERIFY(rood.size() > 1000);
+        QVERIFY(SchrijfBytes(m_map.filePath("Kapot.wav"), rood.left(rood.size() / 2)));
+        m_geluid = std::make_unique<QtGeluid>(QStringList{m_map.path(), opnamen});
+
+        m_opname = std::make_unique<Opname>();
+        QTRY_VERIFY_WITH_TIMEOUT(m_opname->Aantal() >= 100 * Ms, 10000);
+    }
+    void cleanupTestCase()
+    {
+        m_geluid.reset();
+        m_opname.reset();
+    }
+
+    void nothingPlayingIsSilent()
+    {
+        const std::size_t begin = m_opname->Aantal();
+        QTRY_VERIFY_WITH_TIMEOUT(m_opname->Aantal() >= begin + 500 * Ms, 5000);
+        QCOMPARE_LT(m_opname->Rms(begin, begin + 500 * Ms), Stil);
+    }
+
+    void aNamedColourIsHeard()
+    {
+        const std::size_t begin = m_opname->Aantal();
+        m_geluid->Speel("Rood.wav");
+        QTRY_VERIFY_WITH_TIMEOUT(m_opname->EersteLuid(begin).has_value(), 3000);
+        qInfo("\"Rood.wav\" heard %zu ms after Speel", (*m_opname->EersteLuid(begin) - begin) / Ms);
+        // It ends by itself: nothing loops.
+        QTRY_VERIFY_WITH_TIMEOUT(m_opname->RmsLaatste(300) < Stil, 5000);
+    }
+
+    void aSoundIsPlayedToItsEnd()
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(m_opname->RmsLaatste(300) < Stil, 5000);
+        const std::size_t begin = m_opname->Aantal();
+        m_geluid->Speel("Seconde.wav");
+        QTRY_VERIFY_WITH_TIMEOUT(m_opname->EersteLuid(begin).has_value(), 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_opname->RmsLaatste(300) < Stil, 5000);
+        // One second of tone: count the loud 10 ms windows.
+        std::size_t luid = 0;
+        for (std::size_t i = begin; i + 10 * Ms <= m_opname->Aantal(); i += 10 * Ms)
+            luid += m_opname->Rms(i, i + 10 * Ms) > Luid ? 1 : 0;
+        QVERIFY2(luid >= 97 && luid <= 102, qPrintable(QString("%1 loud windows of 10 ms").arg(luid)));
+    }
+
+    void aVeryShortSoundIsHeard()
+    {
+        // 60 ms, shorter than what the server wants buffered before it starts a stream.
+        QTRY_VERIFY_WITH_TIMEOUT(m_opname->RmsLaatste(300) < Stil, 5000);
+        const std::size_t begin = m_opname->Aantal();
+        m_geluid->Speel("Tik.wav");
+        QTRY_VERIFY_WITH_TIMEOUT(m_opname->EersteLuid(begin).has_value(), 3000);
+    }
+
+    void everySoundOfALongSessionIsHeard()
+    {
+        // A child clicks on and on: each of many sounds in a row is heard, none is lost.
+        const char* namen[] = {"Rood.wav", "Goed.wav", "Lichtblauw.wav", "Fout.wav"};
+        for (int i = 0; i < 16; ++i) {
+            const std::size_t begin = m_opname->Aantal();
+            m_geluid->Speel(namen[i % 4]);
+            QTRY_VERIFY2_WITH_TIMEOUT(m_opname->EersteLuid(begin).has_value(),
+                                      qPrintable(QString("sound %1 (%2) not heard").arg(i + 1).arg(namen[i % 4])), 3000);
+        }
+    }
+
+    void aBrokenFileIsSilentAndTheNextSoundIsHeard()
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(m_opname->RmsLaatste(300) < Stil, 5000);
+        QSignalSpy spy(m_geluid.get(), &QtGeluid::Afgehandeld);
+        m_geluid->Speel("Kapot.wav");
+        QVERIFY(spy.wait(5000));
+        QCOMPARE(spy.at(0).at(2).toLongLong(), 0);
+        const std::size_t begin = m_opname->Aantal();
+        QTRY_VERIFY_WITH_TIMEOUT(m_opname->Aantal() >= begin + 500 * Ms, 5000);
+        QCOMPARE_LT(m_opname->Rms(begin, begin + 500 * Ms), Stil);
+
+        const std::size_t daarna = m_opname->Aantal();
+        m_geluid->Speel("Groen.wav");
+        QTRY_VERIFY_WITH_TIMEOUT(m_opname->EersteLuid(daarna).has_value(), 3000);
+    }
+
+    void aNewSoundStopsTheOneStillPlaying()
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(m_opname->RmsLaatste(300) < Stil, 5000);
+        const auto& s = m_opname->Samples();
+        const auto sterkte = [&](double hz) {
+            const std::size_t n = m_opname->Aantal();
+            return Sterkte(s, n - 100 * Ms, n, hz, Rate);
+        };
+        // The low tone plays ...
+        m_geluid->Speel("Laag.wav");
+        QTRY_VERIFY_WITH_TIMEOUT(sterkte(440.0) > 0.3, 3000);
+        // ... and the high one takes its place at once: the low one is gone, not mixed in.
+        m_geluid->Speel("Hoog.wav");
+        QTRY_VERIFY2_WITH_TIMEOUT(sterkte(1760.0) > 0.3 && sterkte(440.0) < 0.01,
+                                  qPrintable(QString("1760 Hz at %1, 440 Hz at %2").arg(sterkte(1760.0)).arg(sterkte(440.0))), 3000);
+        // A missing file stops the high tone too, long before its ten seconds are up.
+        m_geluid->Speel("Ontbreekt.wav");
+        QTRY_VERIFY_WITH_TIMEOUT(m_opname->RmsLaatste(100) < Stil, 3000);
+    }
+
+private:
+    QTemporaryDir m_map;
+    std::unique_ptr<QtGeluid> m_geluid;
+    std::unique_ptr<Opname> m_opname;
+};
+
+QTEST_GUILESS_MAIN(TstGeluidserver)
+#include "tst_geluidserver.moc"

@@ -1,0 +1,190 @@
+// QtGeluid without a sound server: where it finds a sound, that it never waits, and that a
+// broken file is silent and the next sound plays.  What it hands to the sink is checked through
+// its Afgehandeld report; tst_geluidserver listens to the real thing.
+#include "qtgeluid.h"
+#include "testgeluiden.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using namespace tintavo;
+using namespace testgeluiden;
+
+namespace {
+
+struct Uitkomst {
+    QString bestand;
+    QString pad;
+    qint64 bytes = 0;
+};
+
+Uitkomst Lees(const QList<QVariant>& melding)
+{
+    return {melding.at(0).toString(), melding.at(1).toString(), melding.at(2).toLongLong()};
+}
+
+} // namespace
+
+class TstQtGeluid : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    // Every test starts in an empty folder of its own, which is also the current directory.
+    void init()
+    {
+        m_tijdelijk = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_tijdelijk->isValid());
+        m_vorigeMap = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(m_tijdelijk->path()));
+    }
+    void cleanup() { QVERIFY(QDir::setCurrent(m_vorigeMap)); }
+
+    void speelReturnsBeforeTheSoundIsDealtWith()
+    {
+        QVERIFY(Toon("eigen/Rood.wav"));
+        QtGeluid geluid({Pad("eigen")});
+        QSignalSpy spy(&geluid, &QtGeluid::Afgehandeld);
+        geluid.Speel("Rood.wav");
+        QCOMPARE(spy.count(), 0); // the playback thread reports later, through the event loop
+        QTRY_COMPARE(spy.count(), 1);
+        const Uitkomst u = Lees(spy.at(0));
+        QCOMPARE(u.bestand, "Rood.wav");
+        QCOMPARE(u.pad, Pad("eigen/Rood.wav"));
+        QVERIFY(u.bytes > 0);
+    }
+
+    void defaultFoldersAreCurrentInstalledAndBuildTree()
+    {
+        const QString programma = QCoreApplication::applicationDirPath();
+        QCOMPARE(QtGeluid::StandaardZoekmappen(),
+                 QStringList({".", QDir::cleanPath(programma + "/../share/tintavo/geluiden"), TINTAVO_TEST_GELUIDEN}));
+    }
+
+    void soundIsLookedUpInCurrentThenInstalledThenBuildFolder_data()
+    {
+        // Which folders hold "Rood.wav" (c current, i installed, b build tree), and which is played.
+        QTest::addColumn<QString>("waar");
+        QTest::addColumn<QString>("gespeeld");
+        QTest::newRow("everywhere: a parent's own recording in the current directory") << "cib" << "c";
+        QTest::newRow("installed and build tree: the installed one") << "ib" << "i";
+        QTest::newRow("current and build tree: the current one") << "cb" << "c";
+        QTest::newRow("only in the build tree") << "b" << "b";
+        QTest::newRow("nowhere: silence") << "" << "";
+    }
+    void soundIsLookedUpInCurrentThenInstalledThenBuildFolder()
+    {
+        QFETCH(QString, waar);
+        QFETCH(QString, gespeeld);
+        const QMap<QChar, QString> mappen{{u'c', "."}, {u'i', "geinstalleerd"}, {u'b', "bouw"}};
+        QVERIFY(QDir().mkpath("geinstalleerd") && QDir().mkpath("bouw"));
+        for (const QChar m : waar)
+            QVERIFY(Toon(mappen[m] + "/Rood.wav"));
+        QtGeluid geluid({".", Pad("geinstalleerd"), Pad("bouw")});
+
+        const Uitkomst u = SpeelEnWacht(geluid, "Rood.wav");
+        if (gespeeld.isEmpty()) {
+            QCOMPARE(u.pad, QString());
+            QCOMPARE(u.bytes, 0);
+        } else {
+            QCOMPARE(QFileInfo(u.pad).canonicalFilePath(), QFileInfo(mappen[gespeeld.at(0)] + "/Rood.wav").canonicalFilePath());
+            QVERIFY(u.bytes > 0);
+        }
+    }
+
+    void theBuildRecordingsAreFoundByDefault()
+    {
+        QtGeluid geluid;
+        const Uitkomst u = SpeelEnWacht(geluid, "Lichtoranje.wav");
+        QCOMPARE(QFileInfo(u.pad).canonicalFilePath(),
+                 QFileInfo(QStringLiteral(TINTAVO_TEST_GELUIDEN "/Lichtoranje.wav")).canonicalFilePath());
+        QVERIFY(u.bytes > 0);
+    }
+
+    void brokenFileIsSilentAndTheNextSoundPlays_data()
+    {
+        QTest::addColumn<QByteArray>("inhoud"); // empty: no file at all
+        QTest::addColumn<bool>("bestaat");
+        QTest::newRow("missing") << QByteArray() << false;
+        QTest::newRow("empty") << QByteArray() << true;
+        QTest::newRow("cut off in the header") << QByteArray("RIFF\x24\x10\x00\x00WAVEfmt ", 16) << true;
+        QTest::newRow("not a sound") << QByteArray("geen geluid") << true;
+        QTest::newRow("no name at all") << QByteArray() << false;
+    }
+    void brokenFileIsSilentAndTheNextSoundPlays()
+    {
+        QFETCH(QByteArray, inhoud);
+        QFETCH(bool, bestaat);
+        const QString naam = QString(QTest::currentDataTag()) == "no name at all" ? QString() : QStringLiteral("Kapot.wav");
+        if (bestaat)
+            QVERIFY(SchrijfBytes(naam, inhoud));
+        QVERIFY(Toon("Groen.wav"));
+        QtGeluid geluid({"."});
+
+        const Uitkomst kapot = SpeelEnWacht(geluid, naam.toStdString());
+        QCOMPARE(kapot.bytes, 0);
+        QCOMPARE(kapot.pad.isEmpty(), !bestaat);
+        const Uitkomst volgende = SpeelEnWacht(geluid, "Groen.wav");
+        QCOMPARE(volgende.bestand, "Groen.wav");
+        QVERIFY(volgende.bytes > 0);
+    }
+
+    void requestsThatPileUpPlayOnlyTheNewest()
+    {
+        for (const char* naam : {"Rood.wav", "Groen.wav", "Blauw.wav", "Geel.wav"})
+            QVERIFY(Toon(naam));
+        QtGeluid geluid({"."});
+        QSignalSpy spy(&geluid, &QtGeluid::Afgehandeld);
+        for (const char* naam : {"Rood.wav", "Groen.wav", "Blauw.wav", "Geel.wav"})
+            geluid.Speel(naam);
+        QTRY_VERIFY(!spy.isEmpty() && Lees(spy.last()).bestand == "Geel.wav");
+        // Any reported before it come in the order asked, and none twice.
+        QStringList gemeld;
+        for (const auto& m : spy)
+            gemeld << Lees(m).bestand;
+        QStringList verwacht{"Rood.wav", "Groen.wav", "Blauw.wav", "Geel.wav"};
+        verwacht.erase(std::remove_if(verwacht.begin(), verwacht.end(), [&](const QString& n) { return !gemeld.contains(n); }),
+                       verwacht.end());
+        QCOMPARE(gemeld, verwacht);
+    }
+
+    void closingWhileASoundPlaysEndsCleanly()
+    {
+        QVERIFY(Toon("Lang.wav", 5.0));
+        auto geluid = std::make_unique<QtGeluid>(QStringList{"."});
+        QSignalSpy spy(geluid.get(), &QtGeluid::Afgehandeld);
+        geluid->Speel("Lang.wav");
+        QVERIFY(spy.wait(5000));
+        geluid->Speel("Lang.wav"); // still being dealt with when the object goes
+        geluid.reset();
+    }
+
+private:
+    QString Pad(const QString& naam) const { return m_tijdelijk->filePath(naam); }
+
+    bool Toon(const QString& naam, double seconden = 0.3)
+    {
+        const QString pad = Pad(naam);
+        return QDir().mkpath(QFileInfo(pad).path())
+            && SchrijfToon(pad, 22050, 1, SF_FORMAT_WAV | SF_FORMAT_PCM_16, seconden);
+    }
+
+    static Uitkomst SpeelEnWacht(QtGeluid& geluid, const std::string& bestand)
+    {
+        QSignalSpy spy(&geluid, &QtGeluid::Afgehandeld);
+        geluid.Speel(bestand);
+        if (!spy.wait(5000))
+            return {QStringLiteral("(no report within 5 s)"), {}, -1};
+        return Lees(spy.at(0));
+    }
+
+    std::unique_ptr<QTemporaryDir> m_tijdelijk;
+    QString m_vorigeMap;
+};
+
+QTEST_GUILESS_MAIN(TstQtGeluid)
+#include "tst_qtgeluid.moc"
