@@ -1,0 +1,744 @@
+// The trainer's window as the user meets it: what it shows, where, and what each click, move
+// and key does.  Every event goes through the window, so Qt's own hit testing picks the control.
+#include "venster.h"
+
+#include "toepassing.h"
+#include "vormtegel.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace tintavo;
+using namespace tintavo::test;
+
+namespace {
+
+QString Tekst(const QWidget* w)
+{
+    if (auto* b = qobject_cast<const QAbstractButton*>(w))
+        return b->text();
+    if (auto* l = qobject_cast<const QLabel*>(w))
+        return l->text();
+    if (auto* e = qobject_cast<const QLineEdit*>(w))
+        return e->text();
+    if (auto* m = qobject_cast<const QPlainTextEdit*>(w))
+        return m->toPlainText();
+    return {};
+}
+
+QColor LetterKleur(const QWidget* w)
+{
+    if (qobject_cast<const QAbstractButton*>(w))
+        return w->palette().color(QPalette::ButtonText);
+    if (qobject_cast<const QLineEdit*>(w) || qobject_cast<const QPlainTextEdit*>(w))
+        return w->palette().color(QPalette::Text);
+    return w->palette().color(QPalette::WindowText);
+}
+
+QString Naam(int kleurnummer) { return QString::fromUtf8(KleurVan(kleurnummer).naam.data(), KleurVan(kleurnummer).naam.size()); }
+
+QPoint ThuisPlaats(int tegel)
+{
+    if (tegel <= 2)
+        return {420 + 100 * (tegel - 1), 240};
+    const int i = tegel - 3;
+    return {120 + 100 * (i % 8), 340 + 100 * (i / 8)};
+}
+
+// The 13 boxes in save order as a string: 'x' checked, '.' not; families, '/', then Gewone,
+// Lichte, Donkere.
+QString Vinkjes(const Opstelling& o)
+{
+    static const char* namen[] = {"Wit", "Zwart", "Grijs", "Rood", "Groen", "Blauw", "Geel",
+                                  "Bruin", "Paars", "Oranje", "Gewone", "Lichte", "Donkere"};
+    QString s;
+    for (int i = 0; i < 13; ++i) {
+        if (i == 10)
+            s += QLatin1Char('/');
+        s += o.Bediening<QCheckBox>(QStringLiteral("CheckBox") + QLatin1String(namen[i]))->isChecked()
+            ? QLatin1Char('x') : QLatin1Char('.');
+    }
+    return s;
+}
+
+int ZichtbareTegels(const Opstelling& o)
+{
+    int n = 0;
+    for (int t = 1; t <= AantalKleuren; ++t)
+        n += o.Zichtbaar(QStringLiteral("Shape%1").arg(t));
+    return n;
+}
+
+bool IsActief(const Opstelling& o, const char* knop)
+{
+    const auto* k = o.Bediening<QPushButton>(QLatin1String(knop));
+    return LetterKleur(k) == QtKleur(ActieveKnopKleur) && k->font().pixelSize() == 16;
+}
+
+} // namespace
+
+class TestForm1 : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void eersteBeeld();
+    void indeling_data();
+    void indeling();
+    void tegelToontZijnKleurOpZijnThuisplaats_data();
+    void tegelToontZijnKleurOpZijnThuisplaats();
+
+    void drukOpTegelOfSmiley_data();
+    void drukOpTegelOfSmiley();
+    void dubbelklikNoemtTweeKeer();
+    void zwevenKadertEnAchtergrondWist();
+
+    void bedieningen_data();
+    void bedieningen();
+    void vakjesVolgenDeRegels_data();
+    void vakjesVolgenDeRegels();
+
+    void escape_data();
+    void escape();
+    void enter_data();
+    void enter();
+    void optiesSluitenAlsDeFocusVertrekt();
+    void optiesKnopMetFocusInPaneelHoudtOpen();
+    void optiesVanuitCodeVerborgenBlijvenDicht_data();
+    void optiesVanuitCodeVerborgenBlijvenDicht();
+
+    void contactberichtGaatZoalsGetypt();
+    void verzendfoutToontMeldingEnHerstelt();
+    void activeringGebeurtEenmaal();
+    void foutInHandlerToontFoutvensterEnGaatDoor();
+    void stopBeeindigtDeLus();
+
+private:
+    std::unique_ptr<Opstelling> o;
+};
+
+void TestForm1::init()
+{
+    o = std::make_unique<Opstelling>();
+    o->venster.show();
+    QVERIFY(QTest::qWaitForWindowActive(&o->venster));
+}
+
+void TestForm1::cleanup() { o.reset(); }
+
+// [SECTION] What the window shows ------------------------------------------------------------
+
+void TestForm1::eersteBeeld()
+{
+    TForm1& v = o->venster;
+    QCOMPARE(v.windowTitle(), QStringLiteral("Tintavo"));
+    QCOMPARE(v.size(), QSize(1002, 707));
+    QCOMPARE(v.minimumSize(), QSize(1002, 707));
+    QCOMPARE(v.maximumSize(), QSize(1002, 707));
+    QVERIFY(!(v.windowFlags() & Qt::WindowCloseButtonHint));
+    QVERIFY(!(v.windowFlags() & Qt::WindowSystemMenuHint));
+    QVERIFY(!(v.windowFlags() & Qt::WindowMinMaxButtonsHint));
+    QVERIFY(v.windowFlags() & Qt::CustomizeWindowHint);
+
+    // Centred, or from the top-left corner of a screen too small for it.
+    const QRect vak = v.screen()->availableGeometry();
+    QCOMPARE(v.pos(), QPoint(vak.x() + std::max(0, (vak.width() - 1002) / 2),
+                             vak.y() + std::max(0, (vak.height() - 707) / 2)));
+
+    for (const char* naam : {"GroupBox1", "BitBtn1", "MenuKnopKleuren", "MenuKnopGeluid", "MenuKnopLuisteren",
+                             "MenuKnopAanwijzen", "MenuKnopOefening1", "MenuKnopOefening2", "Help", "Image1",
+                             "Titel1", "Titel2"})
+        QVERIFY2(o->Zichtbaar(QLatin1String(naam)), naam);
+    for (const char* naam : {"KleurenkeuzePaneel", "HelpPanneel", "EmailPaneel", "Goed", "Fout", "KiesKnop",
+                             "MenuKnopGeenGeluid"})
+        QVERIFY2(!o->Zichtbaar(QLatin1String(naam)), naam);
+    for (int t = 1; t <= AantalKleuren; ++t) {
+        QVERIFY(o->Zichtbaar(QStringLiteral("Shape%1").arg(t)));
+        QVERIFY(!o->Zichtbaar(QStringLiteral("OK%1").arg(t)));
+    }
+
+    auto* titel1 = o->Bediening<QLabel>(QStringLiteral("Titel1"));
+    QCOMPARE(titel1->text(), QStringLiteral("Klik op een kleur en luister."));
+    QCOMPARE(titel1->pos(), QPoint(304, 73));
+    QVERIFY(titel1->width() >= titel1->fontMetrics().horizontalAdvance(titel1->text()));
+    QVERIFY(titel1->geometry().bottom() < 156); // above every tile of every mode
+    QCOMPARE(Tekst(o->Bediening(QStringLiteral("Titel2"))), QString());
+    QVERIFY(o->Bediening(QStringLiteral("Titel2"))->font().underline());
+
+    QVERIFY(IsActief(*o, "MenuKnopLuisteren"));
+    QCOMPARE(o->Bediening(QStringLiteral("MenuKnopAanwijzen"))->font().pixelSize(), 11);
+
+    // The bare background shows the light face colour.
+    QCOMPARE(o->Pixel({30, 690}).rgb(), QApplication::palette().color(QPalette::Midlight).rgb());
+    QCOMPARE(v.trainer().toestand().Leerproces, 1); // the activation steps have run
+}
+
+void TestForm1::indeling_data()
+{
+    QTest::addColumn<QString>("naam");
+    QTest::addColumn<QRect>("plaats");
+    QTest::addColumn<QString>("tekst");
+    QTest::addColumn<QString>("hint");
+    QTest::addColumn<int>("pixels");
+    QTest::addColumn<bool>("vet");
+    QTest::addColumn<QColor>("kleur"); // invalid: not checked
+
+    const QColor zwart(Qt::black), rood(255, 0, 0), geen;
+    auto rij = [](const char* naam, QRect plaats, const QString& tekst, const QString& hint, int pixels,
+                  bool vet, QColor kleur) {
+        QTest::newRow(naam) << QString::fromLatin1(naam) << plaats << tekst << hint << pixels << vet << kleur;
+    };
+    rij("GroupBox1", {0, -6, 1017, 41}, {}, {}, 11, false, geen);
+    rij("Bevel1", {6, 7, 36, 31}, {}, {}, 11, false, geen);
+    rij("Image1", {8, 10, 31, 40}, {}, "Contact", 11, false, geen);
+    rij("MenuKnopKleuren", {60, 8, 114, 30}, "Opties kleuren",
+        "Instellingen voor het aantal te gebruiken kleuren  tijdens het leerproces", 11, false, zwart);
+    rij("MenuKnopGeluid", {188, 10, 31, 25}, {}, "Geen Geluid", 11, false, geen);
+    rij("MenuKnopGeenGeluid", {183, 8, 42, 30}, {}, "Geluid", 11, false, geen);
+    rij("MenuKnopLuisteren", {231, 9, 114, 29}, "Luisteren",
+        "Leerproces 1 (Klik op een kleur en luister /lees hoe de kleur noemt)", 16, false, QColor(255, 47, 47));
+    rij("MenuKnopAanwijzen", {359, 9, 114, 29}, "Aanwijzen",
+        "Leerproces 2 (Luister/lees de kleurnaam en duid de genoemde kleur aan)", 11, false, zwart);
+    rij("MenuKnopOefening1", {486, 9, 114, 29}, "Oefening 1",
+        "Oefening 1 (Zelfde actie als leerproces 2, met dit verschil dat de kleuren willekeurig door elkaar staan)",
+        11, false, zwart);
+    rij("MenuKnopOefening2", {612, 9, 114, 29}, "Oefening 2", "Oefening 2 (Wijs de 'zelfde' kleuren aan)", 11,
+        false, zwart);
+    rij("Help", {824, 10, 26, 28}, "?", "Help", 20, false, zwart);
+    rij("BitBtn1", {921, 2, 90, 30}, "STOP", "Programma afsluiten", 11, false, zwart);
+    rij("KiesKnop", {472, 156, 60, 57}, "?", "Klik hier voor de volgende opdracht", 40, true, QColor(255, 0, 255));
+    rij("Titel2", {326, 137, 352, 48}, {}, {}, 33, true, QColor(128, 128, 0));
+    rij("KleurenkeuzePaneel", {60, 34, 114, 243}, {}, {}, 11, false, geen);
+    rij("CheckBoxWit", {5, 6, 68, 17}, "Wit", {}, 11, false, geen);
+    rij("CheckBoxZwart", {5, 22, 68, 17}, "Zwart", {}, 11, false, geen);
+    rij("CheckBoxGrijs", {5, 38, 68, 17}, "Grijs", {}, 11, false, geen);
+    rij("CheckBoxRood", {5, 54, 68, 17}, "Rood", {}, 11, false, geen);
+    rij("CheckBoxGroen", {5, 70, 68, 17}, "Groen", {}, 11, false, geen);
+    rij("CheckBoxBlauw", {5, 86, 68, 17}, "Blauw", {}, 11, false, geen);
+    rij("CheckBoxGeel", {5, 102, 68, 17}, "Geel", {}, 11, false, geen);
+    rij("CheckBoxBruin", {5, 118, 68, 17}, "Bruin", {}, 11, false, geen);
+    rij("CheckBoxPaars", {5, 134, 68, 17}, "Paars", {}, 11, false, geen);
+    rij("CheckBoxOranje", {5, 150, 68, 17}, "Oranje", {}, 11, false, geen);
+    rij("Label1", {-61, 162, 150, 15}, "_______________", {}, 11, false, geen);
+    rij("CheckBoxGewone", {6, 186, 105, 17}, "Gewone kleuren", {}, 11, false, geen);
+    rij("CheckBoxLichte", {5, 201, 90, 17}, "Lichte kleuren", {}, 11, false, geen);
+    rij("CheckBoxDonkere", {5, 216, 100, 17}, "Donkere kleuren", {}, 11, false, geen);
+    rij("HelpPanneel", {600, 48, 393, 448}, {}, {}, 11, false, geen);
+    rij("HelpOKKnop", {175, 11, 43, 25}, "OK", {}, 16, true, rood);
+    rij("HelpPagina", {5, 41, 374, 393}, {}, "Klik hier", 13, false, zwart);
+    rij("EmailPaneel", {240, 43, 513, 542}, {}, {}, 11, false, geen);
+    rij("Label2", {22, 21, 316, 18}, "Vul uw emailadres in. U krijgt een kopie in uw mailbox.", {}, 13, false,
+        QColor(Qt::white));
+    rij("EMailAdres", {22, 41, 464, 26}, "EMailAdres", {}, 13, false, zwart);
+    rij("EmailBericht", {21, 89, 465, 384}, "Uw Bericht:\n", "Klik hier", 13, false, zwart);
+    rij("VerzendKnop", {150, 493, 90, 25}, "Verzenden", {}, 13, true, QColor(0, 128, 0));
+    rij("AnnuleerKnop", {262, 493, 90, 25}, "Annuleren", {}, 13, true, rood);
+}
+
+void TestForm1::indeling()
+{
+    QFETCH(QString, naam);
+    QFETCH(QRect, plaats);
+    QFETCH(QString, tekst);
+    QFETCH(QString, hint);
+    QFETCH(int, pixels);
+    QFETCH(bool, vet);
+    QFETCH(QColor, kleur);
+
+    const QWidget* w = o->Bediening(naam);
+    QCOMPARE(w->geometry(), plaats);
+    QCOMPARE(Tekst(w), tekst);
+    QCOMPARE(w->toolTip(), hint);
+    QCOMPARE(w->font().pixelSize(), pixels);
+    QCOMPARE(w->font().bold(), vet);
+    if (kleur.isValid())
+        QCOMPARE(LetterKleur(w), kleur);
+}
+
+void TestForm1::tegelToontZijnKleurOpZijnThuisplaats_data()
+{
+    QTest::addColumn<int>("tegel");
+    for (int t = 1; t <= AantalKleuren; ++t)
+        QTest::addRow("Shape%d %s", t, KleurVan(KleurnummerVanTegel(t)).naam.data()) << t;
+}
+
+void TestForm1::tegelToontZijnKleurOpZijnThuisplaats()
+{
+    QFETCH(int, tegel);
+    const QPoint plaats = ThuisPlaats(tegel);
+    QCOMPARE(o->Bediening(QStringLiteral("Shape%1").arg(tegel))->geometry(), QRect(plaats, QSize(65, 65)));
+    QCOMPARE(o->Pixel(plaats + QPoint(32, 32)), QtKleur(KleurVan(KleurnummerVanTegel(tegel)).waarde));
+}
+
+// [SECTION] Mouse over the board ---------------------------------------------------------------
+
+void TestForm1::drukOpTegelOfSmiley_data()
+{
+    QTest::addColumn<QPoint>("punt"); // in the tile
+    QTest::addColumn<Qt::MouseButton>("knop");
+    QTest::addColumn<bool>("genoemd");
+
+    // The right smiley covers 11..53 x 12..53 of the tile.
+    QTest::newRow("smiley, linkerknop") << QPoint(32, 32) << Qt::LeftButton << false;
+    QTest::newRow("smiley, rechterknop") << QPoint(32, 32) << Qt::RightButton << false;
+    QTest::newRow("vrije hoek, linkerknop") << QPoint(3, 3) << Qt::LeftButton << true;
+    QTest::newRow("vrije hoek, rechterknop") << QPoint(3, 3) << Qt::RightButton << true;
+    QTest::newRow("vrije rand onder, middelste knop") << QPoint(60, 62) << Qt::MiddleButton << true;
+}
+
+void TestForm1::drukOpTegelOfSmiley()
+{
+    QFETCH(QPoint, punt);
+    QFETCH(Qt::MouseButton, knop);
+    QFETCH(bool, genoemd);
+
+    // A right answer in point mode leaves the smiley on the tile; it stays in listen mode.
+    o->Klik(QStringLiteral("MenuKnopAanwijzen"));
+    o->Klik(QStringLiteral("KiesKnop"));
+    const Kleur gezocht = o->venster.trainer().toestand().GezochteKleur;
+    const int nummer = KleurnummerVanWaarde(gezocht);
+    QVERIFY(nummer >= 1);
+    const QString tegel = QStringLiteral("Shape%1").arg(ThuisTegel(nummer));
+    o->Klik(o->Punt(tegel, {3, 3}));
+    QVERIFY(o->Zichtbaar(QStringLiteral("Goed")));
+    QCOMPARE(o->Bediening(QStringLiteral("Goed"))->pos(), ThuisPlaats(ThuisTegel(nummer)) + QPoint(11, 12));
+    o->Klik(QStringLiteral("MenuKnopLuisteren"));
+    QVERIFY(o->Zichtbaar(QStringLiteral("Goed")));
+    const auto gespeeld = o->geluid.nep.gespeeld.size();
+
+    o->Klik(o->Punt(tegel, punt), knop);
+
+    const auto* titel2 = o->Bediening<QLabel>(QStringLiteral("Titel2"));
+    if (genoemd) {
+        QVERIFY(titel2->isVisible());
+        QCOMPARE(titel2->text(), Naam(nummer));
+        QCOMPARE(o->geluid.nep.gespeeld.size(), gespeeld + 1);
+    } else {
+        QVERIFY(!titel2->isVisible() || titel2->text().isEmpty());
+        QCOMPARE(o->geluid.nep.gespeeld.size(), gespeeld);
+    }
+}
+
+void TestForm1::dubbelklikNoemtTweeKeer()
+{
+    // The second press of a double click reaches the tile again.
+    QTest::mouseDClick(o->venster.windowHandle(), Qt::LeftButton, Qt::NoModifier, o->Midden(QStringLiteral("Shape4")));
+    QCOMPARE(o->geluid.nep.gespeeld, (std::vector<std::string>{"Rood.wav", "Rood.wav"}));
+}
+
+void TestForm1::zwevenKadertEnAchtergrondWist()
+{
+    const QPoint geel = ThuisPlaats(7);
+    const QColor fuchsia = QtKleur(Fuchsia), vulling = QtKleur(KleurVan(16).waarde);
+    const QPoint rand = geel + QPoint(2, 32);
+
+    o->Beweeg(geel + QPoint(40, 40));
+    QCOMPARE(o->Pixel(rand), fuchsia);
+
+    // Over a title or the bar the frame stays: they are controls, not the background.
+    o->Beweeg(o->Midden(QStringLiteral("Titel1")));
+    o->Beweeg(o->Midden(QStringLiteral("GroupBox1")));
+    QCOMPARE(o->Pixel(rand), fuchsia);
+
+    o->Beweeg({30, 690});
+    QCOMPARE(o->Pixel(rand), vulling);
+
+    // A smiley is a control too: moving from its tile onto it keeps both the frame and the
+    // smiley; the background takes both away.
+    o->Klik(QStringLiteral("MenuKnopAanwijzen"));
+    o->Klik(QStringLiteral("KiesKnop"));
+    const int tegel = ThuisTegel(KleurnummerVanWaarde(o->venster.trainer().toestand().GezochteKleur));
+    const int ander = tegel == 7 ? 8 : 7; // a wrong answer
+    o->Klik(ThuisPlaats(ander) + QPoint(3, 3));
+    QVERIFY(o->Zichtbaar(QStringLiteral("Fout")));
+    o->Beweeg({30, 690});
+    QVERIFY(!o->Zichtbaar(QStringLiteral("Fout")));
+    o->Klik(QStringLiteral("KiesKnop"));
+    const Kleur gezocht = o->venster.trainer().toestand().GezochteKleur;
+    const int goed = ThuisTegel(KleurnummerVanWaarde(gezocht));
+    o->Klik(ThuisPlaats(goed) + QPoint(3, 3));
+    QVERIFY(o->Zichtbaar(QStringLiteral("Goed")));
+    o->Beweeg(ThuisPlaats(goed) + QPoint(2, 2));
+    o->Beweeg(o->Midden(QStringLiteral("Goed")));
+    QVERIFY(o->Zichtbaar(QStringLiteral("Goed")));
+    QCOMPARE(o->Pixel(ThuisPlaats(goed) + QPoint(2, 32)), fuchsia);
+    o->Beweeg({30, 690});
+    QVERIFY(!o->Zichtbaar(QStringLiteral("Goed")));
+    QCOMPARE(o->Pixel(ThuisPlaats(goed) + QPoint(2, 32)), QtKleur(gezocht));
+}
+
+// [SECTION] Clicks on the controls -------------------------------------------------------------
+
+// Each click is a control's name, optionally with "@x,y" for a point inside it.  Each
+// expectation is "<name> zichtbaar|verborgen|aan|uit" or "<name> = <text>".
+void TestForm1::bedieningen_data()
+{
+    QTest::addColumn<QStringList>("kliks");
+    QTest::addColumn<QStringList>("verwacht");
+
+    QTest::newRow("opties open en dicht") << QStringList{"MenuKnopKleuren"} << QStringList{"KleurenkeuzePaneel zichtbaar"};
+    QTest::newRow("opties tweemaal") << QStringList{"MenuKnopKleuren", "MenuKnopKleuren"}
+                                     << QStringList{"KleurenkeuzePaneel verborgen"};
+    QTest::newRow("geluid uit") << QStringList{"MenuKnopGeluid"}
+                                << QStringList{"MenuKnopGeluid verborgen", "MenuKnopGeenGeluid zichtbaar"};
+    QTest::newRow("geluid weer aan") << QStringList{"MenuKnopGeluid", "MenuKnopGeenGeluid"}
+                                     << QStringList{"MenuKnopGeluid zichtbaar", "MenuKnopGeenGeluid verborgen"};
+    QTest::newRow("aanwijzen") << QStringList{"MenuKnopAanwijzen"}
+                               << QStringList{"KiesKnop zichtbaar", "Titel1 = Wijs de juiste kleur aan.",
+                                              "Titel2 verborgen"};
+    QTest::newRow("vraag") << QStringList{"MenuKnopAanwijzen", "KiesKnop"}
+                           << QStringList{"KiesKnop verborgen", "Titel2 zichtbaar"};
+    QTest::newRow("oefening 1") << QStringList{"MenuKnopOefening1"}
+                                << QStringList{"KiesKnop zichtbaar", "MenuKnopKleuren uit",
+                                               "Titel1 = Wijs de juiste kleur aan."};
+    QTest::newRow("oefening 2") << QStringList{"MenuKnopOefening2"}
+                                << QStringList{"KiesKnop verborgen", "MenuKnopKleuren uit",
+                                               "Titel1 = Wijs de 'zelfde' kleuren aan."};
+    QTest::newRow("terug naar luisteren") << QStringList{"MenuKnopOefening2", "MenuKnopLuisteren"}
+                                          << QStringList{"MenuKnopKleuren aan",
+                                                         "Titel1 = Klik op een kleur en luister."};
+    QTest::newRow("help") << QStringList{"Help"} << QStringList{"HelpPanneel zichtbaar"};
+    QTest::newRow("help dicht met OK") << QStringList{"Help", "HelpOKKnop"} << QStringList{"HelpPanneel verborgen"};
+    QTest::newRow("help dicht met de pagina") << QStringList{"Help", "HelpPagina"}
+                                              << QStringList{"HelpPanneel verborgen"};
+    QTest::newRow("help dicht met de rand") << QStringList{"Help", "HelpPanneel@2,200"}
+                                            << QStringList{"HelpPanneel verborgen"};
+    QTest::newRow("contact open") << QStringList{"Image1"}
+                                  << QStringList{"EmailPaneel zichtbaar", "MenuKnopKleuren uit",
+                                                 "MenuKnopGeluid uit", "MenuKnopLuisteren uit",
+                                                 "MenuKnopAanwijzen uit", "MenuKnopOefening1 uit",
+                                                 "MenuKnopOefening2 uit", "Help uit", "BitBtn1 aan"};
+    // While the contact panel is open the bar does nothing; tiles still work.
+    QTest::newRow("contact open, bar doet niets")
+        << QStringList{"Image1", "MenuKnopGeluid", "MenuKnopAanwijzen", "Help", "Shape3@3,3"}
+        << QStringList{"MenuKnopGeluid zichtbaar", "KiesKnop verborgen", "HelpPanneel verborgen",
+                       "Titel2 = Grijs", "EmailPaneel zichtbaar"};
+    QTest::newRow("contact: klik in paneel en bericht laat het open")
+        << QStringList{"Image1", "EmailPaneel@5,300", "EmailBericht", "Label2"}
+        << QStringList{"EmailPaneel zichtbaar", "EmailBericht = Uw Bericht:\n"};
+    QTest::newRow("contact annuleren") << QStringList{"Image1", "AnnuleerKnop"}
+                                       << QStringList{"EmailPaneel verborgen", "MenuKnopLuisteren aan",
+                                                      "Help aan", "EMailAdres = EMailAdres",
+                                                      "EmailBericht = Uw Bericht\n "};
+}
+
+void TestForm1::bedieningen()
+{
+    QFETCH(QStringList, kliks);
+    QFETCH(QStringList, verwacht);
+
+    for (const QString& klik : kliks) {
+        const QStringList delen = klik.split(QLatin1Char('@'));
+        if (delen.size() == 1) {
+            o->Klik(klik);
+        } else {
+            const QStringList xy = delen[1].split(QLatin1Char(','));
+            o->Klik(o->Punt(delen[0], {xy[0].toInt(), xy[1].toInt()}));
+        }
+    }
+    for (const QString& v : verwacht) {
+        const qsizetype spatie = v.indexOf(QLatin1Char(' '));
+        const QString naam = v.left(spatie), wat = v.mid(spatie + 1);
+        const QWidget* w = o->Bediening(naam);
+        if (wat == QLatin1String("zichtbaar"))
+            QVERIFY2(w->isVisible(), qPrintable(v));
+        else if (wat == QLatin1String("verborgen"))
+            QVERIFY2(!w->isVisible(), qPrintable(v));
+        else if (wat == QLatin1String("aan"))
+            QVERIFY2(w->isEnabled(), qPrintable(v));
+        else if (wat == QLatin1String("uit"))
+            QVERIFY2(!w->isEnabled(), qPrintable(v));
+        else if (wat.startsWith(QLatin1String("= ")))
+            QCOMPARE(Tekst(w), wat.mid(2));
+        else
+            QFAIL(qPrintable(QStringLiteral("onbekende verwachting ") + v));
+    }
+}
+
+void TestForm1::vakjesVolgenDeRegels_data()
+{
+    QTest::addColumn<QStringList>("vakjes"); // clicked in this order
+    QTest::addColumn<QString>("vinkjes");
+    QTest::addColumn<int>("tegels");
+
+    QTest::newRow("lichte kleuren uit") << QStringList{"Lichte"} << "xxxxxxxxxx/x.x" << 18;
+    QTest::newRow("rood uit") << QStringList{"Rood"} << "xxx.xxxxxx/xxx" << 23;
+    // The rules check the last shade box again at once.
+    QTest::newRow("gewone als laatste tint") << QStringList{"Lichte", "Donkere", "Gewone"}
+                                             << "xxxxxxxxxx/x.." << 10;
+    QTest::newRow("rood als laatste familie")
+        << QStringList{"Wit", "Zwart", "Grijs", "Groen", "Blauw", "Geel", "Bruin", "Paars", "Oranje", "Rood"}
+        << "x........./x.." << 1;
+}
+
+void TestForm1::vakjesVolgenDeRegels()
+{
+    QFETCH(QStringList, vakjes);
+    QFETCH(QString, vinkjes);
+    QFETCH(int, tegels);
+
+    o->Klik(QStringLiteral("MenuKnopKleuren"));
+    for (const QString& vakje : vakjes)
+        o->Klik(o->Punt(QStringLiteral("CheckBox") + vakje, {6, 8}));
+    QCOMPARE(Vinkjes(*o), vinkjes);
+    QCOMPARE(ZichtbareTegels(*o), tegels);
+    QVERIFY(o->Zichtbaar(QStringLiteral("KleurenkeuzePaneel")));
+}
+
+// [SECTION] Keys and focus ---------------------------------------------------------------------
+
+void TestForm1::escape_data()
+{
+    QTest::addColumn<QStringList>("kliks");
+    QTest::addColumn<QString>("focus"); // empty: wherever the clicks left it
+    QTest::addColumn<bool>("luisteren");
+
+    QTest::newRow("na een modusknop") << QStringList{"MenuKnopAanwijzen"} << QString() << true;
+    QTest::newRow("in een optievakje") << QStringList{"MenuKnopAanwijzen", "MenuKnopKleuren"}
+                                       << "CheckBoxGeel" << true;
+    QTest::newRow("contactpaneel open") << QStringList{"MenuKnopAanwijzen", "Image1"} << "EMailAdres" << false;
+    QTest::newRow("in het bericht") << QStringList{"MenuKnopAanwijzen", "Image1"} << "EmailBericht" << false;
+}
+
+void TestForm1::escape()
+{
+    QFETCH(QStringList, kliks);
+    QFETCH(QString, focus);
+    QFETCH(bool, luisteren);
+
+    for (const QString& klik : kliks)
+        o->Klik(klik);
+    if (!focus.isEmpty())
+        o->Bediening(focus)->setFocus(Qt::TabFocusReason);
+    const bool contact = o->Zichtbaar(QStringLiteral("EmailPaneel"));
+
+    o->Toets(Qt::Key_Escape);
+
+    QCOMPARE(IsActief(*o, "MenuKnopLuisteren"), luisteren);
+    QCOMPARE(IsActief(*o, "MenuKnopAanwijzen"), !luisteren);
+    QCOMPARE(Tekst(o->Bediening(QStringLiteral("Titel1"))),
+             luisteren ? QStringLiteral("Klik op een kleur en luister.") : QStringLiteral("Wijs de juiste kleur aan."));
+    QVERIFY(!o->Zichtbaar(QStringLiteral("KleurenkeuzePaneel")));
+    QCOMPARE(o->Zichtbaar(QStringLiteral("EmailPaneel")), contact);
+}
+
+void TestForm1::enter_data()
+{
+    QTest::addColumn<QStringList>("kliks");
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<bool>("helpOpen");
+    QTest::addColumn<bool>("optiesOpen");
+
+    QTest::newRow("geen knop met focus") << QStringList{"Help"} << QString() << false << false;
+    QTest::newRow("focus op OK") << QStringList{"Help"} << "HelpOKKnop" << false << false;
+    QTest::newRow("focus op de pagina") << QStringList{"Help"} << "HelpPagina" << false << false;
+    // A push button with the focus takes Enter itself: here "Opties kleuren" opens its panel.
+    QTest::newRow("focus op een andere knop") << QStringList{"MenuKnopKleuren", "MenuKnopKleuren", "Help"}
+                                              << QString() << false << true;
+}
+
+void TestForm1::enter()
+{
+    QFETCH(QStringList, kliks);
+    QFETCH(QString, focus);
+    QFETCH(bool, helpOpen);
+    QFETCH(bool, optiesOpen);
+
+    for (const QString& klik : kliks)
+        o->Klik(klik);
+    if (!focus.isEmpty())
+        o->Bediening(focus)->setFocus(Qt::TabFocusReason);
+    QVERIFY(o->Zichtbaar(QStringLiteral("HelpPanneel")));
+
+    o->Toets(Qt::Key_Return);
+
+    QCOMPARE(o->Zichtbaar(QStringLiteral("HelpPanneel")), helpOpen);
+    QCOMPARE(o->Zichtbaar(QStringLiteral("KleurenkeuzePaneel")), optiesOpen);
+    QVERIFY(IsActief(*o, "MenuKnopLuisteren"));
+}
+
+void TestForm1::optiesSluitenAlsDeFocusVertrekt()
+{
+    o->Klik(QStringLiteral("MenuKnopKleuren"));
+    o->Klik(o->Punt(QStringLiteral("CheckBoxGeel"), {6, 8}));
+    QCOMPARE(QApplication::focusWidget(), o->Bediening(QStringLiteral("CheckBoxGeel")));
+    // A tile takes no focus: the panel stays.
+    o->Klik(o->Midden(QStringLiteral("Shape1")));
+    QVERIFY(o->Zichtbaar(QStringLiteral("KleurenkeuzePaneel")));
+
+    // Tab from the last box leaves the panel.
+    o->Bediening(QStringLiteral("CheckBoxGewone"))->setFocus(Qt::TabFocusReason);
+    o->Toets(Qt::Key_Tab);
+    QVERIFY(!o->Bediening(QStringLiteral("KleurenkeuzePaneel"))->isAncestorOf(QApplication::focusWidget()));
+    QVERIFY(!o->Zichtbaar(QStringLiteral("KleurenkeuzePaneel")));
+    QVERIFY(IsActief(*o, "MenuKnopLuisteren"));
+    QCOMPARE(Vinkjes(*o), QStringLiteral("xxxxxx.xxx/xxx"));
+}
+
+void TestForm1::optiesKnopMetFocusInPaneelHoudtOpen()
+{
+    // The press moves the focus out (the panel closes), the click opens it again.
+    o->Klik(QStringLiteral("MenuKnopKleuren"));
+    o->Bediening(QStringLiteral("CheckBoxRood"))->setFocus(Qt::MouseFocusReason);
+    o->Klik(QStringLiteral("MenuKnopKleuren"));
+    QVERIFY(o->Zichtbaar(QStringLiteral("KleurenkeuzePaneel")));
+}
+
+void TestForm1::optiesVanuitCodeVerborgenBlijvenDicht_data()
+{
+    QTest::addColumn<QString>("hoe");
+    QTest::newRow("muis over de achtergrond") << "achtergrond";
+    QTest::newRow("help opent") << "Help";
+    QTest::newRow("geluidsknop") << "MenuKnopGeluid";
+}
+
+void TestForm1::optiesVanuitCodeVerborgenBlijvenDicht()
+{
+    QFETCH(QString, hoe);
+    o->Klik(QStringLiteral("MenuKnopKleuren"));
+    o->Bediening(QStringLiteral("CheckBoxRood"))->setFocus(Qt::MouseFocusReason);
+
+    if (hoe == QLatin1String("achtergrond"))
+        o->Beweeg({30, 690});
+    else
+        o->Klik(hoe);
+    QCoreApplication::processEvents();
+
+    QVERIFY(!o->Zichtbaar(QStringLiteral("KleurenkeuzePaneel")));
+    QCOMPARE(QApplication::focusWidget(), &o->venster); // the focus goes to the window
+    o->Beweeg(o->Midden(QStringLiteral("Shape9"))); // the window is drawn anew
+    QVERIFY(!o->Zichtbaar(QStringLiteral("KleurenkeuzePaneel")));
+    QCOMPARE(Vinkjes(*o), QStringLiteral("xxxxxxxxxx/xxx"));
+}
+
+// [SECTION] Contact mail -----------------------------------------------------------------------
+
+void TestForm1::contactberichtGaatZoalsGetypt()
+{
+    o->Klik(QStringLiteral("Image1"));
+    o->Klik(QStringLiteral("EMailAdres"));
+    o->Toets(Qt::Key_A, Qt::ControlModifier);
+    o->Typ(QStringLiteral("ouder@voorbeeld.be"));
+    o->Klik(QStringLiteral("EmailBericht"));
+    o->Toets(Qt::Key_End, Qt::ControlModifier);
+    o->Typ(QStringLiteral("Mooi"));
+    o->Toets(Qt::Key_Tab); // a tab in the text, not the next control
+    o->Typ(QStringLiteral("programma"));
+    QCOMPARE(QApplication::focusWidget(), o->Bediening(QStringLiteral("EmailBericht")));
+
+    o->Klik(QStringLiteral("VerzendKnop"));
+
+    QCOMPARE(o->post.verzonden.size(), std::size_t{2});
+    QCOMPARE(o->post.verzonden[0].antwoordAan, std::string("ouder@voorbeeld.be"));
+    QCOMPARE(o->post.verzonden[0].regels, (std::vector<std::string>{"Uw Bericht:", "Mooi\tprogramma"}));
+    QCOMPARE(o->post.verzonden[1].naar, std::string("ouder@voorbeeld.be"));
+    QVERIFY(!o->Zichtbaar(QStringLiteral("EmailPaneel")));
+    QCOMPARE(Tekst(o->Bediening(QStringLiteral("EMailAdres"))), QStringLiteral("EMailAdres"));
+}
+
+void TestForm1::verzendfoutToontMeldingEnHerstelt()
+{
+    o->post.lukt = 0;
+    o->Klik(QStringLiteral("Image1"));
+    o->Klik(QStringLiteral("EMailAdres"));
+    o->Toets(Qt::Key_A, Qt::ControlModifier);
+    o->Typ(QStringLiteral("ouder@voorbeeld.be"));
+
+    Doosvanger doos;
+    bool paneelTijdensMelding = false;
+    doos.bijOpenen = [&] { paneelTijdensMelding = o->Zichtbaar(QStringLiteral("EmailPaneel")); };
+    o->Klik(QStringLiteral("VerzendKnop"));
+
+    QCOMPARE(doos.aantal, 1);
+    QCOMPARE(doos.titel, QStringLiteral("tintavo"));
+    QCOMPARE(doos.tekst, QStringLiteral("Er is een verzendingsfout opgetreden (Niet online? Fout emailadres?)"));
+    QCOMPARE(doos.knoppen, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QVERIFY(paneelTijdensMelding);
+    QVERIFY(!o->Zichtbaar(QStringLiteral("EmailPaneel")));
+    QVERIFY(o->Bediening(QStringLiteral("MenuKnopLuisteren"))->isEnabled());
+}
+
+// [SECTION] Start and stop ---------------------------------------------------------------------
+
+void TestForm1::activeringGebeurtEenmaal()
+{
+    o->Klik(QStringLiteral("MenuKnopOefening2"));
+    o->Klik(QStringLiteral("MenuKnopGeluid"));
+    const auto plaatsen = o->venster.trainer().toestand().Posities;
+    std::vector<QRect> tegels;
+    for (int t = 1; t <= AantalKleuren; ++t)
+        tegels.push_back(o->Bediening(QStringLiteral("Shape%1").arg(t))->geometry());
+
+    // Activation comes again after a message box, from another program, after a new show.
+    QEvent weg(QEvent::WindowDeactivate), terug(QEvent::WindowActivate);
+    QApplication::sendEvent(&o->venster, &weg);
+    QApplication::sendEvent(&o->venster, &terug);
+    {
+        Doosvanger doos;
+        o->melding.Toon("Even iets anders");
+        QCOMPARE(doos.aantal, 1);
+    }
+    o->venster.hide();
+    o->venster.show();
+    QVERIFY(QTest::qWaitForWindowActive(&o->venster));
+
+    QVERIFY(IsActief(*o, "MenuKnopOefening2"));
+    QVERIFY(o->Zichtbaar(QStringLiteral("MenuKnopGeenGeluid")));
+    QCOMPARE(o->venster.trainer().toestand().Leerproces, 4);
+    QVERIFY(!o->venster.trainer().toestand().GeluidAan);
+    for (int p = 1; p <= 60; ++p) {
+        QCOMPARE(o->venster.trainer().toestand().Posities[static_cast<std::size_t>(p)].X, plaatsen[static_cast<std::size_t>(p)].X);
+        QCOMPARE(o->venster.trainer().toestand().Posities[static_cast<std::size_t>(p)].Y, plaatsen[static_cast<std::size_t>(p)].Y);
+    }
+    for (int t = 1; t <= AantalKleuren; ++t)
+        QCOMPARE(o->Bediening(QStringLiteral("Shape%1").arg(t))->geometry(), tegels[static_cast<std::size_t>(t - 1)]);
+}
+
+void TestForm1::foutInHandlerToontFoutvensterEnGaatDoor()
+{
+    o->geluid.storing = true;
+    {
+        Doosvanger doos;
+        o->Klik(ThuisPlaats(2) + QPoint(30, 30));
+        QCOMPARE(doos.aantal, 1);
+        QCOMPARE(doos.titel, QStringLiteral("tintavo"));
+        QCOMPARE(doos.tekst, QStringLiteral("De geluidskaart antwoordt niet"));
+        QCOMPARE(doos.icoon, QMessageBox::Critical);
+    }
+    // The window shows what the handler did up to the error, and the program goes on.
+    QCOMPARE(Tekst(o->Bediening(QStringLiteral("Titel2"))), QStringLiteral("Zwart"));
+    o->geluid.storing = false;
+    o->Klik(ThuisPlaats(1) + QPoint(30, 30));
+    QCOMPARE(Tekst(o->Bediening(QStringLiteral("Titel2"))), QStringLiteral("Wit"));
+    QCOMPARE(o->geluid.nep.gespeeld, std::vector<std::string>{"Wit.wav"});
+}
+
+void TestForm1::stopBeeindigtDeLus()
+{
+    o->Klik(QStringLiteral("Help")); // STOP works with a panel open too
+    QTimer::singleShot(0, this, [this] { o->Klik(QStringLiteral("BitBtn1")); });
+    QTimer wachter; // a loop that does not end fails the test instead of hanging it
+    wachter.setSingleShot(true);
+    connect(&wachter, &QTimer::timeout, this, [] { QCoreApplication::exit(99); });
+    wachter.start(10000);
+    QCOMPARE(QCoreApplication::exec(), 0);
+}
+
+int main(int argc, char** argv)
+{
+    Toepassing toepassing(argc, argv);
+    TestForm1 test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_form1.moc"

@@ -1,0 +1,51 @@
+#include "afbeelding.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace tintavo {
+
+Afbeelding::Afbeelding(const QString& bron, Schaal schaal, QWidget* ouder)
+    : QWidget(ouder), m_tekening(bron), m_schaal(schaal)
+{
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_NoMousePropagation);
+}
+
+void Afbeelding::paintEvent(QPaintEvent*)
+{
+    QPainter schilder(this);
+    schilder.setRenderHint(QPainter::Antialiasing);
+    QRectF doel(rect());
+    const QSizeF eigen = m_tekening.viewBoxF().size();
+    if (m_schaal == Schaal::Passend && eigen.width() > 0 && eigen.height() > 0) {
+        const qreal factor = std::min(width() / eigen.width(), height() / eigen.height());
+        doel = QRectF(0, 0, eigen.width() * factor, eigen.height() * factor);
+    }
+    m_tekening.render(&schilder, doel);
+}
+
+void Afbeelding::mousePressEvent(QMouseEvent* e)
+{
+    e->accept();
+    if (e->button() == Qt::LeftButton)
+        m_ingedrukt = true;
+}
+
+void Afbeelding::mouseDoubleClickEvent(QMouseEvent* e) { mousePressEvent(e); }
+
+void Afbeelding::mouseReleaseEvent(QMouseEvent* e)
+{
+    e->accept();
+    if (e->button() != Qt::LeftButton || !m_ingedrukt)
+        return;
+    m_ingedrukt = false;
+    if (rect().contains(e->position().toPoint()))
+        Q_EMIT Geklikt();
+}
+
+void Afbeelding::mouseMoveEvent(QMouseEvent* e) { e->accept(); }
+
+} // namespace tintavo

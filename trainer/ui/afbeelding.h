@@ -1,0 +1,36 @@
+// A picture of the window (the smileys, the loudspeakers, the contact picture), drawn from an
+// SVG resource.  Clicked means pressed and released with the left button over the picture.
+// It swallows every press and move over its rectangle, so nothing beneath it sees them.
+#pragma once
+
+#include <QSvgRenderer>
+#include <QWidget>
+
+namespace tintavo {
+
+class Afbeelding final : public QWidget {
+    Q_OBJECT
+public:
+    enum class Schaal {
+        Uitrekken, // stretched to the control
+        Passend,   // as large as fits with its proportions, from the top-left corner
+    };
+    Afbeelding(const QString& bron, Schaal schaal, QWidget* ouder);
+
+Q_SIGNALS:
+    void Geklikt();
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+
+private:
+    QSvgRenderer m_tekening;
+    Schaal m_schaal;
+    bool m_ingedrukt = false;
+};
+
+} // namespace tintavo

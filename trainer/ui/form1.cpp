@@ -1,0 +1,599 @@
+#include "form1.h"
+
+#include "afbeelding.h"
+#include "klikvanger.h"
+#include "qtkleur.h"
+#include "toepassing.h"
+#include "vormtegel.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGroupBox>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QStringList>
+#include <QToolButton>
+
+#include <algorithm>
+#include <exception>
+#include <string>
+#include <vector>
+
+namespace tintavo {
+namespace {
+
+// [SECTION] Small helpers ---------------------------------------------------------------------
+
+constexpr int Breedte = 1002;
+constexpr int Hoogte = 707;
+
+template <typename W>
+W* Maak(QWidget* ouder, const char* naam, QRect plaats)
+{
+    auto* w = new W(ouder);
+    w->setObjectName(QString::fromLatin1(naam));
+    w->setGeometry(plaats);
+    return w;
+}
+
+void ZetKleur(QWidget* w, QPalette::ColorRole rol, const QColor& kleur)
+{
+    if (w->palette().color(rol) == kleur)
+        return;
+    QPalette p = w->palette();
+    p.setColor(rol, kleur);
+    w->setPalette(p);
+}
+
+// A panel filled with its own colour, as the options, help and contact panels are.
+QFrame* MaakPaneel(QWidget* ouder, const char* naam, QRect plaats, const QColor& vulling, int rand)
+{
+    auto* p = Maak<QFrame>(ouder, naam, plaats);
+    p->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    p->setLineWidth(rand);
+    p->setAutoFillBackground(true);
+    ZetKleur(p, QPalette::Window, vulling);
+    p->hide();
+    return p;
+}
+
+QPushButton* MaakKnop(QWidget* ouder, const char* naam, QRect plaats, const QString& tekst,
+                      const QString& hint = {})
+{
+    auto* k = Maak<QPushButton>(ouder, naam, plaats);
+    k->setText(tekst);
+    k->setToolTip(hint);
+    // A push button that holds the focus takes Enter itself.
+    k->setAutoDefault(true);
+    return k;
+}
+
+// A label that is only looked at: a press or move over it goes nowhere else.
+void MaakStil(QLabel* l)
+{
+    l->setTextFormat(Qt::PlainText);
+    l->setAttribute(Qt::WA_NoMousePropagation);
+}
+
+QString Regels(const std::vector<std::string>& regels)
+{
+    QStringList lijst;
+    lijst.reserve(static_cast<qsizetype>(regels.size()));
+    for (const auto& r : regels)
+        lijst << QString::fromStdString(r);
+    return lijst.join(QLatin1Char('\n'));
+}
+
+std::vector<std::string> Regels(const QString& tekst)
+{
+    std::vector<std::string> regels;
+    for (const QString& r : tekst.split(QLatin1Char('\n')))
+        regels.push_back(r.toStdString());
+    return regels;
+}
+
+struct OptieIndeling {
+    Optie optie;
+    const char* naam;
+    const char* tekst;
+    QRect plaats;
+};
+
+constexpr std::array<OptieIndeling, AantalOpties> OptieIndelingen{{
+    {Optie::Wit, "CheckBoxWit", "Wit", {5, 6, 68, 17}},
+    {Optie::Zwart, "CheckBoxZwart", "Zwart", {5, 22, 68, 17}},
+    {Optie::Grijs, "CheckBoxGrijs", "Grijs", {5, 38, 68, 17}},
+    {Optie::Rood, "CheckBoxRood", "Rood", {5, 54, 68, 17}},
+    {Optie::Groen, "CheckBoxGroen", "Groen", {5, 70, 68, 17}},
+    {Optie::Blauw, "CheckBoxBlauw", "Blauw", {5, 86, 68, 17}},
+    {Optie::Geel, "CheckBoxGeel", "Geel", {5, 102, 68, 17}},
+    {Optie::Bruin, "CheckBoxBruin", "Bruin", {5, 118, 68, 17}},
+    {Optie::Paars, "CheckBoxPaars", "Paars", {5, 134, 68, 17}},
+    {Optie::Oranje, "CheckBoxOranje", "Oranje", {5, 150, 68, 17}},
+    {Optie::Gewone, "CheckBoxGewone", "Gewone kleuren", {6, 186, 105, 17}},
+    {Optie::Lichte, "CheckBoxLichte", "Lichte kleuren", {5, 201, 90, 17}},
+    {Optie::Donkere, "CheckBoxDonkere", "Donkere kleuren", {5, 216, 100, 17}},
+}};
+
+struct ModusIndeling {
+    Modus modus;
+    const char* naam;
+    const char* tekst;
+    const char* hint;
+    QRect plaats;
+};
+
+constexpr std::array<ModusIndeling, 4> ModusIndelingen{{
+    {Modus::Luisteren, "MenuKnopLuisteren", "Luisteren",
+     "Leerproces 1 (Klik op een kleur en luister /lees hoe de kleur noemt)", {231, 9, 114, 29}},
+    {Modus::Aanwijzen, "MenuKnopAanwijzen", "Aanwijzen",
+     "Leerproces 2 (Luister/lees de kleurnaam en duid de genoemde kleur aan)", {359, 9, 114, 29}},
+    {Modus::Oefening1, "MenuKnopOefening1", "Oefening 1",
+     "Oefening 1 (Zelfde actie als leerproces 2, met dit verschil dat de kleuren willekeurig door elkaar staan)",
+     {486, 9, 114, 29}},
+    {Modus::Oefening2, "MenuKnopOefening2", "Oefening 2", "Oefening 2 (Wijs de 'zelfde' kleuren aan)",
+     {612, 9, 114, 29}},
+}};
+
+std::size_t Index(Modus m) { return static_cast<std::size_t>(m); }
+std::size_t Index(Optie o) { return static_cast<std::size_t>(o); }
+
+} // namespace
+
+// [SECTION] Building the window ------------------------------------------------------------------
+
+TForm1::TForm1(Toeval& toeval, Geluid& geluid, Post& post, Melding& melding, Auteur auteur,
+               std::function<std::uint64_t()> klok, QWidget* ouder)
+    : QWidget(ouder, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      m_trainer(toeval, geluid, post, melding, std::move(auteur), std::move(klok))
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Tintavo"));
+    setWindowIcon(QIcon(QStringLiteral(":/pictures/tintavo.svg")));
+    setFixedSize(Breedte, Hoogte);
+    setFont(Letter(11));
+    // The window's face is the light colour of 3-D elements.
+    ZetKleur(this, QPalette::Window, palette().color(QPalette::Midlight));
+    setAutoFillBackground(true);
+    setMouseTracking(true);
+
+    // Created lowest first: a later control lies above an earlier one.
+    MaakBord();
+    MaakMenubalk();
+    MaakKleurenkeuzePaneel();
+    MaakHelpPanneel();
+    MaakEmailPaneel();
+    Verbind();
+
+    Handel(&Trainer::FormCreate);
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::MaakBord()
+{
+    for (int n = 1; n <= AantalKleuren; ++n)
+        m_tegels[static_cast<std::size_t>(n)] = new Vormtegel(n, this);
+
+    m_kiesKnop = Maak<QToolButton>(this, "KiesKnop", {472, 156, 60, 57});
+    m_kiesKnop->setText(QStringLiteral("?"));
+    m_kiesKnop->setFont(Letter(40, true));
+    ZetKleur(m_kiesKnop, QPalette::ButtonText, QtKleur(Fuchsia));
+    m_kiesKnop->setToolTip(QStringLiteral("Klik hier voor de volgende opdracht"));
+    m_kiesKnop->setCursor(Qt::PointingHandCursor);
+    m_kiesKnop->setFocusPolicy(Qt::NoFocus);
+    m_kiesKnop->hide();
+
+    m_goed = new Afbeelding(QStringLiteral(":/pictures/goed.svg"), Afbeelding::Schaal::Uitrekken, this);
+    m_goed->setObjectName(QStringLiteral("Goed"));
+    m_goed->resize(43, 42);
+    m_goed->hide();
+    m_fout = new Afbeelding(QStringLiteral(":/pictures/fout.svg"), Afbeelding::Schaal::Uitrekken, this);
+    m_fout->setObjectName(QStringLiteral("Fout"));
+    m_fout->resize(40, 40);
+    m_fout->hide();
+
+    for (int n = 1; n <= AantalKleuren; ++n) {
+        auto* ster = new QLabel(QStringLiteral("*"), this);
+        ster->setObjectName(QStringLiteral("OK%1").arg(n));
+        MaakStil(ster);
+        ster->setFont(Letter(53, true));
+        ster->adjustSize();
+        ster->hide();
+        m_sterren[static_cast<std::size_t>(n)] = ster;
+    }
+
+    // The titles cover what lies beneath them, in the window's own colour.
+    m_titel1 = Maak<QLabel>(this, "Titel1", {304, 73, 481, 58});
+    MaakStil(m_titel1);
+    m_titel1->setFont(Letter(40));
+    m_titel1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_titel1->setAutoFillBackground(true);
+    m_titel1->hide();
+
+    m_titel2 = Maak<QLabel>(this, "Titel2", {326, 137, 352, 48});
+    MaakStil(m_titel2);
+    QFont titel2Letter = Letter(33, true);
+    titel2Letter.setUnderline(true);
+    m_titel2->setFont(titel2Letter);
+    ZetKleur(m_titel2, QPalette::WindowText, QtKleur(0x008080));
+    m_titel2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_titel2->setAutoFillBackground(true);
+}
+
+void TForm1::MaakMenubalk()
+{
+    // Its upper edge lies above the window and its right end beyond it: only the bar shows.
+    m_groupBox1 = Maak<QGroupBox>(this, "GroupBox1", {0, -6, 1017, 41});
+
+    auto* bevel1 = Maak<QFrame>(m_groupBox1, "Bevel1", {6, 7, 36, 31});
+    bevel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    bevel1->setLineWidth(1);
+
+    m_image1 = new Afbeelding(QStringLiteral(":/pictures/contact.svg"), Afbeelding::Schaal::Passend, m_groupBox1);
+    m_image1->setObjectName(QStringLiteral("Image1"));
+    m_image1->setGeometry(8, 10, 31, 40);
+    m_image1->setToolTip(QStringLiteral("Contact"));
+
+    m_menuKnopKleuren = MaakKnop(m_groupBox1, "MenuKnopKleuren", {60, 8, 114, 30},
+                                 QStringLiteral("Opties kleuren"),
+                                 QStringLiteral("Instellingen voor het aantal te gebruiken kleuren  tijdens het leerproces"));
+
+    m_menuKnopGeluid = new Afbeelding(QStringLiteral(":/pictures/geluid.svg"), Afbeelding::Schaal::Uitrekken, m_groupBox1);
+    m_menuKnopGeluid->setObjectName(QStringLiteral("MenuKnopGeluid"));
+    m_menuKnopGeluid->setGeometry(188, 10, 31, 25);
+    m_menuKnopGeluid->setToolTip(QStringLiteral("Geen Geluid"));
+
+    m_menuKnopGeenGeluid = new Afbeelding(QStringLiteral(":/pictures/geengeluid.svg"), Afbeelding::Schaal::Uitrekken, m_groupBox1);
+    m_menuKnopGeenGeluid->setObjectName(QStringLiteral("MenuKnopGeenGeluid"));
+    m_menuKnopGeenGeluid->setGeometry(183, 8, 42, 30);
+    m_menuKnopGeenGeluid->setToolTip(QStringLiteral("Geluid"));
+    m_menuKnopGeenGeluid->hide();
+
+    for (const auto& m : ModusIndelingen)
+        m_modusKnoppen[Index(m.modus)] = MaakKnop(m_groupBox1, m.naam, m.plaats,
+                                                  QString::fromUtf8(m.tekst), QString::fromUtf8(m.hint));
+
+    m_help = Maak<QToolButton>(m_groupBox1, "Help", {824, 10, 26, 28});
+    m_help->setText(QStringLiteral("?"));
+    m_help->setFont(Letter(20));
+    m_help->setToolTip(QStringLiteral("Help"));
+    m_help->setFocusPolicy(Qt::NoFocus);
+
+    // STOP lies on the window, over the right end of the bar; its right edge is cut off.
+    m_bitBtn1 = MaakKnop(this, "BitBtn1", {921, 2, 90, 30}, QStringLiteral("STOP"),
+                         QStringLiteral("Programma afsluiten"));
+    m_bitBtn1->setIcon(QIcon(QStringLiteral(":/pictures/stop.svg")));
+}
+
+void TForm1::MaakKleurenkeuzePaneel()
+{
+    m_kleurenkeuzePaneel = MaakPaneel(this, "KleurenkeuzePaneel", {60, 34, 114, 243},
+                                      palette().color(QPalette::Button), 1);
+    for (const auto& o : OptieIndelingen) {
+        if (o.optie == Optie::Gewone) {
+            // The separator between the families and the shades; its left part lies outside
+            // the panel, so the line starts at the panel's edge.
+            auto* label1 = Maak<QLabel>(m_kleurenkeuzePaneel, "Label1", {-61, 162, 150, 15});
+            MaakStil(label1);
+            label1->setText(QStringLiteral("_______________"));
+        }
+        auto* box = Maak<QCheckBox>(m_kleurenkeuzePaneel, o.naam, o.plaats);
+        box->setText(QString::fromUtf8(o.tekst));
+        box->setChecked(true);
+        m_opties[Index(o.optie)] = box;
+    }
+    // Tab goes through the families, then "Lichte", "Donkere" and "Gewone kleuren".
+    setTabOrder(m_opties[Index(Optie::Oranje)], m_opties[Index(Optie::Lichte)]);
+    setTabOrder(m_opties[Index(Optie::Lichte)], m_opties[Index(Optie::Donkere)]);
+    setTabOrder(m_opties[Index(Optie::Donkere)], m_opties[Index(Optie::Gewone)]);
+}
+
+void TForm1::MaakHelpPanneel()
+{
+    m_helpPanneel = MaakPaneel(this, "HelpPanneel", {600, 48, 393, 448}, palette().color(QPalette::Button), 2);
+
+    m_helpOKKnop = MaakKnop(m_helpPanneel, "HelpOKKnop", {175, 11, 43, 25}, QStringLiteral("OK"));
+    m_helpOKKnop->setFont(Letter(16, true));
+    ZetKleur(m_helpOKKnop, QPalette::ButtonText, QtKleur(0x0000FF));
+
+    m_helpPagina = Maak<QPlainTextEdit>(m_helpPanneel, "HelpPagina", {5, 41, 374, 393});
+    m_helpPagina->setReadOnly(true);
+    m_helpPagina->setFont(Letter(13));
+    ZetKleur(m_helpPagina, QPalette::Text, Qt::black);
+    m_helpPagina->setToolTip(QStringLiteral("Klik hier"));
+    m_helpPagina->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    m_helpPagina->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_helpPagina->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+void TForm1::MaakEmailPaneel()
+{
+    m_emailPaneel = MaakPaneel(this, "EmailPaneel", {240, 43, 513, 542}, QtKleur(0x808080), 2);
+    const QFont letter = Letter(13);
+
+    auto* label2 = Maak<QLabel>(m_emailPaneel, "Label2", {22, 21, 316, 18});
+    MaakStil(label2);
+    label2->setText(QStringLiteral("Vul uw emailadres in. U krijgt een kopie in uw mailbox."));
+    label2->setFont(letter);
+    label2->setWordWrap(true);
+    ZetKleur(label2, QPalette::WindowText, Qt::white);
+
+    m_emailAdres = Maak<QLineEdit>(m_emailPaneel, "EMailAdres", {22, 41, 464, 26});
+    m_emailAdres->setFont(letter);
+    ZetKleur(m_emailAdres, QPalette::Text, Qt::black);
+
+    m_emailBericht = Maak<QPlainTextEdit>(m_emailPaneel, "EmailBericht", {21, 89, 465, 384});
+    m_emailBericht->setFont(letter);
+    ZetKleur(m_emailBericht, QPalette::Text, Qt::black);
+    m_emailBericht->setToolTip(QStringLiteral("Klik hier"));
+    m_emailBericht->setTabChangesFocus(false); // Tab types a tab into the message
+
+    m_verzendKnop = MaakKnop(m_emailPaneel, "VerzendKnop", {150, 493, 90, 25}, QStringLiteral("Verzenden"));
+    m_verzendKnop->setFont(Letter(13, true));
+    ZetKleur(m_verzendKnop, QPalette::ButtonText, QtKleur(0x008000));
+
+    m_annuleerKnop = MaakKnop(m_emailPaneel, "AnnuleerKnop", {262, 493, 90, 25}, QStringLiteral("Annuleren"));
+    m_annuleerKnop->setFont(Letter(13, true));
+    ZetKleur(m_annuleerKnop, QPalette::ButtonText, QtKleur(0x0000FF));
+}
+
+// [SECTION] Events -------------------------------------------------------------------------------
+
+template <typename... P, typename... A>
+void TForm1::Handel(void (Trainer::*handler)(P...), A&&... argumenten)
+{
+    try {
+        (m_trainer.*handler)(std::forward<A>(argumenten)...);
+    } catch (...) {
+        const std::exception_ptr fout = std::current_exception();
+        WerkBij();
+        MeldFout(fout);
+    }
+    WerkBij();
+}
+
+template <typename Bron, typename Signaal>
+void TForm1::Bij(Bron* bron, Signaal signaal, void (Trainer::*handler)())
+{
+    connect(bron, signaal, this, [this, handler] { Handel(handler); });
+}
+
+void TForm1::Verbind()
+{
+    for (Vormtegel* tegel : m_tegels) {
+        if (!tegel)
+            continue;
+        connect(tegel, &Vormtegel::Ingedrukt, this, [this](int n) { Handel(&Trainer::ShapeMouseDown, n); });
+        connect(tegel, &Vormtegel::Bewogen, this, [this](int n) { Handel(&Trainer::ShapeMouseMove, n); });
+    }
+    Bij(m_kiesKnop, &QToolButton::clicked, &Trainer::KiesKnopClick);
+    Bij(m_menuKnopKleuren, &QPushButton::clicked, &Trainer::MenuKnopKleurenClick);
+    connect(qApp, &QApplication::focusChanged, this, &TForm1::FocusVeranderd);
+    for (const auto& o : OptieIndelingen) {
+        const Optie optie = o.optie;
+        // Only a user's click: the rules' own changes come back through rendering.
+        connect(m_opties[Index(optie)], &QCheckBox::clicked, this,
+                [this, optie] { Handel(&Trainer::OptieGeklikt, optie); });
+    }
+    Bij(m_menuKnopGeluid, &Afbeelding::Geklikt, &Trainer::MenuKnopGeluidClick);
+    Bij(m_menuKnopGeenGeluid, &Afbeelding::Geklikt, &Trainer::MenuKnopGeluidClick);
+    Bij(m_modusKnoppen[Index(Modus::Luisteren)], &QPushButton::clicked, &Trainer::MenuKnopLuisterenClick);
+    Bij(m_modusKnoppen[Index(Modus::Aanwijzen)], &QPushButton::clicked, &Trainer::MenuKnopAanwijzenClick);
+    Bij(m_modusKnoppen[Index(Modus::Oefening1)], &QPushButton::clicked, &Trainer::MenuKnopOefening1Click);
+    Bij(m_modusKnoppen[Index(Modus::Oefening2)], &QPushButton::clicked, &Trainer::MenuKnopOefening2Click);
+    Bij(m_help, &QToolButton::clicked, &Trainer::HelpClick);
+    Bij(m_helpOKKnop, &QPushButton::clicked, &Trainer::HelpOKKnopClick);
+    Bij(new Klikvanger(m_helpPagina->viewport()), &Klikvanger::Geklikt, &Trainer::HelpPaginaClick);
+    Bij(new Klikvanger(m_helpPanneel), &Klikvanger::Geklikt, &Trainer::HelpPanneelClick);
+    Bij(m_image1, &Afbeelding::Geklikt, &Trainer::Image1Click);
+    Bij(new Klikvanger(m_emailPaneel), &Klikvanger::Geklikt, &Trainer::HelpPanneelClick);
+    Bij(new Klikvanger(m_emailBericht->viewport()), &Klikvanger::Geklikt, &Trainer::HelpPaginaClick);
+    Bij(m_verzendKnop, &QPushButton::clicked, &Trainer::VerzendKnopClick);
+    Bij(m_annuleerKnop, &QPushButton::clicked, &Trainer::AnnuleerKnopClick);
+    Bij(m_bitBtn1, &QPushButton::clicked, &Trainer::BitBtn1Click);
+
+    // What the user types is the model's text from the first key on.
+    connect(m_emailAdres, &QLineEdit::textEdited, this,
+            [this](const QString& tekst) { m_trainer.ZetEmailAdres(tekst.toStdString()); });
+    connect(m_emailBericht, &QPlainTextEdit::textChanged, this,
+            [this] { m_trainer.ZetEmailBericht(Regels(m_emailBericht->toPlainText())); });
+}
+
+bool TForm1::event(QEvent* e)
+{
+    if (e->type() == QEvent::WindowActivate)
+        Activeer();
+    return QWidget::event(e);
+}
+
+void TForm1::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    if (!m_eersteKeerGetoond)
+        return;
+    m_eersteKeerGetoond = false;
+    Centreer();
+    // No control holds the focus at first, so Enter goes to the help panel's OK.
+    setFocus(Qt::OtherFocusReason);
+    Activeer();
+}
+
+void TForm1::Activeer()
+{
+    // The activation steps run once; a later activation (after a message box, or coming back
+    // from another program) must not reset the mode, the sound or the board.
+    if (!m_trainer.IsGeactiveerd())
+        Handel(&Trainer::FormActivate);
+}
+
+void TForm1::Centreer()
+{
+    // Without a window manager nothing else would place the window.  On a screen smaller
+    // than the window its top-left corner stays on the screen: the bar with STOP, the only
+    // way to end the program, must never lie above the screen's edge.
+    if (const QScreen* scherm = screen()) {
+        const QRect vak = scherm->availableGeometry();
+        move(vak.x() + std::max(0, (vak.width() - width()) / 2),
+             vak.y() + std::max(0, (vak.height() - height()) / 2));
+    }
+}
+
+void TForm1::closeEvent(QCloseEvent* e)
+{
+    // The window has no close box: STOP is the program's own way to end.
+    if (e->spontaneous())
+        e->ignore();
+    else
+        QWidget::closeEvent(e);
+}
+
+void TForm1::keyPressEvent(QKeyEvent* e)
+{
+    const bool zonderToetsen = (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (e->key() == Qt::Key_Escape && zonderToetsen) {
+        // The message text keeps its Escape; everywhere else it clicks a mode button.
+        if (QApplication::focusWidget() != m_emailBericht)
+            Handel(&Trainer::EscapeGedrukt);
+        e->accept();
+        return;
+    }
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && m_trainer.HelpOKKnopIsStandaard()) {
+        // A push button with the focus has taken Enter itself before it gets here.
+        Handel(&Trainer::HelpOKKnopClick);
+        e->accept();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+void TForm1::mouseMoveEvent(QMouseEvent* e)
+{
+    // Only the bare background counts: a move over a control is that control's.
+    if (!childAt(e->position().toPoint()))
+        Handel(&Trainer::FormMouseMove);
+    QWidget::mouseMoveEvent(e);
+}
+
+void TForm1::FocusVeranderd(QWidget* oud, QWidget* nieuw)
+{
+    // The options panel closes when the focus goes from one of its boxes to another control
+    // of this window.  A panel the model has hidden already stays hidden.
+    if (!m_trainer.scherm().kleurenkeuzePaneelZichtbaar)
+        return;
+    if (!oud || !m_kleurenkeuzePaneel->isAncestorOf(oud))
+        return;
+    if (!nieuw || nieuw->window() != this || m_kleurenkeuzePaneel->isAncestorOf(nieuw))
+        return;
+    Handel(&Trainer::MenuKnopKleurenClick);
+}
+
+// [SECTION] Rendering ----------------------------------------------------------------------------
+
+void TForm1::GeefFocusAanVenster(QWidget* w)
+{
+    const QWidget* focus = QApplication::focusWidget();
+    if (focus && (focus == w || w->isAncestorOf(focus)))
+        setFocus(Qt::OtherFocusReason);
+}
+
+void TForm1::ZetZichtbaar(QWidget* w, bool zichtbaar)
+{
+    if (!zichtbaar)
+        GeefFocusAanVenster(w);
+    w->setVisible(zichtbaar);
+}
+
+void TForm1::ZetIngeschakeld(QWidget* w, bool ingeschakeld)
+{
+    if (!ingeschakeld)
+        GeefFocusAanVenster(w);
+    w->setEnabled(ingeschakeld);
+}
+
+void TForm1::WerkBij()
+{
+    const Scherm& s = m_trainer.scherm();
+
+    for (int n = 1; n <= AantalKleuren; ++n) {
+        const auto i = static_cast<std::size_t>(n);
+        m_tegels[i]->ZetTegel(s.tegels[i]);
+        ZetZichtbaar(m_tegels[i], s.tegels[i].zichtbaar);
+
+        QLabel* ster = m_sterren[i];
+        ster->move(s.sterren[i].links, s.sterren[i].boven);
+        ZetKleur(ster, QPalette::WindowText, QtKleur(s.sterren[i].kleur));
+        ZetZichtbaar(ster, s.sterren[i].zichtbaar);
+    }
+
+    ZetZichtbaar(m_kiesKnop, s.kiesKnopZichtbaar);
+    m_goed->move(s.goed.links, s.goed.boven);
+    ZetZichtbaar(m_goed, s.goed.zichtbaar);
+    m_fout->move(s.fout.links, s.fout.boven);
+    ZetZichtbaar(m_fout, s.fout.zichtbaar);
+
+    const QString titel1 = QString::fromStdString(s.titel1.tekst);
+    if (m_titel1->text() != titel1) {
+        m_titel1->setText(titel1);
+        m_titel1->adjustSize(); // grows to the right, from its fixed left edge
+    }
+    ZetZichtbaar(m_titel1, s.titel1.zichtbaar);
+    m_titel2->setText(QString::fromStdString(s.titel2.tekst));
+    ZetZichtbaar(m_titel2, s.titel2.zichtbaar);
+
+    ZetIngeschakeld(m_menuKnopKleuren, s.menuKnopKleurenIngeschakeld);
+    ZetZichtbaar(m_menuKnopGeluid, s.menuKnopGeluid.zichtbaar);
+    ZetIngeschakeld(m_menuKnopGeluid, s.menuKnopGeluid.ingeschakeld);
+    ZetZichtbaar(m_menuKnopGeenGeluid, s.menuKnopGeenGeluid.zichtbaar);
+    ZetIngeschakeld(m_menuKnopGeenGeluid, s.menuKnopGeenGeluid.ingeschakeld);
+    for (const auto& m : ModusIndelingen) {
+        QPushButton* knop = m_modusKnoppen[Index(m.modus)];
+        const ModusKnop& model = s.Knop(m.modus);
+        ZetIngeschakeld(knop, model.ingeschakeld);
+        ZetKleur(knop, QPalette::ButtonText, QtKleur(model.fontKleur));
+        const int pixels = PuntenNaarPixels(model.fontPunten);
+        if (knop->font().pixelSize() != pixels) {
+            QFont f = knop->font();
+            f.setPixelSize(pixels);
+            knop->setFont(f);
+        }
+    }
+    ZetIngeschakeld(m_help, s.helpIngeschakeld);
+
+    for (const auto& o : OptieIndelingen) {
+        QCheckBox* box = m_opties[Index(o.optie)];
+        // Rendering never runs a box's handler: only the user's click does.
+        const QSignalBlocker stil(box);
+        box->setChecked(s.Aangevinkt(o.optie));
+    }
+    ZetZichtbaar(m_kleurenkeuzePaneel, s.kleurenkeuzePaneelZichtbaar);
+
+    const QString pagina = Regels(s.helpPagina);
+    if (m_helpPagina->toPlainText() != pagina)
+        m_helpPagina->setPlainText(pagina);
+    ZetZichtbaar(m_helpPanneel, s.helpPanneelZichtbaar);
+
+    const QString adres = QString::fromStdString(s.emailAdres);
+    if (m_emailAdres->text() != adres)
+        m_emailAdres->setText(adres);
+    const QString bericht = Regels(s.emailBericht);
+    if (m_emailBericht->toPlainText() != bericht) {
+        const QSignalBlocker stil(m_emailBericht);
+        m_emailBericht->setPlainText(bericht);
+    }
+    ZetZichtbaar(m_emailPaneel, s.emailPaneelZichtbaar);
+
+    // STOP: the loop ends as soon as it takes up the request, without a question.
+    if (s.afsluiten)
+        QCoreApplication::exit(0);
+}
+
+} // namespace tintavo

@@ -1,0 +1,33 @@
+// The application object of the trainer, and what every Tintavo window shares: the fonts and
+// the error box.
+#pragma once
+
+#include <QApplication>
+
+#include <exception>
+
+namespace tintavo {
+
+// The layout asks for "Arial Unicode MS", which Linux desktops lack; Liberation Sans has the
+// same metrics as Arial, and DejaVu Sans is there almost everywhere.  Fonts are always given
+// in pixels, so these stand in at the same heights.
+inline constexpr const char* VensterLetter = "Arial Unicode MS";
+void ZetLettertypen();
+
+// A font of the layout: face VensterLetter, `pixels` high.
+QFont Letter(int pixels, bool vet = false);
+
+// The error box for an error that escaped a handler: caption "tintavo", the error's text,
+// one OK button.  The program goes on when it is closed.
+void MeldFout(std::exception_ptr fout);
+
+// Qt does not carry an exception through its event loop: one that escapes an event handler
+// ends the program.  This application shows it in the error box instead and goes on with the
+// next event.
+class Toepassing final : public QApplication {
+public:
+    Toepassing(int& argc, char** argv);
+    bool notify(QObject* ontvanger, QEvent* gebeurtenis) override;
+};
+
+} // namespace tintavo

@@ -1,0 +1,94 @@
+#include "vormtegel.h"
+
+#include "qtkleur.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace tintavo {
+
+Vormtegel::Vormtegel(int nummer, QWidget* ouder) : QWidget(ouder), m_nummer(nummer)
+{
+    setObjectName(QStringLiteral("Shape%1").arg(nummer));
+    setMouseTracking(true);
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_NoMousePropagation);
+    hide();
+}
+
+void Vormtegel::ZetTegel(const Tegel& tegel)
+{
+    setGeometry(tegel.links, tegel.boven, tegel.breedte, TegelHoogte);
+    const bool anders = tegel.vulling != m_tegel.vulling || tegel.vorm != m_tegel.vorm
+        || tegel.penKleur != m_tegel.penKleur || tegel.penBreedte != m_tegel.penBreedte
+        || tegel.breedte != m_tegel.breedte;
+    m_tegel = tegel;
+    if (anders)
+        update();
+}
+
+void Vormtegel::Teken(QPainter& schilder, const QRectF& vak, const Tegel& tegel)
+{
+    const qreal pen = std::max(tegel.penBreedte, 0);
+    QRectF binnen = vak.adjusted(pen / 2, pen / 2, -pen / 2, -pen / 2);
+    const qreal kleinste = std::min(binnen.width(), binnen.height());
+    const bool vierkant = tegel.vorm == Vorm::Vierkant || tegel.vorm == Vorm::AfgerondVierkant
+        || tegel.vorm == Vorm::Cirkel;
+    if (vierkant) {
+        const QPointF midden = binnen.center();
+        binnen = QRectF(midden.x() - kleinste / 2, midden.y() - kleinste / 2, kleinste, kleinste);
+    }
+
+    schilder.setBrush(QtKleur(tegel.vulling));
+    if (pen > 0)
+        schilder.setPen(QPen(QtKleur(tegel.penKleur), pen, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    else
+        schilder.setPen(Qt::NoPen);
+
+    switch (tegel.vorm) {
+    case Vorm::Rechthoek:
+    case Vorm::Vierkant:
+        schilder.drawRect(binnen);
+        break;
+    case Vorm::AfgerondeRechthoek:
+    case Vorm::AfgerondVierkant:
+        // The corner ellipse is kleinste / 4 wide and high, so its radii are half of that.
+        schilder.drawRoundedRect(binnen, kleinste / 8, kleinste / 8);
+        break;
+    case Vorm::Ellips:
+    case Vorm::Cirkel:
+        schilder.drawEllipse(binnen);
+        break;
+    }
+}
+
+void Vormtegel::paintEvent(QPaintEvent*)
+{
+    QPainter schilder(this);
+    schilder.setRenderHint(QPainter::Antialiasing);
+    Teken(schilder, QRectF(rect()), m_tegel);
+}
+
+void Vormtegel::mousePressEvent(QMouseEvent* e)
+{
+    e->accept();
+    Q_EMIT Ingedrukt(m_nummer);
+}
+
+void Vormtegel::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    // Qt delivers the second press of a double click as this event alone; it is a press too.
+    mousePressEvent(e);
+}
+
+void Vormtegel::mouseMoveEvent(QMouseEvent* e)
+{
+    e->accept();
+    Q_EMIT Bewogen(m_nummer);
+}
+
+void Vormtegel::mouseReleaseEvent(QMouseEvent* e) { e->accept(); }
+
+} // namespace tintavo
