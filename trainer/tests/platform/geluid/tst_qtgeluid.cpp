@@ -107,19 +107,20 @@ private Q_SLOTS:
 
     void brokenFileIsSilentAndTheNextSoundPlays_data()
     {
-        QTest::addColumn<QByteArray>("inhoud"); // empty: no file at all
+        QTest::addColumn<QString>("naam");
         QTest::addColumn<bool>("bestaat");
-        QTest::newRow("missing") << QByteArray() << false;
-        QTest::newRow("empty") << QByteArray() << true;
-        QTest::newRow("cut off in the header") << QByteArray("RIFF\x24\x10\x00\x00WAVEfmt ", 16) << true;
-        QTest::newRow("not a sound") << QByteArray("geen geluid") << true;
-        QTest::newRow("no name at all") << QByteArray() << false;
+        QTest::addColumn<QByteArray>("inhoud");
+        QTest::newRow("missing") << "Kapot.wav" << false << QByteArray();
+        QTest::newRow("empty") << "Kapot.wav" << true << QByteArray();
+        QTest::newRow("cut off in the header") << "Kapot.wav" << true << QByteArray("RIFF\x24\x10\x00\x00WAVEfmt ", 16);
+        QTest::newRow("not a sound") << "Kapot.wav" << true << QByteArray("geen geluid");
+        QTest::newRow("no name at all") << "" << false << QByteArray();
     }
     void brokenFileIsSilentAndTheNextSoundPlays()
     {
-        QFETCH(QByteArray, inhoud);
+        QFETCH(QString, naam);
         QFETCH(bool, bestaat);
-        const QString naam = QString(QTest::currentDataTag()) == "no name at all" ? QString() : QStringLiteral("Kapot.wav");
+        QFETCH(QByteArray, inhoud);
         if (bestaat)
             QVERIFY(SchrijfBytes(naam, inhoud));
         QVERIFY(Toon("Groen.wav"));
