@@ -1,0 +1,114 @@
+#!/usr/bin/env bash
+# End to end on a real X server: the real tintavo in an Xvfb of its own, driven with xdotool
+# and read back from screenshots.  There is no window manager, so the window's geometry is its
+# client area and nothing but the program itself places it.
+#
+# Usage: e2e_tintavo.sh <path to the tintavo program>
+# Exit 0 when all is well, 1 on a failed check, 77 when a tool is missing (CTest: skipped).
+set -euo pipefail
+
+programma=$(realpath "$1")
+for nodig in Xvfb xdotool import convert; do
+  command -v "$nodig" >/dev/null || { echo "SKIP: $nodig is missing"; exit 77; }
+done
+
+werk=$(mktemp -d)
+xvfb_pid=""
+programma_pid=""
+opruimen() {
+  [ -n "$programma_pid" ] && kill "$programma_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  wait 2>/dev/null || true
+  rm -rf "$werk"
+}
+trap opruimen EXIT
+
+fout() {
+  echo "FAIL: $*"
+  for log in "$werk"/*.log; do [ -s "$log" ] && { echo "--- $log"; cat "$log"; }; done
+  exit 1
+}
+
+# wacht_tot <seconds> <command...>: polls the command until it succeeds or the time is up.
+wacht_tot() {
+  local tot=$((SECONDS + $1))
+  shift
+  until "$@"; do
+    ((SECONDS < tot)) || return 1
+    sleep 0.1
+  done
+}
+
+# A display of our own: Xvfb picks a free number and writes it once it accepts clients.
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$werk/display" >"$werk/xvfb.log" 2>&1 &
+xvfb_pid=$!
+wacht_tot 20 test -s "$werk/display" || fout "Xvfb did not start"
+export DISPLAY=":$(head -n1 "$werk/display")"
+
+# The program runs in an empty folder (no recordings: every sound is silent) and talks to no
+# sound server of anybody else.
+cd "$werk"
+XDG_RUNTIME_DIR="$werk" PULSE_SERVER="unix:$werk/geen-geluidserver" QT_QPA_PLATFORM=xcb \
+  "$programma" >"$werk/tintavo.log" 2>&1 &
+programma_pid=$!
+
+venster=$(timeout 30 xdotool search --sync --onlyvisible --name '^Tintavo$' | head -n1) ||
+  fout "no visible window named Tintavo"
+eval "$(xdotool getwindowgeometry --shell "$venster")"
+echo "window $venster at $X,$Y size ${WIDTH}x$HEIGHT"
+[ "$WIDTH" = 1002 ] && [ "$HEIGHT" = 707 ] || fout "client area ${WIDTH}x$HEIGHT, expected 1002x707"
+# Centred on the 1280 x 800 screen.
+[ "$X" = $(((1280 - 1002) / 2)) ] && [ "$Y" = $(((800 - 707) / 2)) ] ||
+  fout "window at $X,$Y, expected centred at $(((1280 - 1002) / 2)),$(((800 - 707) / 2))"
+
+foto() { import -window root "$werk/foto.png"; }
+# pixels <x y>...: the colours (RRGGBB) at these points of the window's client area.
+pixels() {
+  local formaat=""
+  while [ $# -gt 0 ]; do
+    formaat+="%[hex:p{$((X + $1)),$((Y + $2))}] "
+    shift 2
+  done
+  convert "$werk/foto.png" -format "$formaat" info:
+}
+
+# The 26 tiles at their home places, each the colour of its catalogue entry.
+tegel_plaatsen=(420 240 520 240)
+for rij in 340 440 540; do
+  for kolom in 120 220 320 420 520 620 720 820; do tegel_plaatsen+=("$kolom" "$rij"); done
+done
+verwacht="FFFFFF 000000 808080 FF2F2F 009F00 3157F2 FFFF22 885442 A400A4 FA6601 \
+535353 B70000 004F00 15327D DFDF00 4A2500 70067B D64601 \
+DDDDDD FFB3B3 80FF80 B7C5FB FFFFC4 C8966B E9B8FE FFA817"
+midden=()
+for ((i = 0; i < ${#tegel_plaatsen[@]}; i += 2)); do
+  midden+=($((tegel_plaatsen[i] + 32)) $((tegel_plaatsen[i + 1] + 32)))
+done
+tegels_kloppen() { foto && [ "$(pixels "${midden[@]}" | xargs)" = "$(echo $verwacht | xargs)" ]; }
+wacht_tot 20 tegels_kloppen || fout "tile colours $(pixels "${midden[@]}"), expected $verwacht"
+
+# Titel2 (326,137 352x48) shows the name of the colour named last in olive; empty at first.
+olijf_in_titel2() {
+  foto && convert "$werk/foto.png" -crop "352x48+$((X + 326))+$((Y + 137))" +repage \
+    -format %c histogram:info:- | grep -qi '#808000'
+}
+olijf_in_titel2 && fout "Titel2 shows olive text before any tile was clicked"
+
+# Listening: a click on the black tile names it.
+xdotool mousemove --window "$venster" 552 272 click 1
+wacht_tot 20 olijf_in_titel2 || fout "Titel2 shows no colour name after a click on the black tile"
+
+# STOP ends the program at once, successfully.
+xdotool mousemove --window "$venster" 960 17 click 1
+# An ended child stays a zombie until it is waited for: it runs while its state is not Z.
+loopt_nog() {
+  local toestand
+  toestand=$(awk '{print $3}' "/proc/$programma_pid/stat" 2>/dev/null) || return 1
+  [ -n "$toestand" ] && [ "$toestand" != Z ]
+}
+wacht_tot 20 eval '! loopt_nog' || fout "tintavo still runs after STOP"
+status=0
+wait "$programma_pid" || status=$?
+programma_pid=""
+[ "$status" = 0 ] || fout "tintavo ended with status $status"
+echo "PASS"
