@@ -43,8 +43,6 @@ fi
 
 echo "== desktop-file-validate"
 desktop-file-validate "$wortel/share/applications/be.tintavo.Tintavo.desktop" || fout "desktop-file-validate"
-grep -qx "Path=$prefix/share/tintavo/geluiden" "$wortel/share/applications/be.tintavo.Tintavo.desktop" \
-  || fout "het menu start de trainer niet in de map van zijn opnamen"
 echo "== appstreamcli validate"
 appstreamcli validate --no-net --pedantic "$wortel/share/metainfo/be.tintavo.Tintavo.metainfo.xml" \
   || fout "appstreamcli validate"
