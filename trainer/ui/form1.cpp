@@ -46,10 +46,18 @@ W* Maak(QWidget* ouder, const char* naam, QRect plaats)
 
 void ZetKleur(QWidget* w, QPalette::ColorRole rol, const QColor& kleur)
 {
-    if (w->palette().color(rol) == kleur)
+    const QPalette& nu = w->palette();
+    if (nu.color(QPalette::Active, rol) == kleur && nu.color(QPalette::Inactive, rol) == kleur)
         return;
-    QPalette p = w->palette();
-    p.setColor(rol, kleur);
+    QPalette p = nu;
+    const bool tekst = rol == QPalette::ButtonText || rol == QPalette::WindowText || rol == QPalette::Text;
+    if (tekst) {
+        // A disabled control keeps the style's grey text, whatever its own colour.
+        p.setColor(QPalette::Active, rol, kleur);
+        p.setColor(QPalette::Inactive, rol, kleur);
+    } else {
+        p.setColor(rol, kleur);
+    }
     w->setPalette(p);
 }
 
@@ -500,8 +508,11 @@ void TForm1::FocusVeranderd(QWidget* oud, QWidget* nieuw)
 
 void TForm1::GeefFocusAanVenster(QWidget* w)
 {
-    const QWidget* focus = QApplication::focusWidget();
-    if (focus && (focus == w || w->isAncestorOf(focus)))
+    // The window's own focus control, also while a message box has the focus: when the
+    // window is active again, Qt would otherwise hand the focus on to the next control in
+    // the tab chain, which may well be STOP.
+    const QWidget* focus = focusWidget();
+    if (focus && focus != this && (focus == w || w->isAncestorOf(focus)))
         setFocus(Qt::OtherFocusReason);
 }
 

@@ -34,13 +34,19 @@ QString Tekst(const QWidget* w)
     return {};
 }
 
-QColor LetterKleur(const QWidget* w)
+QPalette::ColorRole LetterRol(const QWidget* w)
 {
     if (qobject_cast<const QAbstractButton*>(w))
-        return w->palette().color(QPalette::ButtonText);
+        return QPalette::ButtonText;
     if (qobject_cast<const QLineEdit*>(w) || qobject_cast<const QPlainTextEdit*>(w))
-        return w->palette().color(QPalette::Text);
-    return w->palette().color(QPalette::WindowText);
+        return QPalette::Text;
+    return QPalette::WindowText;
+}
+
+// The font colour of an enabled control; a disabled one is drawn in the style's grey.
+QColor LetterKleur(const QWidget* w, QPalette::ColorGroup groep = QPalette::Active)
+{
+    return w->palette().color(groep, LetterRol(w));
 }
 
 QString Naam(int kleurnummer) { return QString::fromUtf8(KleurVan(kleurnummer).naam.data(), KleurVan(kleurnummer).naam.size()); }
@@ -530,6 +536,9 @@ void TestForm1::escape()
              luisteren ? QStringLiteral("Klik op een kleur en luister.") : QStringLiteral("Wijs de juiste kleur aan."));
     QVERIFY(!o->Zichtbaar(QStringLiteral("KleurenkeuzePaneel")));
     QCOMPARE(o->Zichtbaar(QStringLiteral("EmailPaneel")), contact);
+    if (contact) // the disabled mode button shows grey text, not its own colour
+        QVERIFY(LetterKleur(o->Bediening(QStringLiteral("MenuKnopAanwijzen")), QPalette::Disabled)
+                != QtKleur(ActieveKnopKleur));
 }
 
 void TestForm1::enter_data()
@@ -666,6 +675,11 @@ void TestForm1::verzendfoutToontMeldingEnHerstelt()
     QVERIFY(paneelTijdensMelding);
     QVERIFY(!o->Zichtbaar(QStringLiteral("EmailPaneel")));
     QVERIFY(o->Bediening(QStringLiteral("MenuKnopLuisteren"))->isEnabled());
+    // Back in the window, the focus is not handed on to some other button (STOP would take
+    // the next Enter).
+    o->venster.activateWindow(); // what the desktop does when the box has gone
+    QVERIFY(QTest::qWaitForWindowActive(&o->venster));
+    QTRY_COMPARE(QApplication::focusWidget(), &o->venster);
 }
 
 // [SECTION] Start and stop ---------------------------------------------------------------------
