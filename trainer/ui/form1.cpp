@@ -184,7 +184,16 @@ TForm1::TForm1(Toeval& toeval, Geluid& geluid, Post& post, Melding& melding, Aut
     Handel(&Trainer::FormCreate);
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1()
+{
+    // The controls go first, while the trainer still lives: a control that dies with the
+    // focus makes Qt report a focus change, and no event may reach a handler of a half
+    // destroyed window.
+    disconnect(m_focusVerbinding);
+    const auto kinderen = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (QWidget* kind : kinderen)
+        delete kind;
+}
 
 void TForm1::MaakBord()
 {
@@ -385,7 +394,7 @@ void TForm1::Verbind()
     }
     Bij(m_kiesKnop, &QToolButton::clicked, &Trainer::KiesKnopClick);
     Bij(m_menuKnopKleuren, &QPushButton::clicked, &Trainer::MenuKnopKleurenClick);
-    connect(qApp, &QApplication::focusChanged, this, &TForm1::FocusVeranderd);
+    m_focusVerbinding = connect(qApp, &QApplication::focusChanged, this, &TForm1::FocusVeranderd);
     for (const auto& o : OptieIndelingen) {
         const Optie optie = o.optie;
         // Only a user's click: the rules' own changes come back through rendering.

@@ -90,6 +90,7 @@ private:
 
     Trainer m_trainer;
     bool m_eersteKeerGetoond = true;
+    QMetaObject::Connection m_focusVerbinding;
 
     std::array<Vormtegel*, AantalKleuren + 1> m_tegels{};  // 1..26
     std::array<QLabel*, AantalKleuren + 1> m_sterren{};    // 1..26
