@@ -52,8 +52,9 @@ XDG_RUNTIME_DIR="$werk" PULSE_SERVER="unix:$werk/geen-geluidserver" QT_QPA_PLATF
   "$programma" >"$werk/tintavo.log" 2>&1 &
 programma_pid=$!
 
-venster=$(timeout 30 xdotool search --sync --onlyvisible --name '^Tintavo$' | head -n1) ||
+vensters=$(timeout 30 xdotool search --sync --onlyvisible --name '^Tintavo$') ||
   fout "no visible window named Tintavo"
+venster=$(head -n1 <<<"$vensters")
 eval "$(xdotool getwindowgeometry --shell "$venster")"
 echo "window $venster at $X,$Y size ${WIDTH}x$HEIGHT"
 [ "$WIDTH" = 1002 ] && [ "$HEIGHT" = 707 ] || fout "client area ${WIDTH}x$HEIGHT, expected 1002x707"
@@ -88,9 +89,14 @@ tegels_kloppen() { foto && [ "$(pixels "${midden[@]}" | xargs)" = "$(echo $verwa
 wacht_tot 20 tegels_kloppen || fout "tile colours $(pixels "${midden[@]}"), expected $verwacht"
 
 # Titel2 (326,137 352x48) shows the name of the colour named last in olive; empty at first.
+# (The histogram is read whole before grep looks at it: with pipefail, grep -q stopping early
+# would make convert's broken pipe fail the check now and then.)
 olijf_in_titel2() {
-  foto && convert "$werk/foto.png" -crop "352x48+$((X + 326))+$((Y + 137))" +repage \
-    -format %c histogram:info:- | grep -qi '#808000'
+  local kleuren
+  foto || return 1
+  kleuren=$(convert "$werk/foto.png" -crop "352x48+$((X + 326))+$((Y + 137))" +repage \
+    -format %c histogram:info:-) || return 1
+  grep -qi '#808000' <<<"$kleuren"
 }
 olijf_in_titel2 && fout "Titel2 shows olive text before any tile was clicked"
 

@@ -585,8 +585,13 @@ void TestForm1::optiesSluitenAlsDeFocusVertrekt()
     o->Klik(o->Midden(QStringLiteral("Shape1")));
     QVERIFY(o->Zichtbaar(QStringLiteral("KleurenkeuzePaneel")));
 
-    // Tab from the last box leaves the panel.
-    o->Bediening(QStringLiteral("CheckBoxGewone"))->setFocus(Qt::TabFocusReason);
+    // Tab goes from "Oranje" through the shades, "Gewone kleuren" last, then leaves the panel.
+    o->Bediening(QStringLiteral("CheckBoxOranje"))->setFocus(Qt::TabFocusReason);
+    for (const char* volgende : {"CheckBoxLichte", "CheckBoxDonkere", "CheckBoxGewone"}) {
+        o->Toets(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), o->Bediening(QLatin1String(volgende)));
+    }
+    QVERIFY(o->Zichtbaar(QStringLiteral("KleurenkeuzePaneel")));
     o->Toets(Qt::Key_Tab);
     QVERIFY(!o->Bediening(QStringLiteral("KleurenkeuzePaneel"))->isAncestorOf(QApplication::focusWidget()));
     QVERIFY(!o->Zichtbaar(QStringLiteral("KleurenkeuzePaneel")));
