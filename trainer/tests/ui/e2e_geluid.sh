@@ -1,0 +1,96 @@
+#!/usr/bin/env bash
+# End to end with sound: the real tintavo on an Xvfb of its own, playing into a private
+# PulseAudio null sink whose monitor is recorded.  A click on a tile must be heard; with the
+# loudspeaker switched off it must not; switched on again it is heard again.
+#
+# Usage: met-geluidserver e2e_geluid.sh <path to the tintavo program>
+# Exit 0 when all is well, 1 on a failed check, 77 when a tool is missing (CTest: skipped).
+set -euo pipefail
+
+programma=$(realpath "$1")
+for nodig in Xvfb xdotool parec /usr/bin/python3; do
+  command -v "$nodig" >/dev/null || { echo "SKIP: $nodig is missing"; exit 77; }
+done
+[ -n "${PULSE_SERVER:-}" ] || { echo "FAIL: run me under scripts/met-geluidserver"; exit 1; }
+
+werk=$(mktemp -d)
+pids=()
+opruimen() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  rm -rf "$werk"
+}
+trap opruimen EXIT
+
+fout() {
+  echo "FAIL: $*"
+  for log in "$werk"/*.log; do [ -s "$log" ] && { echo "--- $log"; cat "$log"; }; done
+  exit 1
+}
+
+wacht_tot() {
+  local tot=$((SECONDS + $1))
+  shift
+  until "$@"; do
+    ((SECONDS < tot)) || return 1
+    sleep 0.05
+  done
+}
+
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$werk/display" >"$werk/xvfb.log" 2>&1 &
+pids+=($!)
+wacht_tot 20 test -s "$werk/display" || fout "Xvfb did not start"
+export DISPLAY=":$(head -n1 "$werk/display")"
+
+# Everything the sink plays, as 16-bit mono samples at 44.1 kHz.
+parec --latency-msec=10 -d tintavo_null.monitor --raw --format=s16le --channels=1 --rate=44100 \
+  >"$werk/opname.raw" 2>"$werk/parec.log" &
+pids+=($!)
+
+# An empty working folder, as on the desktop: the recordings come from the program's own.
+cd "$werk"
+QT_QPA_PLATFORM=xcb "$programma" >"$werk/tintavo.log" 2>&1 &
+pids+=($!)
+venster=$(timeout 30 xdotool search --sync --onlyvisible --name '^Tintavo$' | head -n1) ||
+  fout "no visible window named Tintavo"
+
+grootte() { stat -c %s "$werk/opname.raw"; }
+# luid_sinds <byte offset>: true when the recording since then holds sound (RMS > 0.03).
+luid_sinds() {
+  /usr/bin/python3 - "$werk/opname.raw" "$1" <<'PY'
+import array, math, sys
+with open(sys.argv[1], "rb") as f:
+    f.seek(int(sys.argv[2]) & ~1)
+    s = array.array("h", f.read())
+rms = math.sqrt(sum(x * x for x in s) / len(s)) / 32768 if s else 0.0
+sys.exit(0 if rms > 0.03 else 1)
+PY
+}
+# genoeg_opgenomen <byte offset> <seconds>: the recording has grown by that much audio.
+genoeg_opgenomen() { [ $(($(grootte) - $1)) -ge $((44100 * 2 * $2)) ]; }
+
+wacht_tot 10 genoeg_opgenomen 0 1 || fout "the sink's monitor records nothing"
+luid_sinds 0 && fout "sound before anything was clicked"
+
+klik() { xdotool mousemove --window "$venster" "$1" "$2" click 1; }
+
+# Sound on: the black tile says "Zwart".
+begin=$(grootte)
+klik 552 272
+wacht_tot 10 luid_sinds "$begin" || fout "no sound after clicking a tile"
+
+# The loudspeaker switches sound off: the same click stays silent for as long as a name lasts.
+klik 203 16
+begin=$(grootte)
+wacht_tot 10 genoeg_opgenomen "$begin" 1 || fout "recording stalled"
+begin=$(grootte)
+klik 452 272
+wacht_tot 10 genoeg_opgenomen "$begin" 2 || fout "recording stalled"
+luid_sinds "$begin" && fout "sound with the loudspeaker switched off"
+
+# And on again.
+klik 203 16
+begin=$(grootte)
+klik 552 272
+wacht_tot 10 luid_sinds "$begin" || fout "no sound after switching sound on again"
+echo "PASS"
