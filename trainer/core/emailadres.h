@@ -12,7 +12,7 @@
 namespace tintavo {
 
 // The one well-formed address in `getypt`, without the spaces and tabs around it; none when
-// the text is anything else.  Accepted is a plain ASCII addr-spec: a dot-atom local part of
+// the text is anything else.  Accepted is a plain ASCII address: a dot-atom local part of
 // at most 64 characters, '@', and a domain of letters, digits and hyphens in dot-separated
 // labels of at most 63 characters, at most 254 characters in all.  Refused among others:
 // control characters (CR, LF, NUL, ...), lists ("a@b.be, c@d.be"), inner white space, angle

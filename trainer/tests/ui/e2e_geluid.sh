@@ -13,46 +13,16 @@ for nodig in Xvfb xdotool parec /usr/bin/python3; do
 done
 [ -n "${PULSE_SERVER:-}" ] || { echo "FAIL: run me under scripts/met-geluidserver"; exit 1; }
 
-werk=$(mktemp -d)
-pids=()
-opruimen() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$werk"
-}
-trap opruimen EXIT
-
-fout() {
-  echo "FAIL: $*"
-  for log in "$werk"/*.log; do [ -s "$log" ] && { echo "--- $log"; cat "$log"; }; done
-  exit 1
-}
-
-wacht_tot() {
-  local tot=$((SECONDS + $1))
-  shift
-  until "$@"; do
-    ((SECONDS < tot)) || return 1
-    sleep 0.05
-  done
-}
-
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$werk/display" >"$werk/xvfb.log" 2>&1 &
-pids+=($!)
-wacht_tot 20 test -s "$werk/display" || fout "Xvfb did not start"
-export DISPLAY=":$(head -n1 "$werk/display")"
+source "$(dirname "$0")/e2e-gemeen.sh"
+start_xvfb
 
 # Everything the sink plays, as 16-bit mono samples at 44.1 kHz.
 parec --latency-msec=10 -d tintavo_null.monitor --raw --format=s16le --channels=1 --rate=44100 \
   >"$werk/opname.raw" 2>"$werk/parec.log" &
-pids+=($!)
+achtergrond+=($!)
 
-# An empty working folder, as on the desktop: the recordings come from the program's own.
-cd "$werk"
-QT_QPA_PLATFORM=xcb "$programma" >"$werk/tintavo.log" 2>&1 &
-pids+=($!)
-venster=$(timeout 30 xdotool search --sync --onlyvisible --name '^Tintavo$' | head -n1) ||
-  fout "no visible window named Tintavo"
+# The recordings come from the program's own folder: the scratch folder is empty.
+start_tintavo "$programma"
 
 grootte() { stat -c %s "$werk/opname.raw"; }
 # luid_sinds <byte offset>: true when the recording since then holds sound (RMS > 0.03).
@@ -71,8 +41,6 @@ genoeg_opgenomen() { [ $(($(grootte) - $1)) -ge $((44100 * 2 * $2)) ]; }
 
 wacht_tot 10 genoeg_opgenomen 0 1 || fout "the sink's monitor records nothing"
 luid_sinds 0 && fout "sound before anything was clicked"
-
-klik() { xdotool mousemove --window "$venster" "$1" "$2" click 1; }
 
 # Sound on: the black tile says "Zwart".
 begin=$(grootte)

@@ -1,7 +1,6 @@
 #!/usr/bin/env bash
 # End to end on a real X server: the real tintavo in an Xvfb of its own, driven with xdotool
-# and read back from screenshots.  There is no window manager, so the window's geometry is its
-# client area and nothing but the program itself places it.
+# and read back from screenshots.
 #
 # Usage: e2e_tintavo.sh <path to the tintavo program>
 # Exit 0 when all is well, 1 on a failed check, 77 when a tool is missing (CTest: skipped).
@@ -12,49 +11,11 @@ for nodig in Xvfb xdotool import convert; do
   command -v "$nodig" >/dev/null || { echo "SKIP: $nodig is missing"; exit 77; }
 done
 
-werk=$(mktemp -d)
-xvfb_pid=""
-programma_pid=""
-opruimen() {
-  [ -n "$programma_pid" ] && kill "$programma_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  wait 2>/dev/null || true
-  rm -rf "$werk"
-}
-trap opruimen EXIT
-
-fout() {
-  echo "FAIL: $*"
-  for log in "$werk"/*.log; do [ -s "$log" ] && { echo "--- $log"; cat "$log"; }; done
-  exit 1
-}
-
-# wacht_tot <seconds> <command...>: polls the command until it succeeds or the time is up.
-wacht_tot() {
-  local tot=$((SECONDS + $1))
-  shift
-  until "$@"; do
-    ((SECONDS < tot)) || return 1
-    sleep 0.1
-  done
-}
-
-# A display of our own: Xvfb picks a free number and writes it once it accepts clients.
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$werk/display" >"$werk/xvfb.log" 2>&1 &
-xvfb_pid=$!
-wacht_tot 20 test -s "$werk/display" || fout "Xvfb did not start"
-export DISPLAY=":$(head -n1 "$werk/display")"
-
-# The program runs in an empty folder (no recordings: every sound is silent) and talks to no
-# sound server of anybody else.
-cd "$werk"
-XDG_RUNTIME_DIR="$werk" PULSE_SERVER="unix:$werk/geen-geluidserver" QT_QPA_PLATFORM=xcb \
-  "$programma" >"$werk/tintavo.log" 2>&1 &
-programma_pid=$!
-
-vensters=$(timeout 30 xdotool search --sync --onlyvisible --name '^Tintavo$') ||
-  fout "no visible window named Tintavo"
-venster=$(head -n1 <<<"$vensters")
+source "$(dirname "$0")/e2e-gemeen.sh"
+start_xvfb
+# No recordings in the scratch folder and no sound server of anybody else: every sound is
+# silent here (e2e_geluid listens).
+start_tintavo "$programma" XDG_RUNTIME_DIR="$werk" PULSE_SERVER="unix:$werk/geen-geluidserver"
 eval "$(xdotool getwindowgeometry --shell "$venster")"
 echo "window $venster at $X,$Y size ${WIDTH}x$HEIGHT"
 [ "$WIDTH" = 1002 ] && [ "$HEIGHT" = 707 ] || fout "client area ${WIDTH}x$HEIGHT, expected 1002x707"
@@ -101,11 +62,11 @@ olijf_in_titel2() {
 olijf_in_titel2 && fout "Titel2 shows olive text before any tile was clicked"
 
 # Listening: a click on the black tile names it.
-xdotool mousemove --window "$venster" 552 272 click 1
+klik 552 272
 wacht_tot 20 olijf_in_titel2 || fout "Titel2 shows no colour name after a click on the black tile"
 
 # STOP ends the program at once, successfully.
-xdotool mousemove --window "$venster" 960 17 click 1
+klik 960 17
 # An ended child stays a zombie until it is waited for: it runs while its state is not Z.
 loopt_nog() {
   local toestand
@@ -115,6 +76,5 @@ loopt_nog() {
 wacht_tot 20 eval '! loopt_nog' || fout "tintavo still runs after STOP"
 status=0
 wait "$programma_pid" || status=$?
-programma_pid=""
 [ "$status" = 0 ] || fout "tintavo ended with status $status"
 echo "PASS"
