@@ -65,7 +65,7 @@ else
   # dpkg-shlibdeps filled in the libraries the programs link.
   afhankelijk=$(dpkg-deb -f "$deb" Depends)
   echo "   Depends: $afhankelijk"
-  for bib in libqt6widgets6 libc6; do
+  for bib in libqt6widgets6 libc6 qt6-qpa-plugins libqt6svg6; do
     grep -q "$bib" <<< "$afhankelijk" || fout "$bib ontbreekt in Depends"
   done
 fi
