@@ -1,0 +1,316 @@
+#!/usr/bin/python3
+"""Clicks on the tiles of a running program, watched on the X display named by DISPLAY
+and heard on the PulseAudio server named by PULSE_SERVER.
+
+Usage: klik.py [--clicks N] [--timeout S] [--threshold F] [--tile X,Y ...]
+               [--rest X,Y] [--source NAME] [--results FILE] PROGRAM [ARGS...]
+
+Starts PROGRAM once (in listen mode, as it starts), waits for its first frame, and then
+clicks N times, in turn on each --tile (client coordinates; by default the black tile at
+(552, 272) and the white one at (452, 272)). For every click one line:
+    click=<i> tile=<x>,<y> paint_ms=<ms> sound_ms=<ms> olive=<pixels>
+paint_ms is the time from sending the click until the colour name shows in Titel2 (its
+olive letters inside client x 326..677, y 137..184); sound_ms until the first recorded
+sample above the threshold (a fraction of full scale) on the monitor of the sink;
+olive is how many olive pixels the name has, so a reader can tell "Zwart" from "Wit".
+A figure that does not come within the timeout is printed as "none". With --results the
+same lines are also written to FILE, for a summary afterwards.
+
+Before each click the pointer rests on the bare background at --rest, which clears Titel2
+in listen mode, and the sink has been quiet for a while, so neither the previous name on
+screen nor the previous name still playing can be taken for the new one.
+
+The click is sent with XTEST and timed right there. Titel2 is read straight from the window
+with one GetImage of its rectangle about every millisecond. The sound is recorded with
+parec --latency-msec=10; each block is timed when it reaches this script, less the samples
+that follow the loud one in it, so the sound figure includes parec's own latency.
+The program and parec are stopped before this script ends. Exit status 1 when the window
+or its first frame does not come, the sink records nothing, or the program ends early.
+"""
+
+import argparse
+import array
+import os
+import signal
+import subprocess
+import sys
+import threading
+import time
+
+from Xlib import X, Xatom, display, error
+from Xlib.ext import xtest
+
+RATE = 44100
+TITEL2 = (326, 137, 352, 48)  # x, y, width, height in client coordinates
+OLIVE = 0x808000
+QUIET_S = 0.3       # this long without a loud sample counts as silence between names
+HOVER_S = 0.05      # time for the hover frame on the tile to be painted before the click
+
+
+def parse_point(text):
+    x, y = (int(v) for v in text.split(","))
+    return x, y
+
+
+def window_title(win):
+    d = win.display
+    for prop, kind in ((d.get_atom("_NET_WM_NAME"), d.get_atom("UTF8_STRING")),
+                       (Xatom.WM_NAME, X.AnyPropertyType)):
+        try:
+            reply = win.get_full_property(prop, kind)
+        except error.XError:
+            return None
+        if reply is not None and reply.value:
+            value = reply.value
+            return value.decode("utf-8", "replace") if isinstance(value, bytes) else str(value)
+    return None
+
+
+def pixel(win, x, y):
+    try:
+        img = win.get_image(x, y, 1, 1, X.ZPixmap, 0xFFFFFFFF)
+    except error.XError:
+        return None
+    data = img.data
+    return (data[2] << 16) | (data[1] << 8) | data[0] if len(data) >= 3 else None
+
+
+def olive_pixels(win):
+    """How many pixels of Titel2's rectangle are olive, or None while it cannot be read."""
+    x, y, w, h = TITEL2
+    try:
+        # Only the 24 colour planes: the pad byte of each 32-bit pixel then reads as zero.
+        img = win.get_image(x, y, w, h, X.ZPixmap, 0x00FFFFFF)
+    except error.XError:
+        return None
+    return array.array("I", img.data).count(OLIVE)
+
+
+class Recorder:
+    """parec on the sink's monitor, read by a thread that notes when loud samples arrive."""
+
+    def __init__(self, source, threshold):
+        self.level = int(threshold * 32768)
+        self.proc = subprocess.Popen(
+            ["parec", "--latency-msec=10", "-d", source, "--raw", "--format=s16le",
+             "--channels=1", f"--rate={RATE}"],
+            stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+        self.lock = threading.Lock()
+        self.blocks = 0
+        self.last_block = None   # arrival of the latest block
+        self.last_loud = None    # arrival of the latest block with a loud sample
+        self.loud = []           # (arrival, time of its first loud sample), one per loud block
+        self.thread = threading.Thread(target=self.run, daemon=True)
+        self.thread.start()
+
+    def run(self):
+        fd = self.proc.stdout.fileno()
+        rest = b""
+        while True:
+            data = os.read(fd, 8192)
+            arrived = time.monotonic_ns()
+            if not data:
+                return
+            data = rest + data
+            usable = len(data) & ~1
+            rest = data[usable:]
+            samples = array.array("h", data[:usable])
+            if sys.byteorder != "little":
+                samples.byteswap()
+            first = next((i for i, s in enumerate(samples) if s > self.level or s < -self.level), None)
+            with self.lock:
+                self.blocks += 1
+                self.last_block = arrived
+                if first is not None:
+                    # The samples after the loud one were recorded after it.
+                    sounded = arrived - (len(samples) - first) * 1_000_000_000 // RATE
+                    self.last_loud = arrived
+                    self.loud.append((arrived, sounded))
+
+    def running(self):
+        with self.lock:
+            return self.blocks > 0
+
+    def quiet(self, now):
+        with self.lock:
+            if self.last_block is None or now - self.last_block > 0.1e9:
+                return False  # no fresh recording to judge by
+            return self.last_loud is None or now - self.last_loud > QUIET_S * 1e9
+
+    def first_loud_after(self, start):
+        with self.lock:
+            for arrived, sounded in self.loud:
+                if arrived > start:
+                    return max(sounded, start)
+        return None
+
+    def stop(self):
+        """Stops parec; returns what it said if it had ended by itself."""
+        ended = self.proc.poll() is not None
+        stop(self.proc)
+        err = self.proc.stderr.read().decode("utf-8", "replace").strip()
+        return err if ended else ""
+
+
+def stop(proc):
+    if proc.poll() is None:
+        proc.terminate()
+        try:
+            proc.wait(timeout=3)
+        except subprocess.TimeoutExpired:
+            proc.kill()
+            proc.wait()
+
+
+def wait_until(condition, deadline, step=0.001):
+    while not condition():
+        if time.monotonic_ns() > deadline:
+            return False
+        time.sleep(step)
+    return True
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--clicks", type=int, default=20)
+    parser.add_argument("--timeout", type=float, default=30.0,
+                        help="deadline for the window, and for each click's paint and sound")
+    parser.add_argument("--threshold", type=float, default=0.01)
+    parser.add_argument("--tile", action="append", type=parse_point, default=[])
+    parser.add_argument("--rest", type=parse_point, default=(30, 690))
+    parser.add_argument("--source", default="tintavo_null.monitor")
+    parser.add_argument("--title", default="Tintavo")
+    parser.add_argument("--results")
+    parser.add_argument("program", nargs=argparse.REMAINDER)
+    args = parser.parse_args()
+    if not args.program:
+        parser.error("no program given")
+    tiles = args.tile or [(552, 272), (452, 272)]
+    results = open(args.results, "w") if args.results else None
+
+    def report(line):
+        print(line, flush=True)
+        if results is not None:
+            print(line, file=results, flush=True)
+
+    d = display.Display()
+    if not d.has_extension("XTEST"):
+        print("the X server has no XTEST extension", file=sys.stderr)
+        return 1
+    if d.screen().root_depth != 24 or not any(
+            f.depth == 24 and f.bits_per_pixel == 32 for f in d.display.info.pixmap_formats):
+        print("needs a 24-bit screen with 32-bit pixels", file=sys.stderr)
+        return 1
+    root = d.screen().root
+    root.change_attributes(event_mask=X.SubstructureNotifyMask)
+    root.warp_pointer(0, 0)
+    d.sync()
+
+    # A stop of this script must still stop the program and parec.
+    interrupted = []
+
+    def leave(signum, _frame):
+        interrupted.append(signum)
+        sys.exit(128 + signum)
+    signal.signal(signal.SIGTERM, leave)
+    signal.signal(signal.SIGINT, leave)
+
+    rec = Recorder(args.source, args.threshold)
+    proc = None
+    try:
+        proc = subprocess.Popen(args.program)
+        deadline = time.monotonic_ns() + int(args.timeout * 1e9)
+        win = None
+        while win is None:
+            while d.pending_events():
+                ev = d.next_event()
+                if ev.type == X.MapNotify and not ev.override:
+                    title = window_title(ev.window)
+                    if title is not None and args.title in title:
+                        win = ev.window
+                        break
+            if win is not None:
+                break
+            if proc.poll() is not None:
+                print(f"program ended with status {proc.returncode} before its window was mapped",
+                      file=sys.stderr)
+                return 1
+            if time.monotonic_ns() > deadline:
+                print(f"no window '{args.title}' within {args.timeout} s", file=sys.stderr)
+                return 1
+            time.sleep(0.001)
+
+        if not wait_until(lambda: pixel(win, 552, 272) == 0x000000 and pixel(win, 452, 272) == 0xFFFFFF,
+                          deadline):
+            print(f"no painted board within {args.timeout} s", file=sys.stderr)
+            return 1
+        if not wait_until(rec.running, deadline, 0.01):
+            print(f"nothing recorded from {args.source} within {args.timeout} s", file=sys.stderr)
+            return 1
+
+        for i in range(1, args.clicks + 1):
+            tx, ty = tiles[(i - 1) % len(tiles)]
+            step = int(args.timeout * 1e9)
+
+            # Over the bare background the name goes away; the sink falls silent by itself.
+            win.warp_pointer(*args.rest)
+            d.sync()
+            rested = (wait_until(lambda: olive_pixels(win) == 0, time.monotonic_ns() + step)
+                      and wait_until(lambda: rec.quiet(time.monotonic_ns()), time.monotonic_ns() + step))
+            if proc.poll() is not None:
+                print(f"program ended with status {proc.returncode} at click {i}", file=sys.stderr)
+                return 1
+            if rec.proc.poll() is not None:
+                print(f"parec ended with status {rec.proc.returncode} at click {i}", file=sys.stderr)
+                return 1
+            if not rested:
+                report(f"click={i} tile={tx},{ty} paint_ms=none sound_ms=none olive=none "
+                       "(Titel2 or the sink did not come to rest)")
+                continue
+
+            win.warp_pointer(tx, ty)
+            d.sync()
+            time.sleep(HOVER_S)
+
+            xtest.fake_input(d, X.ButtonPress, 1)
+            xtest.fake_input(d, X.ButtonRelease, 1)
+            clicked = time.monotonic_ns()
+            d.flush()
+
+            painted, sounded, olive = None, None, None
+            click_deadline = clicked + step
+            while painted is None or sounded is None:
+                if painted is None:
+                    # The name was on screen before the server read this request.
+                    asked = time.monotonic_ns()
+                    count = olive_pixels(win)
+                    if count:
+                        painted, olive = asked, count
+                if sounded is None:
+                    sounded = rec.first_loud_after(clicked)
+                if time.monotonic_ns() > click_deadline or proc.poll() is not None:
+                    break
+                time.sleep(0.0005)
+
+            def ms(t):
+                return "none" if t is None else f"{(t - clicked) / 1e6:.1f}"
+
+            report(f"click={i} tile={tx},{ty} paint_ms={ms(painted)} sound_ms={ms(sounded)} "
+                   f"olive={'none' if olive is None else olive}")
+        return 0
+    finally:
+        if proc is not None:
+            stop(proc)
+        err = rec.stop()
+        if err and not interrupted:
+            print(f"parec: {err}", file=sys.stderr)
+        try:
+            d.close()
+        except error.ConnectionClosedError:
+            pass  # the X server went first, as on an interrupt of the whole run
+        if results is not None:
+            results.close()
+
+
+if __name__ == "__main__":
+    sys.exit(main())

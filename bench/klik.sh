@@ -1,0 +1,167 @@
+#!/usr/bin/env bash
+# klik.sh [-n CLICKS] [-t SECONDS] [-l LEVEL] [PROGRAM]
+#
+# Click figures of the colour trainer on a real X server with a sound server: one start of
+# the program on a private Xvfb (1280 x 800 x 24, no TCP, no window manager), inside
+# scripts/met-geluidserver (a private PulseAudio whose only sink is the null sink
+# tintavo_null), with QT_QPA_PLATFORM=xcb in an empty working folder, so the recordings come
+# from the program's own folder. Then CLICKS clicks in listen mode, in turn on the black tile
+# at client (552, 272) and the white one at (452, 272), each timed
+#   - from the click to its colour name painted in Titel2 ("Zwart" or "Wit"),
+#   - from the click to the first sample above LEVEL (a fraction of full scale) recorded
+#     from tintavo_null.monitor.
+# Between clicks the pointer rests on the bare background, which clears Titel2, until the
+# sink is quiet again. Afterwards min, median and max of each. The figures are printed,
+# never judged.
+#
+# PROGRAM defaults to $TINTAVO_BUILD_DIR/trainer/ui/tintavo (TINTAVO_BUILD_DIR defaults to
+# build/ in the repository). CLICKS defaults to 20, SECONDS (the deadline for the window and
+# for each click's name and sound) to 30, LEVEL to 0.01.
+set -euo pipefail
+
+here=$(cd "$(dirname "$0")" && pwd)
+repo=$(dirname "$here")
+clicks=20
+timeout=30
+level=0.01
+program=""
+
+usage() { sed -n '2,2p' "$0" | sed 's/^# //' >&2; exit 2; }
+while [ $# -gt 0 ]; do
+  case "$1" in
+    -n) [ $# -ge 2 ] || usage; clicks=$2; shift 2 ;;
+    -t) [ $# -ge 2 ] || usage; timeout=$2; shift 2 ;;
+    -l) [ $# -ge 2 ] || usage; level=$2; shift 2 ;;
+    -h|--help) usage ;;
+    -*) usage ;;
+    *) [ -z "$program" ] || usage; program=$1; shift ;;
+  esac
+done
+[[ "$clicks" =~ ^[1-9][0-9]*$ ]] || { echo "klik: CLICKS must be a positive number" >&2; exit 2; }
+[[ "$timeout" =~ ^[0-9]+(\.[0-9]+)?$ ]] || { echo "klik: SECONDS must be a number" >&2; exit 2; }
+[[ "$level" =~ ^0?\.[0-9]+$ ]] || { echo "klik: LEVEL must be a fraction such as 0.01" >&2; exit 2; }
+program=${program:-${TINTAVO_BUILD_DIR:-$repo/build}/trainer/ui/tintavo}
+[ -x "$program" ] || { echo "klik: no program at $program (build the target tintavo first)" >&2; exit 2; }
+program=$(cd "$(dirname "$program")" && pwd)/$(basename "$program")
+
+for tool in Xvfb parec /usr/bin/python3; do
+  command -v "$tool" >/dev/null || { echo "klik: $tool not found (scripts/install-deps)" >&2; exit 2; }
+done
+/usr/bin/python3 -c 'import Xlib.ext.xtest' 2>/dev/null || { echo "klik: python3-xlib missing (scripts/install-deps)" >&2; exit 2; }
+
+# The sound has to be recorded, so the run itself lives inside a private sound server, as a
+# second klik.sh. met-geluidserver only stops once its command has ended, so a stop of this
+# one is passed on to the inner run, whose process id it leaves in a file made here.
+if [ -z "${KLIK_INNER_PID_FILE:-}" ]; then
+  pid_file=$(mktemp "${TMPDIR:-/tmp}/tintavo-klik-pid.XXXXXX")
+  server_pid=""
+  stop_inner() {
+    local rc=$? inner
+    if [ -n "$server_pid" ] && kill -0 "$server_pid" 2>/dev/null; then
+      inner=$(cat "$pid_file" 2>/dev/null || true)
+      [ -z "$inner" ] || kill "$inner" 2>/dev/null || true
+      wait "$server_pid" 2>/dev/null || true
+    fi
+    rm -f "$pid_file"
+    return $rc
+  }
+  trap stop_inner EXIT
+  trap 'exit 130' INT
+  trap 'exit 143' TERM
+  KLIK_INNER_PID_FILE=$pid_file "$repo/scripts/met-geluidserver" \
+    "$0" -n "$clicks" -t "$timeout" -l "$level" "$program" &
+  server_pid=$!
+  status=0
+  wait "$server_pid" || status=$?
+  exit $status
+fi
+[ -n "${PULSE_SERVER:-}" ] || { echo "klik: no sound server" >&2; exit 2; }
+echo $$ >"$KLIK_INNER_PID_FILE"
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/tintavo-klik.XXXXXX")
+mkdir -m 0700 "$work/run"
+mkdir "$work/cwd"
+xvfb_pid=""
+watcher_pid=""
+
+stop_all() {
+  if [ -n "$watcher_pid" ] && kill -0 "$watcher_pid" 2>/dev/null; then
+    kill "$watcher_pid" 2>/dev/null || true   # the watcher stops the program and parec itself
+    wait "$watcher_pid" 2>/dev/null || true
+  fi
+  watcher_pid=""
+  if [ -n "$xvfb_pid" ] && kill -0 "$xvfb_pid" 2>/dev/null; then
+    kill "$xvfb_pid" 2>/dev/null || true
+    wait "$xvfb_pid" 2>/dev/null || true
+  fi
+  xvfb_pid=""
+}
+finish() {
+  local rc=$?
+  : >"$KLIK_INNER_PID_FILE"   # this process id is no longer ours to stop
+  stop_all
+  rm -rf "$work"
+  return $rc
+}
+trap finish EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
+
+# A private Xvfb on a display number of its own choosing; sets $display.
+fd_file=$work/display
+: >"$fd_file"
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -wr 3>"$fd_file" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+deadline=$((SECONDS + 10))
+until grep -qx '[0-9]\+' "$fd_file"; do
+  if ! kill -0 "$xvfb_pid" 2>/dev/null || [ $SECONDS -ge $deadline ]; then
+    echo "klik: Xvfb did not start:" >&2
+    cat "$work/xvfb.log" >&2
+    exit 1
+  fi
+  sleep 0.01
+done
+display=:$(tr -d '\n' <"$fd_file")
+
+echo "program: $program"
+echo "clicks: $clicks, display 1280x800x24 on Xvfb, QT_QPA_PLATFORM=xcb, sound server: $PULSE_SERVER"
+echo "click-to-sound counts to the first sample above $level of full scale on tintavo_null.monitor,"
+echo "as parec --latency-msec=10 delivers it: parec's own latency and the quiet start of"
+echo "the recording itself are part of that figure."
+(
+  cd "$work/cwd"
+  DISPLAY=$display QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$work/run \
+    exec /usr/bin/python3 "$here/klik.py" --clicks "$clicks" --timeout "$timeout" \
+      --threshold "$level" --results "$work/results" "$program"
+) &
+watcher_pid=$!
+status=0
+wait "$watcher_pid" || status=$?
+watcher_pid=""
+stop_all
+[ "$status" -le 128 ] || exit "$status"   # stopped from outside
+[ "$status" = 0 ] || { echo "klik: the run failed" >&2; exit 1; }
+
+# min, median and max of one field of the result lines, over the clicks that have it
+summary() {
+  local key=$1 label=$2
+  sed -n "s/.*$key=\([0-9.]*\) .*/\1/p" "$work/results" | sort -g | awk -v label="$label" '
+    { v[NR] = $1 }
+    END {
+      if (NR == 0) { printf "%-16s none measured\n", label; exit }
+      med = (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
+      printf "%-16s min %7.1f  median %7.1f  max %7.1f ms  (%d clicks)\n", label, v[1], med, v[NR], NR
+    }'
+}
+echo "--- $(grep -c '^click=' "$work/results") of $clicks clicks"
+summary paint_ms "click to paint"
+summary sound_ms "click to sound"
+# The name on screen, as olive pixels per tile: one steady count per tile, and a different
+# one for each, shows that every click painted its own name.
+awk '/^click=/ {
+       split($2, t, "="); split($5, o, "=")
+       if (!(t[2] in seen)) { order[++n] = t[2]; seen[t[2]] = "" }
+       if (index(" " seen[t[2]] " ", " " o[2] " ") == 0) seen[t[2]] = seen[t[2]] (seen[t[2]] == "" ? "" : " ") o[2]
+     }
+     END { for (i = 1; i <= n; i++) printf "name at tile %s: %s olive pixels\n", order[i], seen[order[i]] }' \
+  "$work/results"
