@@ -23,7 +23,11 @@ import subprocess
 import sys
 import time
 
-from Xlib import X, Xatom, display, error
+from Xlib import X, display
+
+# This script runs from the source tree: leave no __pycache__ there.
+sys.dont_write_bytecode = True
+from xvenster import pixel, stop, window_title  # noqa: E402
 
 
 def parse_probe(text):
@@ -32,48 +36,12 @@ def parse_probe(text):
     return x, y, int(colour, 16)
 
 
-def window_title(d, win):
-    for prop, kind in ((d.intern_atom("_NET_WM_NAME"), d.intern_atom("UTF8_STRING")),
-                       (Xatom.WM_NAME, X.AnyPropertyType)):
-        try:
-            reply = win.get_full_property(prop, kind)
-        except error.XError:
-            return None
-        if reply is not None and reply.value:
-            value = reply.value
-            return value.decode("utf-8", "replace") if isinstance(value, bytes) else str(value)
-    return None
-
-
-def pixel(win, x, y):
-    """The colour 0xRRGGBB at client (x, y), or None while the window cannot be read."""
-    try:
-        img = win.get_image(x, y, 1, 1, X.ZPixmap, 0xFFFFFFFF)
-    except error.XError:
-        return None
-    data = img.data
-    if len(data) < 3:
-        return None
-    # 24- and 32-bit ZPixmaps on this server: one pixel is blue, green, red (, pad).
-    return (data[2] << 16) | (data[1] << 8) | data[0]
-
-
 def rss_kib(pid):
     with open(f"/proc/{pid}/status") as status:
         for line in status:
             if line.startswith("VmRSS:"):
                 return int(line.split()[1])
     return -1
-
-
-def stop(proc):
-    if proc.poll() is None:
-        proc.terminate()
-        try:
-            proc.wait(timeout=3)
-        except subprocess.TimeoutExpired:
-            proc.kill()
-            proc.wait()
 
 
 def main():
@@ -108,7 +76,7 @@ def main():
             while d.pending_events():
                 ev = d.next_event()
                 if ev.type == X.MapNotify and not ev.override:
-                    title = window_title(d, ev.window)
+                    title = window_title(ev.window)
                     if title is not None and args.title in title:
                         win, mapped = ev.window, time.monotonic_ns()
                         break

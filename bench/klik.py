@@ -37,8 +37,12 @@ import sys
 import threading
 import time
 
-from Xlib import X, Xatom, display, error
+from Xlib import X, display, error
 from Xlib.ext import xtest
+
+# This script runs from the source tree: leave no __pycache__ there.
+sys.dont_write_bytecode = True
+from xvenster import pixel, stop, window_title  # noqa: E402
 
 RATE = 44100
 TITEL2 = (326, 137, 352, 48)  # x, y, width, height in client coordinates
@@ -50,29 +54,6 @@ HOVER_S = 0.05      # time for the hover frame on the tile to be painted before 
 def parse_point(text):
     x, y = (int(v) for v in text.split(","))
     return x, y
-
-
-def window_title(win):
-    d = win.display
-    for prop, kind in ((d.get_atom("_NET_WM_NAME"), d.get_atom("UTF8_STRING")),
-                       (Xatom.WM_NAME, X.AnyPropertyType)):
-        try:
-            reply = win.get_full_property(prop, kind)
-        except error.XError:
-            return None
-        if reply is not None and reply.value:
-            value = reply.value
-            return value.decode("utf-8", "replace") if isinstance(value, bytes) else str(value)
-    return None
-
-
-def pixel(win, x, y):
-    try:
-        img = win.get_image(x, y, 1, 1, X.ZPixmap, 0xFFFFFFFF)
-    except error.XError:
-        return None
-    data = img.data
-    return (data[2] << 16) | (data[1] << 8) | data[0] if len(data) >= 3 else None
 
 
 def olive_pixels(win):
@@ -150,16 +131,6 @@ class Recorder:
         stop(self.proc)
         err = self.proc.stderr.read().decode("utf-8", "replace").strip()
         return err if ended else ""
-
-
-def stop(proc):
-    if proc.poll() is None:
-        proc.terminate()
-        try:
-            proc.wait(timeout=3)
-        except subprocess.TimeoutExpired:
-            proc.kill()
-            proc.wait()
 
 
 def wait_until(condition, deadline, step=0.001):

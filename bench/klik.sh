@@ -21,6 +21,9 @@ set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
 repo=$(dirname "$here")
+naam=klik
+. "$here/gemeen.sh"
+
 clicks=20
 timeout=30
 level=0.01
@@ -40,14 +43,8 @@ done
 [[ "$clicks" =~ ^[1-9][0-9]*$ ]] || { echo "klik: CLICKS must be a positive number" >&2; exit 2; }
 [[ "$timeout" =~ ^[0-9]+(\.[0-9]+)?$ ]] || { echo "klik: SECONDS must be a number" >&2; exit 2; }
 [[ "$level" =~ ^0?\.[0-9]+$ ]] || { echo "klik: LEVEL must be a fraction such as 0.01" >&2; exit 2; }
-program=${program:-${TINTAVO_BUILD_DIR:-$repo/build}/trainer/ui/tintavo}
-[ -x "$program" ] || { echo "klik: no program at $program (build the target tintavo first)" >&2; exit 2; }
-program=$(cd "$(dirname "$program")" && pwd)/$(basename "$program")
-
-for tool in Xvfb parec /usr/bin/python3; do
-  command -v "$tool" >/dev/null || { echo "klik: $tool not found (scripts/install-deps)" >&2; exit 2; }
-done
-/usr/bin/python3 -c 'import Xlib.ext.xtest' 2>/dev/null || { echo "klik: python3-xlib missing (scripts/install-deps)" >&2; exit 2; }
+find_program "$program"
+need_tools Xlib.ext.xtest Xvfb parec /usr/bin/python3
 
 # The sound has to be recorded, so the run itself lives inside a private sound server, as a
 # second klik.sh. met-geluidserver only stops once its command has ended, so a stop of this
@@ -78,50 +75,11 @@ fi
 [ -n "${PULSE_SERVER:-}" ] || { echo "klik: no sound server" >&2; exit 2; }
 echo $$ >"$KLIK_INNER_PID_FILE"
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/tintavo-klik.XXXXXX")
-mkdir -m 0700 "$work/run"
-mkdir "$work/cwd"
-xvfb_pid=""
-watcher_pid=""
-
-stop_all() {
-  if [ -n "$watcher_pid" ] && kill -0 "$watcher_pid" 2>/dev/null; then
-    kill "$watcher_pid" 2>/dev/null || true   # the watcher stops the program and parec itself
-    wait "$watcher_pid" 2>/dev/null || true
-  fi
-  watcher_pid=""
-  if [ -n "$xvfb_pid" ] && kill -0 "$xvfb_pid" 2>/dev/null; then
-    kill "$xvfb_pid" 2>/dev/null || true
-    wait "$xvfb_pid" 2>/dev/null || true
-  fi
-  xvfb_pid=""
-}
-finish() {
-  local rc=$?
+clear_pid_file() {
   : >"$KLIK_INNER_PID_FILE"   # this process id is no longer ours to stop
-  stop_all
-  rm -rf "$work"
-  return $rc
 }
-trap finish EXIT
-trap 'exit 130' INT
-trap 'exit 143' TERM
-
-# A private Xvfb on a display number of its own choosing; sets $display.
-fd_file=$work/display
-: >"$fd_file"
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -wr 3>"$fd_file" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-deadline=$((SECONDS + 10))
-until grep -qx '[0-9]\+' "$fd_file"; do
-  if ! kill -0 "$xvfb_pid" 2>/dev/null || [ $SECONDS -ge $deadline ]; then
-    echo "klik: Xvfb did not start:" >&2
-    cat "$work/xvfb.log" >&2
-    exit 1
-  fi
-  sleep 0.01
-done
-display=:$(tr -d '\n' <"$fd_file")
+start_work clear_pid_file
+start_xvfb
 
 echo "program: $program"
 echo "clicks: $clicks, display 1280x800x24 on Xvfb, QT_QPA_PLATFORM=xcb, sound server: $PULSE_SERVER"
@@ -138,24 +96,14 @@ watcher_pid=$!
 status=0
 wait "$watcher_pid" || status=$?
 watcher_pid=""
-stop_all
+stop_run
 [ "$status" -le 128 ] || exit "$status"   # stopped from outside
 [ "$status" = 0 ] || { echo "klik: the run failed" >&2; exit 1; }
 
-# min, median and max of one field of the result lines, over the clicks that have it
-summary() {
-  local key=$1 label=$2
-  sed -n "s/.*$key=\([0-9.]*\) .*/\1/p" "$work/results" | sort -g | awk -v label="$label" '
-    { v[NR] = $1 }
-    END {
-      if (NR == 0) { printf "%-16s none measured\n", label; exit }
-      med = (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
-      printf "%-16s min %7.1f  median %7.1f  max %7.1f ms  (%d clicks)\n", label, v[1], med, v[NR], NR
-    }'
-}
 echo "--- $(grep -c '^click=' "$work/results") of $clicks clicks"
-summary paint_ms "click to paint"
-summary sound_ms "click to sound"
+# min, median and max of each figure, over the clicks that have it
+summary "$work/results" paint_ms "click to paint" 16 7 1 ms clicks
+summary "$work/results" sound_ms "click to sound" 16 7 1 ms clicks
 # The name on screen, as olive pixels per tile: one steady count per tile, and a different
 # one for each, shows that every click painted its own name.
 awk '/^click=/ {

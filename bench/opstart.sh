@@ -20,6 +20,9 @@ set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
 repo=$(dirname "$here")
+naam=opstart
+. "$here/gemeen.sh"
+
 runs=5
 timeout=30
 sound=1
@@ -37,14 +40,8 @@ while [ $# -gt 0 ]; do
   esac
 done
 [[ "$runs" =~ ^[1-9][0-9]*$ ]] || { echo "opstart: RUNS must be a positive number" >&2; exit 2; }
-program=${program:-${TINTAVO_BUILD_DIR:-$repo/build}/trainer/ui/tintavo}
-[ -x "$program" ] || { echo "opstart: no program at $program (build the target tintavo first)" >&2; exit 2; }
-program=$(cd "$(dirname "$program")" && pwd)/$(basename "$program")
-
-for tool in Xvfb /usr/bin/python3; do
-  command -v "$tool" >/dev/null || { echo "opstart: $tool not found (scripts/install-deps)" >&2; exit 2; }
-done
-/usr/bin/python3 -c 'import Xlib' 2>/dev/null || { echo "opstart: python3-xlib missing (scripts/install-deps)" >&2; exit 2; }
+find_program "$program"
+need_tools Xlib Xvfb /usr/bin/python3
 
 # Run once more inside a private sound server, when there is one to be had.
 if [ "$sound" = 1 ] && [ -z "${PULSE_SERVER:-}" ] && [ -z "${OPSTART_IN_SOUND:-}" ] \
@@ -53,51 +50,7 @@ if [ "$sound" = 1 ] && [ -z "${PULSE_SERVER:-}" ] && [ -z "${OPSTART_IN_SOUND:-}
   exec "$repo/scripts/met-geluidserver" "$0" -n "$runs" -t "$timeout" "$program"
 fi
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/tintavo-opstart.XXXXXX")
-mkdir -m 0700 "$work/run"
-mkdir "$work/cwd"
-xvfb_pid=""
-watcher_pid=""
-
-stop_run() {
-  if [ -n "$watcher_pid" ] && kill -0 "$watcher_pid" 2>/dev/null; then
-    kill "$watcher_pid" 2>/dev/null || true   # the watcher stops the program itself
-    wait "$watcher_pid" 2>/dev/null || true
-  fi
-  watcher_pid=""
-  if [ -n "$xvfb_pid" ] && kill -0 "$xvfb_pid" 2>/dev/null; then
-    kill "$xvfb_pid" 2>/dev/null || true
-    wait "$xvfb_pid" 2>/dev/null || true
-  fi
-  xvfb_pid=""
-}
-finish() {
-  local rc=$?
-  stop_run
-  rm -rf "$work"
-  return $rc
-}
-trap finish EXIT
-trap 'exit 130' INT
-trap 'exit 143' TERM
-
-# Starts a private Xvfb on a display number of its own choosing; sets $display.
-start_xvfb() {
-  local fd_file=$work/display
-  : >"$fd_file"
-  Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -wr 3>"$fd_file" 2>"$work/xvfb.log" &
-  xvfb_pid=$!
-  local deadline=$((SECONDS + 10))
-  until grep -qx '[0-9]\+' "$fd_file"; do
-    if ! kill -0 "$xvfb_pid" 2>/dev/null || [ $SECONDS -ge $deadline ]; then
-      echo "opstart: Xvfb did not start:" >&2
-      cat "$work/xvfb.log" >&2
-      exit 1
-    fi
-    sleep 0.01
-  done
-  display=:$(tr -d '\n' <"$fd_file")
-}
+start_work
 
 probe_args=()
 for p in ${OPSTART_PROBES:-}; do probe_args+=(--probe "$p"); done
@@ -127,17 +80,8 @@ done
 
 [ -s "$work/results" ] || { echo "opstart: no run succeeded" >&2; exit 1; }
 
-# min, median and max of one field of the result lines
-summary() {
-  local key=$1 label=$2 scale=$3 unit=$4
-  sed -n "s/.*$key=\([0-9.]*\).*/\1/p" "$work/results" | sort -g | awk -v label="$label" -v scale="$scale" -v unit="$unit" '
-    { v[NR] = $1 / scale }
-    END {
-      med = (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
-      printf "%-22s min %8.1f  median %8.1f  max %8.1f %s\n", label, v[1], med, v[NR], unit
-    }'
-}
 echo "--- $(wc -l <"$work/results") of $runs runs"
-summary mapped_ms "start to mapped window" 1 ms
-summary painted_ms "start to first frame" 1 ms
-summary rss_kib "resident memory" 1024 MiB
+# min, median and max of each figure
+summary "$work/results" mapped_ms "start to mapped window" 22 8 1 ms
+summary "$work/results" painted_ms "start to first frame" 22 8 1 ms
+summary "$work/results" rss_kib "resident memory" 22 8 1024 MiB

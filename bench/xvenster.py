@@ -1,0 +1,45 @@
+"""X helpers the benchmark watchers share: a window's title, one pixel of it, and the stop
+of a process they started."""
+
+import subprocess
+
+from Xlib import X, Xatom, error
+
+
+def window_title(win):
+    """The title of win, or None while it has none or is gone."""
+    d = win.display
+    for prop, kind in ((d.get_atom("_NET_WM_NAME"), d.get_atom("UTF8_STRING")),
+                       (Xatom.WM_NAME, X.AnyPropertyType)):
+        try:
+            reply = win.get_full_property(prop, kind)
+        except error.XError:
+            return None
+        if reply is not None and reply.value:
+            value = reply.value
+            return value.decode("utf-8", "replace") if isinstance(value, bytes) else str(value)
+    return None
+
+
+def pixel(win, x, y):
+    """The colour 0xRRGGBB at client (x, y), or None while the window cannot be read."""
+    try:
+        img = win.get_image(x, y, 1, 1, X.ZPixmap, 0xFFFFFFFF)
+    except error.XError:
+        return None
+    data = img.data
+    if len(data) < 3:
+        return None
+    # 24- and 32-bit ZPixmaps on this server: one pixel is blue, green, red (, pad).
+    return (data[2] << 16) | (data[1] << 8) | data[0]
+
+
+def stop(proc):
+    """Ends proc: politely first, then for good if it has not gone within 3 s."""
+    if proc.poll() is None:
+        proc.terminate()
+        try:
+            proc.wait(timeout=3)
+        except subprocess.TimeoutExpired:
+            proc.kill()
+            proc.wait()
