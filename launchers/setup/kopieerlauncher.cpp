@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QTemporaryFile>
 
 #ifdef Q_OS_UNIX
@@ -82,6 +83,13 @@ KopieUitkomst KopieerLauncher(const QString& bron, const QString& doel)
         return IsEr(doel) ? KopieUitkomst::DoelBestaatAl : KopieUitkomst::KopierenMislukt;
     tijdelijk.setAutoRemove(false);
     return KopieUitkomst::Gekopieerd;
+}
+
+QString LauncherOpBureaublad()
+{
+    const QString map = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    QDir().mkpath(map); // when this fails, the copy fails and says so
+    return QDir(map).filePath(QStringLiteral("kleuren"));
 }
 
 } // namespace setup

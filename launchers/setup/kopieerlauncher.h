@@ -20,4 +20,9 @@ enum class KopieUitkomst {
 // folder that cannot be written never leaves half a launcher.
 KopieUitkomst KopieerLauncher(const QString& bron, const QString& doel);
 
+// "kleuren" in the user's desktop folder, as the XDG user directories name it, else
+// ~/Desktop. The folder is made when it is missing: a fresh account may not have one yet,
+// and a parent who runs setup wants the starter on the desktop, not an error.
+QString LauncherOpBureaublad();
+
 } // namespace setup

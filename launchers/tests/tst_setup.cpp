@@ -105,6 +105,8 @@ private Q_SLOTS:
     void vensterNaActivatie();
     void jaStartDeKopieNeenNiets_data();
     void jaStartDeKopieNeenNiets();
+    void bureaubladVanDeGebruiker_data();
+    void bureaubladVanDeGebruiker();
 };
 
 void TstSetup::vensterZietErUitZoalsOntworpen()
@@ -306,6 +308,42 @@ void TstSetup::jaStartDeKopieNeenNiets()
         QTRY_COMPARE_WITH_TIMEOUT(Lees(logboek), logboekNa, 10000);
     // The launcher stays on the desktop whatever the answer.
     QCOMPARE(Lees(doel), kleurenStaatErAl ? doelVooraf : Standin(logboek));
+}
+
+// The desktop folder as the XDG user directories name it, else ~/Desktop; made when missing.
+void TstSetup::bureaubladVanDeGebruiker_data()
+{
+    QTest::addColumn<QString>("userDirs");
+    QTest::addColumn<QString>("map");
+    QTest::newRow("no user-dirs.dirs: ~/Desktop") << QString() << QStringLiteral("Desktop");
+    QTest::newRow("named in user-dirs.dirs") << QStringLiteral("XDG_DESKTOP_DIR=\"$HOME/Bureaublad\"\n")
+                                             << QStringLiteral("Bureaublad");
+}
+
+void TstSetup::bureaubladVanDeGebruiker()
+{
+    QFETCH(QString, userDirs);
+    QFETCH(QString, map);
+    QTemporaryDir thuis;
+    QVERIFY(thuis.isValid());
+    const QByteArray oudHome = qgetenv("HOME");
+    const QByteArray oudConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", QFile::encodeName(thuis.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(thuis.filePath(QStringLiteral(".config"))));
+    if (!userDirs.isEmpty()) {
+        QVERIFY(QDir(thuis.path()).mkpath(QStringLiteral(".config")));
+        Schrijf(thuis.filePath(QStringLiteral(".config/user-dirs.dirs")), userDirs.toUtf8(), QFile::ReadOwner | QFile::WriteOwner);
+    }
+    const QString doel = setup::LauncherOpBureaublad();
+    qputenv("HOME", oudHome);
+    if (oudConfig.isNull())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", oudConfig);
+
+    QCOMPARE(doel, QDir(thuis.path()).filePath(map + QStringLiteral("/kleuren")));
+    QVERIFY(QFileInfo(thuis.filePath(map)).isDir());
+    QVERIFY(!QFileInfo::exists(doel));
 }
 
 QTEST_MAIN(TstSetup)
