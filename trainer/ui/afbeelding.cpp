@@ -18,6 +18,10 @@ void Afbeelding::paintEvent(QPaintEvent*)
 {
     QPainter schilder(this);
     schilder.setRenderHint(QPainter::Antialiasing);
+    // A picture that does nothing now (the loudspeakers while the contact panel is open) is
+    // drawn faint, as a disabled button is.
+    if (!isEnabled())
+        schilder.setOpacity(0.35);
     QRectF doel(rect());
     const QSizeF eigen = m_tekening.viewBoxF().size();
     if (m_schaal == Schaal::Passend && eigen.width() > 0 && eigen.height() > 0) {

@@ -124,6 +124,7 @@ private Q_SLOTS:
     void optiesVanuitCodeVerborgenBlijvenDicht();
 
     void contactberichtGaatZoalsGetypt();
+    void uitgeschakeldPlaatjeIsFlauw();
     void verzendfoutToontMeldingEnHerstelt();
     void activeringGebeurtEenmaal();
     void foutInHandlerToontFoutvensterEnGaatDoor();
@@ -658,6 +659,17 @@ void TestForm1::contactberichtGaatZoalsGetypt()
     QCOMPARE(o->post.verzonden[1].naar, std::string("ouder@voorbeeld.be"));
     QVERIFY(!o->Zichtbaar(QStringLiteral("EmailPaneel")));
     QCOMPARE(Tekst(o->Bediening(QStringLiteral("EMailAdres"))), QStringLiteral("EMailAdres"));
+}
+
+void TestForm1::uitgeschakeldPlaatjeIsFlauw()
+{
+    QWidget* luidspreker = o->Bediening(QStringLiteral("MenuKnopGeluid"));
+    const QImage aan = luidspreker->grab().toImage();
+    o->Klik(QStringLiteral("Image1"));
+    QVERIFY(!luidspreker->isEnabled());
+    QVERIFY(luidspreker->grab().toImage() != aan);
+    o->Klik(QStringLiteral("AnnuleerKnop"));
+    QCOMPARE(luidspreker->grab().toImage(), aan);
 }
 
 void TestForm1::verzendfoutToontMeldingEnHerstelt()
