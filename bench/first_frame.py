@@ -27,7 +27,7 @@ from Xlib import X, display
 
 # This script runs from the source tree: leave no __pycache__ there.
 sys.dont_write_bytecode = True
-from xvenster import pixel, stop, window_title  # noqa: E402
+from xvenster import pixel, stop, wait_for_window  # noqa: E402
 
 
 def parse_probe(text):
@@ -71,25 +71,9 @@ def main():
     proc = subprocess.Popen(args.program)
     deadline = start + int(args.timeout * 1e9)
     try:
-        win, mapped = None, None
-        while win is None:
-            while d.pending_events():
-                ev = d.next_event()
-                if ev.type == X.MapNotify and not ev.override:
-                    title = window_title(ev.window)
-                    if title is not None and args.title in title:
-                        win, mapped = ev.window, time.monotonic_ns()
-                        break
-            if win is not None:
-                break
-            if proc.poll() is not None:
-                print(f"program ended with status {proc.returncode} before its window was mapped",
-                      file=sys.stderr)
-                return 1
-            if time.monotonic_ns() > deadline:
-                print(f"no window '{args.title}' within {args.timeout} s", file=sys.stderr)
-                return 1
-            time.sleep(0.0005)
+        win, mapped = wait_for_window(d, proc, args.title, args.timeout, deadline, 0.0005)
+        if win is None:
+            return 1
 
         while True:
             if all(pixel(win, x, y) == colour for x, y, colour in probes):

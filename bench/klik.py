@@ -42,7 +42,7 @@ from Xlib.ext import xtest
 
 # This script runs from the source tree: leave no __pycache__ there.
 sys.dont_write_bytecode = True
-from xvenster import pixel, stop, window_title  # noqa: E402
+from xvenster import pixel, stop, wait_for_window  # noqa: E402
 
 RATE = 44100
 TITEL2 = (326, 137, 352, 48)  # x, y, width, height in client coordinates
@@ -191,25 +191,9 @@ def main():
     try:
         proc = subprocess.Popen(args.program)
         deadline = time.monotonic_ns() + int(args.timeout * 1e9)
-        win = None
-        while win is None:
-            while d.pending_events():
-                ev = d.next_event()
-                if ev.type == X.MapNotify and not ev.override:
-                    title = window_title(ev.window)
-                    if title is not None and args.title in title:
-                        win = ev.window
-                        break
-            if win is not None:
-                break
-            if proc.poll() is not None:
-                print(f"program ended with status {proc.returncode} before its window was mapped",
-                      file=sys.stderr)
-                return 1
-            if time.monotonic_ns() > deadline:
-                print(f"no window '{args.title}' within {args.timeout} s", file=sys.stderr)
-                return 1
-            time.sleep(0.001)
+        win, _ = wait_for_window(d, proc, args.title, args.timeout, deadline, 0.001)
+        if win is None:
+            return 1
 
         if not wait_until(lambda: pixel(win, 552, 272) == 0x000000 and pixel(win, 452, 272) == 0xFFFFFF,
                           deadline):

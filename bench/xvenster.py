@@ -1,7 +1,9 @@
-"""X helpers the benchmark watchers share: a window's title, one pixel of it, and the stop
-of a process they started."""
+"""X helpers the benchmark watchers share: waiting for the program's window, a window's
+title, one pixel of it, and the stop of a process they started."""
 
 import subprocess
+import sys
+import time
 
 from Xlib import X, Xatom, error
 
@@ -19,6 +21,29 @@ def window_title(win):
             value = reply.value
             return value.decode("utf-8", "replace") if isinstance(value, bytes) else str(value)
     return None
+
+
+def wait_for_window(d, proc, title, timeout, deadline, step):
+    """The first window whose title holds `title` that proc maps, and when (monotonic ns).
+
+    Taken from the map events of the root window, which the caller has asked for
+    (SubstructureNotifyMask), checked every `step` seconds. (None, None), with the reason
+    on standard error, when proc ends first or the deadline (monotonic ns) passes."""
+    while True:
+        while d.pending_events():
+            ev = d.next_event()
+            if ev.type == X.MapNotify and not ev.override:
+                found = window_title(ev.window)
+                if found is not None and title in found:
+                    return ev.window, time.monotonic_ns()
+        if proc.poll() is not None:
+            print(f"program ended with status {proc.returncode} before its window was mapped",
+                  file=sys.stderr)
+            return None, None
+        if time.monotonic_ns() > deadline:
+            print(f"no window '{title}' within {timeout} s", file=sys.stderr)
+            return None, None
+        time.sleep(step)
 
 
 def pixel(win, x, y):
