@@ -1,0 +1,533 @@
+#!/usr/bin/python3
+"""End to end as a user meets Tintavo: the installed program on a private Xvfb, playing into
+the PulseAudio server named by PULSE_SERVER (a null sink "tintavo_null", see
+scripts/met-geluidserver) and mailing an aiosmtpd relay started here.  It is driven only
+with xdotool and read only from screenshots, from the recording of the sink's monitor and
+from what the relay receives.
+
+Usage: e2e_gebruiker.py --programma PATH --relay-host HOST --relay-poort PORT
+                        --auteur-adres ADDRESS --auteur-naam NAME
+
+What a user would see, in order: the first view (centred, each tile's colour at its place);
+a tile click names the colour on screen and aloud; with the loudspeaker off nothing is heard,
+and on again it is; "Aanwijzen" and "?" with a right and a wrong answer and their smileys;
+"Oefening 1" with 26 round tiles in all 26 colours; "Oefening 2" with scattered tiles, where
+marking every tile of the colour starts a new board; the help page of the mode; Escape back
+to listening; the contact panel sending the two mails; STOP ending the program.
+
+Exit 0 when all is well, 1 on a failed check (with what was seen, and a screenshot kept).
+"""
+
+import argparse
+import array
+import email
+import email.policy
+import math
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+
+from aiosmtpd.controller import Controller
+from Xlib import X, display
+
+SCHERM_B, SCHERM_H = 1280, 800
+VENSTER_B, VENSTER_H = 1002, 707
+RATE = 44100
+
+# The 26 tiles at their home places (top-left), Shape1..Shape26, with their colours.
+THUIS = [(420, 240), (520, 240)] + [
+    (kolom, rij) for rij in (340, 440, 540) for kolom in range(120, 821, 100)]
+KLEUREN = [int(k, 16) for k in """
+    FFFFFF 000000 808080 FF2F2F 009F00 3157F2 FFFF22 885442 A400A4 FA6601
+    535353 B70000 004F00 15327D DFDF00 4A2500 70067B D64601
+    DDDDDD FFB3B3 80FF80 B7C5FB FFFFC4 C8966B E9B8FE FFA817""".split()]
+TEGEL = 65
+
+# Controls, in the window's client coordinates (the menu bar starts 6 pixels above the top).
+TITEL2 = (326, 137, 352, 48)
+KIESKNOP = (472, 156, 60, 57)
+MODUSKNOPPEN = {"Luisteren": (231, 3, 114, 29), "Aanwijzen": (359, 3, 114, 29),
+                "Oefening 1": (486, 3, 114, 29), "Oefening 2": (612, 3, 114, 29)}
+LUIDSPREKER = (203, 16)
+HELP = (837, 18)
+STOP = (960, 12)
+CONTACT = (23, 20)
+HELPPANEEL = (600, 48, 393, 448)
+HELP_OK = (796, 71)
+EMAILPANEEL = (240, 43, 513, 542)
+EMAILADRES = (494, 97)
+EMAILBERICHT = (493, 324)
+VERZENDEN = (435, 548)
+ACHTERGROND = (995, 700)  # bare background in every mode
+
+OLIJF = 0x808000
+FUCHSIA = 0xFF00FF
+ACTIEF = 0xFF2F2F  # the font colour of the active mode button
+BLIJ_GEEL = 0xFFD21E  # the happy smiley's face
+DROEF_ROOD = 0xF0604A  # the sad smiley's face
+WACHT_S = 20
+
+
+class Fout(Exception):
+    pass
+
+
+def midden(rechthoek):
+    x, y, b, h = rechthoek
+    return x + b // 2, y + h // 2
+
+
+def wacht(voorwaarde, wat, seconden=WACHT_S):
+    """Polls voorwaarde until it gives a true value, which is returned; Fout after the time."""
+    tot = time.monotonic() + seconden
+    while True:
+        uitkomst = voorwaarde()
+        if uitkomst:
+            return uitkomst
+        if time.monotonic() > tot:
+            raise Fout(f"not within {seconden} s: {wat}")
+        time.sleep(0.03)
+
+
+class Beeld:
+    """One screenshot of the window's client area."""
+
+    def __init__(self, data, links, boven):
+        self.data, self.links, self.boven = data, links, boven
+
+    def pixel(self, x, y):
+        i = (y * VENSTER_B + x) * 4  # blue, green, red, pad
+        return (self.data[i + 2] << 16) | (self.data[i + 1] << 8) | self.data[i]
+
+    def stuk(self, rechthoek):
+        x, y, b, h = rechthoek
+        return b"".join(self.data[((y + r) * VENSTER_B + x) * 4:((y + r) * VENSTER_B + x + b) * 4]
+                        for r in range(h))
+
+    def tel(self, rechthoek, past):
+        x, y, b, h = rechthoek
+        return sum(1 for yy in range(y, y + h) for xx in range(x, x + b) if past(self.pixel(xx, yy)))
+
+
+def lijkt(kleur, doel, marge=24):
+    return all(abs(((kleur >> s) & 255) - ((doel >> s) & 255)) <= marge for s in (0, 8, 16))
+
+
+class Opname:
+    """Everything the null sink plays, as 16-bit mono samples, recorded from its monitor."""
+
+    def __init__(self, map_):
+        self.bestand = os.path.join(map_, "opname.raw")
+        self.proces = subprocess.Popen(
+            ["parec", "--latency-msec=10", "-d", "tintavo_null.monitor", "--raw",
+             "--format=s16le", "--channels=1", f"--rate={RATE}"],
+            stdout=open(self.bestand, "wb"), stderr=subprocess.DEVNULL)
+
+    def grootte(self):
+        return os.path.getsize(self.bestand)
+
+    def luid_sinds(self, begin):
+        with open(self.bestand, "rb") as f:
+            f.seek(begin & ~1)
+            data = f.read()
+        s = array.array("h", data[:len(data) & ~1])
+        return bool(s) and math.sqrt(sum(x * x for x in s) / len(s)) / 32768 > 0.03
+
+    def stil_gedurende(self, seconden):
+        """True when the next `seconden` of recording hold no sound."""
+        begin = self.grootte()
+        wacht(lambda: self.grootte() - begin >= RATE * 2 * seconden, "the recording to grow", 10)
+        return not self.luid_sinds(begin)
+
+    def wacht_op_stilte(self):
+        """Waits until the sound still playing has ended: 0.3 s of silence."""
+        wacht(lambda: self.stil_gedurende(0.3), "silence on the sink")
+
+    def stop(self):
+        self.proces.terminate()
+        self.proces.wait()
+
+
+class Relay:
+    """The program's relay: takes every message and keeps what came in."""
+
+    def __init__(self, poort):
+        self.berichten = []
+        self.slot = threading.Lock()
+        self.controller = Controller(self, hostname="127.0.0.1", port=poort)
+        self.controller.start()
+
+    async def handle_DATA(self, server, session, envelope):
+        bericht = email.message_from_bytes(envelope.original_content, policy=email.policy.strict)
+        with self.slot:
+            self.berichten.append((envelope.mail_from, list(envelope.rcpt_tos), bericht))
+        return "250 OK"
+
+    def ontvangen(self):
+        with self.slot:
+            return list(self.berichten)
+
+    def stop(self):
+        self.controller.stop()
+
+
+class Gebruiker:
+    """The program under test and the user's hands and eyes on it."""
+
+    def __init__(self, args, werk):
+        self.args, self.werk = args, werk
+        self.achtergrond = []
+        leesbaar, schrijfbaar = os.pipe()
+        xvfb = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(schrijfbaar), "-screen", "0", f"{SCHERM_B}x{SCHERM_H}x24",
+             "-nolisten", "tcp"], pass_fds=[schrijfbaar], stderr=subprocess.DEVNULL)
+        self.achtergrond.append(xvfb)
+        os.close(schrijfbaar)
+        with os.fdopen(leesbaar) as f:
+            nummer = f.readline().strip()
+        if not nummer:
+            raise Fout("Xvfb did not start")
+        os.environ["DISPLAY"] = f":{nummer}"
+        self.x = display.Display()
+        self.root = self.x.screen().root
+
+        # Started from an empty folder, as from the desktop: the recordings must come from
+        # the installation.
+        programma_map = os.path.join(werk, "bureaublad")
+        os.mkdir(programma_map)
+        self.log = open(os.path.join(werk, "tintavo.log"), "wb")
+        self.programma = subprocess.Popen(
+            [args.programma], cwd=programma_map, stdout=self.log, stderr=subprocess.STDOUT,
+            env=dict(os.environ, QT_QPA_PLATFORM="xcb"))
+        self.achtergrond.append(self.programma)
+        uit = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^Tintavo$"],
+                             capture_output=True, text=True, timeout=30, check=False).stdout.split()
+        if not uit:
+            raise Fout("no visible window named Tintavo")
+        self.venster = uit[0]
+        geo = dict(regel.split("=") for regel in subprocess.run(
+            ["xdotool", "getwindowgeometry", "--shell", self.venster],
+            capture_output=True, text=True, check=True).stdout.split())
+        self.links, self.boven = int(geo["X"]), int(geo["Y"])
+        self.breed, self.hoog = int(geo["WIDTH"]), int(geo["HEIGHT"])
+
+    def stop(self):
+        for proces in reversed(self.achtergrond):
+            if proces.poll() is None:
+                proces.terminate()
+                try:
+                    proces.wait(timeout=5)
+                except subprocess.TimeoutExpired:
+                    proces.kill()
+                    proces.wait()
+
+    # Hands.
+    def xdotool(self, *args):
+        subprocess.run(["xdotool", *map(str, args)], check=True, timeout=20)
+
+    def klik(self, punt, knop=1):
+        self.xdotool("mousemove", "--window", self.venster, punt[0], punt[1], "click", knop)
+
+    def beweeg(self, punt):
+        self.xdotool("mousemove", "--window", self.venster, punt[0], punt[1])
+
+    def toets(self, *toetsen):
+        self.xdotool("key", *toetsen)
+
+    def typ(self, tekst):
+        self.xdotool("type", "--delay", 20, tekst)
+
+    # Eyes.
+    def foto(self):
+        beeld = self.root.get_image(self.links, self.boven, VENSTER_B, VENSTER_H, X.ZPixmap, 0xFFFFFFFF)
+        return Beeld(beeld.data, self.links, self.boven)
+
+    def bewaar_foto(self, naam):
+        subprocess.run(["import", "-window", "root", naam], check=False, timeout=20)
+
+    def loopt(self):
+        return self.programma.poll() is None
+
+
+# What the screen shows, read from a screenshot.
+
+def thuis_kleuren(beeld):
+    return [beeld.pixel(x + TEGEL // 2, y + TEGEL // 2) for x, y in THUIS]
+
+
+def titel2_naam(beeld):
+    """The olive letters in Titel2 as a mask, or None when it shows no name."""
+    x, y, b, h = TITEL2
+    masker = bytes(1 if beeld.pixel(xx, yy) == OLIJF else 0
+                   for yy in range(y, y + h) for xx in range(x, x + b))
+    return masker if any(masker) else None
+
+
+def smileys(beeld):
+    """(happy, sad): whether a smiley of each kind shows anywhere on the board."""
+    bord = (0, 40, VENSTER_B, VENSTER_H - 40)
+    return (beeld.tel(bord, lambda k: k == BLIJ_GEEL) > 100,
+            beeld.tel(bord, lambda k: k == DROEF_ROOD) > 100)
+
+
+def actieve_modusknoppen(beeld):
+    return [naam for naam, vak in MODUSKNOPPEN.items()
+            if beeld.tel(vak, lambda k: lijkt(k, ACTIEF, 40)) > 20]
+
+
+def kiesknop_zichtbaar(beeld):
+    return beeld.tel(KIESKNOP, lambda k: lijkt(k, FUCHSIA, 40)) > 50
+
+
+def verspreide_tegels(beeld):
+    """The tiles of an exercise-2 board: [(x, y, colour)] with a point well inside each.
+
+    Each board place lies on a grid of 85 pixels; whatever its kind and width, a tile of
+    row r covers the line y = 85 r + 110 over most of its width, so one scan per row finds
+    every tile as a run of its own fill colour."""
+    tegels = []
+    kleuren = set(KLEUREN)
+    for rij in range(1, 7):
+        y = 85 * rij + 110
+        x = 0
+        while x < VENSTER_B:
+            kleur = beeld.pixel(x, y)
+            eind = x
+            while eind < VENSTER_B and beeld.pixel(eind, y) == kleur:
+                eind += 1
+            if kleur in kleuren and 15 <= eind - x <= TEGEL:
+                tegels.append(((x + eind) // 2, y, kleur))
+            x = eind
+    return tegels
+
+
+def controleer(gebruiker, opname, relay):
+    args = gebruiker.args
+    beeld = gebruiker.foto()
+
+    # The first view: the window at its size, centred, every tile its colour at its place.
+    print(f"window at {gebruiker.links},{gebruiker.boven} size {gebruiker.breed}x{gebruiker.hoog}")
+    if (gebruiker.breed, gebruiker.hoog) != (VENSTER_B, VENSTER_H):
+        raise Fout(f"client area {gebruiker.breed}x{gebruiker.hoog}")
+    if (gebruiker.links, gebruiker.boven) != ((SCHERM_B - VENSTER_B) // 2, (SCHERM_H - VENSTER_H) // 2):
+        raise Fout("the window is not centred")
+    wacht(lambda: thuis_kleuren(gebruiker.foto()) == KLEUREN, "the 26 tile colours at their places")
+    beeld = gebruiker.foto()
+    if titel2_naam(beeld) or actieve_modusknoppen(beeld) != ["Luisteren"]:
+        raise Fout("the first view shows a name, or not Luisteren as the active mode")
+
+    # Listening: a click names the colour on screen and aloud.
+    wacht(lambda: opname.grootte() >= RATE * 2, "the sink's monitor records")
+    if not opname.stil_gedurende(0.5):
+        raise Fout("sound before anything was clicked")
+    begin = opname.grootte()
+    gebruiker.klik(midden((*THUIS[1], TEGEL, TEGEL)))
+    wacht(lambda: titel2_naam(gebruiker.foto()), "a name in Titel2 after a click on the black tile")
+    wacht(lambda: opname.luid_sinds(begin), "the name heard on the sink")
+    print("listening: name shown and heard")
+
+    # The loudspeaker switches sound off, and on again.
+    gebruiker.klik(LUIDSPREKER)
+    opname.wacht_op_stilte()  # the black tile's name may still be playing
+    gebruiker.klik(midden((*THUIS[0], TEGEL, TEGEL)))
+    if not opname.stil_gedurende(2):
+        raise Fout("sound with the loudspeaker switched off")
+    gebruiker.klik(LUIDSPREKER)
+    begin = opname.grootte()
+    gebruiker.klik(midden((*THUIS[1], TEGEL, TEGEL)))
+    wacht(lambda: opname.luid_sinds(begin), "sound after switching it on again")
+    print("sound: silent when off, heard when on again")
+
+    # Every tile's name as Titel2 shows it, so that a question can be read off the screen.
+    namen = {}
+    for tegel, plaats in enumerate(THUIS):
+        gebruiker.beweeg(ACHTERGROND)  # the bare background clears the name
+        wacht(lambda: not titel2_naam(gebruiker.foto()), "Titel2 cleared by the background")
+        gebruiker.klik(midden((*plaats, TEGEL, TEGEL)))
+        naam = wacht(lambda: stabiele_naam(gebruiker), f"the name of tile {tegel + 1}")
+        namen[naam] = tegel
+    if len(namen) != len(THUIS):
+        raise Fout(f"only {len(namen)} different names for 26 tiles")
+
+    # Pointing: "?" asks a colour; its tile is right, another wrong.
+    gebruiker.klik(midden(MODUSKNOPPEN["Aanwijzen"]))
+    wacht(lambda: kiesknop_zichtbaar(gebruiker.foto()) and not titel2_naam(gebruiker.foto()),
+          "point mode: \"?\" shown, no name")
+    if actieve_modusknoppen(gebruiker.foto()) != ["Aanwijzen"]:
+        raise Fout("Aanwijzen is not the one active mode button")
+    for goed in (True, False):
+        gebruiker.klik(midden(KIESKNOP))
+        naam = wacht(lambda: stabiele_naam(gebruiker), "the asked colour's name")
+        if naam not in namen:
+            raise Fout("Titel2 shows a name that no tile showed in listen mode")
+        if kiesknop_zichtbaar(gebruiker.foto()):
+            raise Fout("\"?\" still shown while a question is pending")
+        tegel = namen[naam] if goed else (namen[naam] + 1) % len(THUIS)
+        gebruiker.klik(midden((*THUIS[tegel], TEGEL, TEGEL)))
+        wacht(lambda: smileys(gebruiker.foto()) == (goed, not goed) and kiesknop_zichtbaar(gebruiker.foto()),
+              f"the {'happy' if goed else 'sad'} smiley alone, and \"?\" back")
+    print("pointing: a right and a wrong answer with their smileys")
+
+    # Exercise 1: all 26 colours on round tiles at the home places.
+    gebruiker.klik(midden(MODUSKNOPPEN["Oefening 1"]))
+    gebruiker.beweeg(ACHTERGROND)  # takes away the last answer's smiley
+
+    def rond_en_alle_kleuren():
+        beeld = gebruiker.foto()
+        bg = beeld.pixel(*ACHTERGROND)
+        return (sorted(thuis_kleuren(beeld)) == sorted(KLEUREN)
+                and thuis_kleuren(beeld) != KLEUREN
+                and all(beeld.pixel(x + 4, y + 4) == bg for x, y in THUIS))
+    wacht(rond_en_alle_kleuren, "26 round tiles in all 26 colours, shuffled")
+    print("exercise 1: 26 round tiles, every colour once")
+
+    # Exercise 2: scattered tiles; marking every tile of the colour starts a new board.
+    gebruiker.klik(midden(MODUSKNOPPEN["Oefening 2"]))
+    for _ in range(10):
+        gebruiker.beweeg(ACHTERGROND)
+        bord = wacht(lambda: (lambda t: t if len(t) == 26 else None)(verspreide_tegels(gebruiker.foto())),
+                     "26 scattered tiles")
+        per_kleur = {}
+        for x, y, kleur in bord:
+            per_kleur.setdefault(kleur, []).append((x, y))
+        dubbel = [plaatsen for plaatsen in per_kleur.values() if len(plaatsen) > 1]
+        if dubbel:
+            break
+        # All 26 colours differ: this board asks for a single tile that nobody can tell.
+        gebruiker.klik(midden(MODUSKNOPPEN["Oefening 2"]))
+    else:
+        raise Fout("no board with a colour on more than one tile")
+    zelfde = dubbel[0]
+    print(f"exercise 2: {len(zelfde)} tiles of one colour to mark")
+    for i, plaats in enumerate(zelfde[:-1]):
+        gebruiker.klik(plaats)
+        wacht(lambda: smileys(gebruiker.foto()) == (True, False), f"the happy smiley on mark {i + 1}")
+    begin = opname.grootte()
+    gebruiker.klik(zelfde[-1])
+    gebruiker.beweeg(ACHTERGROND)
+    wacht(lambda: (lambda t: len(t) == 26 and t != bord)(verspreide_tegels(gebruiker.foto())),
+          "a new board after the last tile of the colour")
+    wacht(lambda: opname.luid_sinds(begin), "the finished board's sound")
+    print("exercise 2: the finished board starts a new one, with its sound")
+
+    # Help: the page of the mode opens beside the board and OK closes it.
+    voor = gebruiker.foto().stuk(HELPPANEEL)
+    gebruiker.klik(HELP)
+    hulp_oefening2 = wacht(lambda: (lambda s: s if s != voor else None)(gebruiker.foto().stuk(HELPPANEEL)),
+                           "the help panel")
+    gebruiker.klik(HELP_OK)
+    wacht(lambda: gebruiker.foto().stuk(HELPPANEEL) == voor, "the help panel closed by OK")
+
+    # Escape: back to listening, the board at home as rectangles.
+    gebruiker.toets("Escape")
+    wacht(lambda: thuis_kleuren(gebruiker.foto()) == KLEUREN
+          and actieve_modusknoppen(gebruiker.foto()) == ["Luisteren"], "Escape back to listening")
+    gebruiker.beweeg(ACHTERGROND)
+    voor = gebruiker.foto().stuk(HELPPANEEL)
+    gebruiker.klik(HELP)
+    hulp_luisteren = wacht(lambda: (lambda s: s if s != voor else None)(gebruiker.foto().stuk(HELPPANEEL)),
+                           "the help panel in listen mode")
+    if hulp_luisteren == hulp_oefening2:
+        raise Fout("listening and exercise 2 show the same help page")
+    gebruiker.toets("Return")
+    wacht(lambda: gebruiker.foto().stuk(HELPPANEEL) == voor, "the help panel closed by Enter")
+    print("help: a page of its own per mode; OK and Enter close it; Escape goes back to listening")
+
+    # Contact: the message goes to the author, and a copy to the address typed.
+    if args.relay_host not in ("localhost", "127.0.0.1"):
+        print(f"contact: skipped, the program mails {args.relay_host}, not this machine")
+        return
+    gebruiker.beweeg(ACHTERGROND)
+    voor = gebruiker.foto().stuk(EMAILPANEEL)
+    gebruiker.klik(CONTACT)
+    wacht(lambda: gebruiker.foto().stuk(EMAILPANEEL) != voor, "the contact panel")
+    adres, tekst = "ouder@voorbeeld.example", "Mooi programma, onze peuter kent nu Oranje."
+    gebruiker.klik(EMAILADRES)
+    gebruiker.toets("ctrl+a")
+    gebruiker.typ(adres)
+    gebruiker.klik(EMAILBERICHT)
+    gebruiker.toets("ctrl+End")
+    gebruiker.typ(tekst)
+    gebruiker.klik(VERZENDEN)
+    berichten = wacht(lambda: (lambda b: b if len(b) >= 2 else None)(relay.ontvangen()), "two mails")
+    (van1, aan1, m1), (van2, aan2, m2) = berichten[:2]
+    auteur = args.auteur_adres
+    verwacht = [
+        (van1, auteur), (aan1, [auteur]), (m1["Reply-To"], adres),
+        (m1["Subject"], "Reactie uit het programma <Tintavo>"),
+        (m1.get_content().splitlines(), ["Uw Bericht:", tekst]),
+        (van2, auteur), (aan2, [adres]), (m2["To"], adres), (m2["Subject"], "Automatisch antwoord"),
+        (m2.get_content().splitlines(), [
+            "U heeft volgend bericht verzonden vanuit het programma <Tintavo> :", "_" * 36, " ",
+            "Uw Bericht:", tekst, "_" * 36, " ", "Vriendelijke groeten,", f"   {args.auteur_naam}."]),
+    ]
+    for gezien, bedoeld in verwacht:
+        if gezien != bedoeld:
+            raise Fout(f"mail: {gezien!r}, expected {bedoeld!r}")
+    if len(berichten) != 2:
+        raise Fout(f"{len(berichten)} mails arrived, expected 2")
+    gebruiker.beweeg(ACHTERGROND)
+    wacht(lambda: gebruiker.foto().stuk(EMAILPANEEL) == voor, "the contact panel closed after sending")
+    print("contact: the message and its copy arrived, and the panel closed")
+
+
+def stabiele_naam(gebruiker):
+    """Titel2's name once two looks 50 ms apart agree, else None."""
+    eerste = titel2_naam(gebruiker.foto())
+    time.sleep(0.05)
+    return eerste if eerste and eerste == titel2_naam(gebruiker.foto()) else None
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--programma", required=True)
+    parser.add_argument("--relay-host", required=True)
+    parser.add_argument("--relay-poort", type=int, required=True)
+    parser.add_argument("--auteur-adres", required=True)
+    parser.add_argument("--auteur-naam", required=True)
+    args = parser.parse_args()
+    if not os.environ.get("PULSE_SERVER"):
+        sys.exit("FAIL: run me under scripts/met-geluidserver")
+
+    werk = tempfile.mkdtemp(prefix="tintavo-e2e.")
+    relay = Relay(args.relay_poort)
+    opname = Opname(werk)
+    gebruiker = None
+    geslaagd = False
+    try:
+        gebruiker = Gebruiker(args, werk)
+        controleer(gebruiker, opname, relay)
+        # STOP ends the program at once, successfully.
+        gebruiker.klik(STOP)
+        try:
+            status = gebruiker.programma.wait(timeout=WACHT_S)
+        except subprocess.TimeoutExpired:
+            raise Fout("tintavo still runs after STOP") from None
+        if status != 0:
+            raise Fout(f"tintavo ended with status {status}")
+        geslaagd = True
+        print("PASS")
+    except Fout as fout:
+        print(f"FAIL: {fout}")
+        if gebruiker is not None:
+            schermafdruk = os.path.join(tempfile.gettempdir(), "tintavo-e2e-fout.png")
+            gebruiker.bewaar_foto(schermafdruk)
+            print(f"screenshot: {schermafdruk}")
+            gebruiker.log.flush()
+            with open(gebruiker.log.name, errors="replace") as log:
+                print("--- tintavo's output\n" + log.read())
+    finally:
+        if gebruiker is not None:
+            gebruiker.stop()
+        opname.stop()
+        relay.stop()
+        shutil.rmtree(werk, ignore_errors=True)
+    sys.exit(0 if geslaagd else 1)
+
+
+if __name__ == "__main__":
+    main()

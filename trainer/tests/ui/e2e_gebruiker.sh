@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# End to end as a user meets Tintavo: the installed program on an X server of its own, with a
+# sound server of its own and the mail relay it was built for, driven only from outside
+# (e2e_gebruiker.py tells what is checked).
+#
+# Usage: e2e_gebruiker.sh <build folder> <relay host> <relay port> <author address> <author name>
+# Exit 0 when all is well, 1 on a failed check, 77 when a tool is missing (CTest: skipped).
+set -euo pipefail
+
+hier=$(cd "$(dirname "$0")" && pwd)
+bouw=$(realpath "$1")
+
+for nodig in Xvfb xdotool parec pulseaudio unshare ip cmake /usr/bin/python3; do
+  command -v "$nodig" >/dev/null || { echo "SKIP: $nodig is missing"; exit 77; }
+done
+/usr/bin/python3 -c 'import Xlib, aiosmtpd' 2>/dev/null ||
+  { echo "SKIP: python3-xlib or python3-aiosmtpd is missing"; exit 77; }
+
+# The program mails the relay compiled into it, port 25 on this machine by default.  In a
+# network of its own the test's relay can take that port without touching the machine's
+# (a relay of the machine's own may well be listening there), and nothing leaves it.
+if [ -z "${TINTAVO_EIGEN_NETWERK:-}" ]; then
+  if [ "$(id -u)" = 0 ]; then eigen=(unshare --net); else eigen=(unshare --net --map-root-user); fi
+  "${eigen[@]}" true 2>/dev/null ||
+    { echo "SKIP: cannot make a network of our own (${eigen[*]})"; exit 77; }
+  export TINTAVO_EIGEN_NETWERK=1
+  exec "${eigen[@]}" bash "$0" "$@"
+fi
+ip link set lo up
+
+# Installed as a user installs it, into a scratch root.
+werk=$(mktemp -d)
+trap 'rm -rf "$werk"' EXIT
+DESTDIR="$werk/root" cmake --install "$bouw" >"$werk/install.log" ||
+  { cat "$werk/install.log"; echo "FAIL: cmake --install"; exit 1; }
+prefix=$(sed -n 's/^CMAKE_INSTALL_PREFIX:PATH=//p' "$bouw/CMakeCache.txt")
+programma="$werk/root$prefix/bin/tintavo"
+[ -x "$programma" ] || { echo "FAIL: no $programma after installing"; exit 1; }
+
+bash "$hier/../../../scripts/met-geluidserver" \
+  /usr/bin/python3 "$hier/e2e_gebruiker.py" --programma "$programma" \
+  --relay-host "$2" --relay-poort "$3" --auteur-adres "$4" --auteur-naam "$5"
