@@ -1,15 +1,18 @@
 #!/usr/bin/python3
 """One start of the program, watched on the X display named by DISPLAY.
 
-Usage: first_frame.py [--timeout S] [--title T] [--probe X,Y=RRGGBB ...] PROGRAM [ARGS...]
+Usage: first_frame.py [--timeout S] [--idle S] [--title T] [--probe X,Y=RRGGBB ...]
+                      PROGRAM [ARGS...]
 
 Starts PROGRAM and prints one line:
-    mapped_ms=<ms> painted_ms=<ms> rss_kib=<KiB>
+    mapped_ms=<ms> painted_ms=<ms> rss_kib=<KiB> [idle_cpu_ms=<ms> idle_rss_kib=<KiB>]
 mapped_ms is the time from the start of the process until its window called T
 is mapped; painted_ms until every probe pixel (client coordinates of that window)
 shows its colour, that is, until the first frame with the board on it has reached
-the screen; rss_kib is VmRSS of the process read at that moment. The program is
-stopped before this script ends. Exit status 1 when the window or the frame does
+the screen; rss_kib is VmRSS of the process read at that moment. With --idle, the
+program is then left alone for that many seconds, nobody touching it: idle_cpu_ms is
+the processor time (user and system, all threads) it used meanwhile and idle_rss_kib
+its VmRSS at the end. The program is stopped before this script ends. Exit status 1 when the window or the frame does
 not come within the timeout, or the program ends first.
 
 The watcher needs no polling for the window: it takes the map event from the root
@@ -18,6 +21,7 @@ every millisecond, which costs far less than grabbing the whole screen.
 """
 
 import argparse
+import os
 import signal
 import subprocess
 import sys
@@ -44,9 +48,19 @@ def rss_kib(pid):
     return -1
 
 
+def cpu_ms(pid):
+    """User and system time of all threads of pid so far, in milliseconds."""
+    with open(f"/proc/{pid}/stat") as stat:
+        # The fields after the command name, which is in parentheses and may hold spaces.
+        fields = stat.read().rsplit(")", 1)[1].split()
+    ticks = int(fields[11]) + int(fields[12])  # utime and stime
+    return ticks * 1000 / os.sysconf("SC_CLK_TCK")
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--timeout", type=float, default=30.0)
+    parser.add_argument("--idle", type=float, default=0.0)
     parser.add_argument("--title", default="Tintavo")
     parser.add_argument("--probe", action="append", type=parse_probe, default=[])
     parser.add_argument("program", nargs=argparse.REMAINDER)
@@ -91,7 +105,15 @@ def main():
                 return 1
             time.sleep(0.001)
 
-        print(f"mapped_ms={(mapped - start) / 1e6:.1f} painted_ms={(painted - start) / 1e6:.1f} rss_kib={rss}")
+        line = f"mapped_ms={(mapped - start) / 1e6:.1f} painted_ms={(painted - start) / 1e6:.1f} rss_kib={rss}"
+        if args.idle > 0:
+            before = cpu_ms(proc.pid)
+            time.sleep(args.idle)  # the figure is what the program does while left alone
+            if proc.poll() is not None:
+                print(f"program ended with status {proc.returncode} while idle", file=sys.stderr)
+                return 1
+            line += f" idle_cpu_ms={cpu_ms(proc.pid) - before:.0f} idle_rss_kib={rss_kib(proc.pid)}"
+        print(line)
         return 0
     finally:
         stop(proc)

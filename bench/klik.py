@@ -8,10 +8,12 @@ Usage: klik.py [--clicks N] [--timeout S] [--threshold F] [--tile X,Y ...]
 Starts PROGRAM once (in listen mode, as it starts), waits for its first frame, and then
 clicks N times, in turn on each --tile (client coordinates; by default the black tile at
 (552, 272) and the white one at (452, 272)). For every click one line:
-    click=<i> tile=<x>,<y> paint_ms=<ms> sound_ms=<ms> olive=<pixels>
+    click=<i> tile=<x>,<y> paint_ms=<ms> stream_ms=<ms> sound_ms=<ms> olive=<pixels>
 paint_ms is the time from sending the click until the colour name shows in Titel2 (its
-olive letters inside client x 326..677, y 137..184); sound_ms until the first recorded
-sample above the threshold (a fraction of full scale) on the monitor of the sink;
+olive letters inside client x 326..677, y 137..184); stream_ms until the sound server
+announces the new playback stream (pactl subscribe: a new sink-input); sound_ms until the
+first recorded sample above the threshold (a fraction of full scale) on the monitor of the
+sink, which includes the quiet start of the recording itself;
 olive is how many olive pixels the name has, so a reader can tell "Zwart" from "Wit".
 A figure that does not come within the timeout is printed as "none". With --results the
 same lines are also written to FILE, for a summary afterwards.
@@ -133,6 +135,32 @@ class Recorder:
         return err if ended else ""
 
 
+class Streams:
+    """pactl subscribe, read by a thread that notes when each new playback stream appears."""
+
+    def __init__(self):
+        self.proc = subprocess.Popen(["pactl", "subscribe"], stdout=subprocess.PIPE,
+                                     stderr=subprocess.DEVNULL)
+        self.lock = threading.Lock()
+        self.new = []  # arrival of each "new" sink-input event
+        self.thread = threading.Thread(target=self.run, daemon=True)
+        self.thread.start()
+
+    def run(self):
+        for line in self.proc.stdout:
+            arrived = time.monotonic_ns()
+            if b"'new' on sink-input" in line:
+                with self.lock:
+                    self.new.append(arrived)
+
+    def first_after(self, start):
+        with self.lock:
+            return next((t for t in self.new if t > start), None)
+
+    def stop(self):
+        stop(self.proc)
+
+
 def wait_until(condition, deadline, step=0.001):
     while not condition():
         if time.monotonic_ns() > deadline:
@@ -187,6 +215,7 @@ def main():
     signal.signal(signal.SIGINT, leave)
 
     rec = Recorder(args.source, args.threshold)
+    streams = Streams()
     proc = None
     try:
         proc = subprocess.Popen(args.program)
@@ -219,7 +248,7 @@ def main():
                 print(f"parec ended with status {rec.proc.returncode} at click {i}", file=sys.stderr)
                 return 1
             if not rested:
-                report(f"click={i} tile={tx},{ty} paint_ms=none sound_ms=none olive=none "
+                report(f"click={i} tile={tx},{ty} paint_ms=none stream_ms=none sound_ms=none olive=none "
                        "(Titel2 or the sink did not come to rest)")
                 continue
 
@@ -232,15 +261,17 @@ def main():
             clicked = time.monotonic_ns()
             d.flush()
 
-            painted, sounded, olive = None, None, None
+            painted, streamed, sounded, olive = None, None, None, None
             click_deadline = clicked + step
-            while painted is None or sounded is None:
+            while painted is None or streamed is None or sounded is None:
                 if painted is None:
                     # The name was on screen before the server read this request.
                     asked = time.monotonic_ns()
                     count = olive_pixels(win)
                     if count:
                         painted, olive = asked, count
+                if streamed is None:
+                    streamed = streams.first_after(clicked)
                 if sounded is None:
                     sounded = rec.first_loud_after(clicked)
                 if time.monotonic_ns() > click_deadline or proc.poll() is not None:
@@ -250,12 +281,14 @@ def main():
             def ms(t):
                 return "none" if t is None else f"{(t - clicked) / 1e6:.1f}"
 
-            report(f"click={i} tile={tx},{ty} paint_ms={ms(painted)} sound_ms={ms(sounded)} "
+            report(f"click={i} tile={tx},{ty} paint_ms={ms(painted)} stream_ms={ms(streamed)} "
+                   f"sound_ms={ms(sounded)} "
                    f"olive={'none' if olive is None else olive}")
         return 0
     finally:
         if proc is not None:
             stop(proc)
+        streams.stop()
         err = rec.stop()
         if err and not interrupted:
             print(f"parec: {err}", file=sys.stderr)

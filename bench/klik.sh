@@ -8,6 +8,7 @@
 # from the program's own folder. Then CLICKS clicks in listen mode, in turn on the black tile
 # at client (552, 272) and the white one at (452, 272), each timed
 #   - from the click to its colour name painted in Titel2 ("Zwart" or "Wit"),
+#   - from the click to the new playback stream announced by the sound server,
 #   - from the click to the first sample above LEVEL (a fraction of full scale) recorded
 #     from tintavo_null.monitor.
 # Between clicks the pointer rests on the bare background, which clears Titel2, until the
@@ -44,7 +45,7 @@ done
 [[ "$timeout" =~ ^[0-9]+(\.[0-9]+)?$ ]] || { echo "klik: SECONDS must be a number" >&2; exit 2; }
 [[ "$level" =~ ^0?\.[0-9]+$ ]] || { echo "klik: LEVEL must be a fraction such as 0.01" >&2; exit 2; }
 find_program "$program"
-need_tools Xlib.ext.xtest Xvfb parec /usr/bin/python3
+need_tools Xlib.ext.xtest Xvfb parec pactl /usr/bin/python3
 
 # The sound has to be recorded, so the run itself lives inside a private sound server, as a
 # second klik.sh. met-geluidserver only stops once its command has ended, so a stop of this
@@ -103,11 +104,12 @@ stop_run
 echo "--- $(grep -c '^click=' "$work/results") of $clicks clicks"
 # min, median and max of each figure, over the clicks that have it
 summary "$work/results" paint_ms "click to paint" 16 7 1 ms clicks
+summary "$work/results" stream_ms "click to stream" 16 7 1 ms clicks
 summary "$work/results" sound_ms "click to sound" 16 7 1 ms clicks
 # The name on screen, as olive pixels per tile: one steady count per tile, and a different
 # one for each, shows that every click painted its own name.
 awk '/^click=/ {
-       split($2, t, "="); split($5, o, "=")
+       split($2, t, "="); split($6, o, "=")
        if (!(t[2] in seen)) { order[++n] = t[2]; seen[t[2]] = "" }
        if (index(" " seen[t[2]] " ", " " o[2] " ") == 0) seen[t[2]] = seen[t[2]] (seen[t[2]] == "" ? "" : " ") o[2]
      }

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# opstart.sh [-n RUNS] [-t SECONDS] [--no-sound] [PROGRAM]
+# opstart.sh [-n RUNS] [-t SECONDS] [-i SECONDS] [--no-sound] [PROGRAM]
 #
 # Start-up figures of the colour trainer on a real X server: for each run a fresh
 # private Xvfb (1280 x 800 x 24, no TCP, no window manager), the program started
@@ -7,7 +7,10 @@
 #   - the time from the start of the process to its mapped window,
 #   - the time to its first painted frame: the black tile Shape2 shows black at
 #     client (552, 272) and the white tile Shape1 white at (452, 272),
-#   - its resident memory (VmRSS) at that moment.
+#   - its resident memory (VmRSS) at that moment,
+#   - the processor time it then uses while left alone for IDLE seconds (10 by
+#     default, -i 0 leaves it out; it has no timers, so it should stay near zero),
+#     and its resident memory after that.
 # Afterwards min, median and max of each. The figures are printed, never judged.
 #
 # PROGRAM defaults to $TINTAVO_BUILD_DIR/trainer/ui/tintavo (TINTAVO_BUILD_DIR
@@ -25,6 +28,7 @@ naam=opstart
 
 runs=5
 timeout=30
+idle=10
 sound=1
 program=""
 
@@ -33,6 +37,7 @@ while [ $# -gt 0 ]; do
   case "$1" in
     -n) [ $# -ge 2 ] || usage; runs=$2; shift 2 ;;
     -t) [ $# -ge 2 ] || usage; timeout=$2; shift 2 ;;
+    -i) [ $# -ge 2 ] || usage; idle=$2; shift 2 ;;
     --no-sound) sound=0; shift ;;
     -h|--help) usage ;;
     -*) usage ;;
@@ -40,6 +45,7 @@ while [ $# -gt 0 ]; do
   esac
 done
 [[ "$runs" =~ ^[1-9][0-9]*$ ]] || { echo "opstart: RUNS must be a positive number" >&2; exit 2; }
+[[ "$idle" =~ ^[0-9]+([.][0-9]+)?$ ]] || { echo "opstart: IDLE must be a number of seconds" >&2; exit 2; }
 find_program "$program"
 need_tools Xlib Xvfb /usr/bin/python3
 
@@ -47,7 +53,7 @@ need_tools Xlib Xvfb /usr/bin/python3
 if [ "$sound" = 1 ] && [ -z "${PULSE_SERVER:-}" ] && [ -z "${OPSTART_IN_SOUND:-}" ] \
    && [ -x "$repo/scripts/met-geluidserver" ]; then
   export OPSTART_IN_SOUND=1
-  exec "$repo/scripts/met-geluidserver" "$0" -n "$runs" -t "$timeout" "$program"
+  exec "$repo/scripts/met-geluidserver" "$0" -n "$runs" -t "$timeout" -i "$idle" "$program"
 fi
 
 start_work
@@ -63,7 +69,8 @@ for ((i = 1; i <= runs; i++)); do
   (
     cd "$work/cwd"
     DISPLAY=$display QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$work/run \
-      exec /usr/bin/python3 "$here/first_frame.py" --timeout "$timeout" "${probe_args[@]}" "$program"
+      exec /usr/bin/python3 "$here/first_frame.py" --timeout "$timeout" --idle "$idle" \
+        "${probe_args[@]}" "$program"
   ) >"$work/run.out" &
   watcher_pid=$!
   if wait "$watcher_pid"; then
@@ -85,3 +92,7 @@ echo "--- $(wc -l <"$work/results") of $runs runs"
 summary "$work/results" mapped_ms "start to mapped window" 22 8 1 ms
 summary "$work/results" painted_ms "start to first frame" 22 8 1 ms
 summary "$work/results" rss_kib "resident memory" 22 8 1024 MiB
+if [ "$idle" != 0 ]; then
+  summary "$work/results" idle_cpu_ms "CPU in ${idle} s idle" 22 8 1 ms
+  summary "$work/results" idle_rss_kib "memory after idling" 22 8 1024 MiB
+fi
