@@ -21,12 +21,18 @@ It stops when its standard input closes, so it never outlives the test that star
   stil                 accepts connections and never says a word
   stil-na-inhoud       takes the message text and then never answers
   weiger-verbinding    nothing listens on the port: connections are refused
+  grillig:<zaad>       each connection draws its own way from a generator seeded with <zaad>,
+                       in the order the connections come: takes the message, 550 at MAIL FROM
+                       or RCPT TO, 554 at DATA or after the message text, drops the connection
+                       at once or after the message text; it always answers at once, never
+                       stays silent.  The same seed and the same connections give the same ways
 """
 
 import asyncio
 import email
 import email.policy
 import json
+import random
 import socket
 import sys
 
@@ -131,7 +137,64 @@ class Verbreek(asyncio.Protocol):
         transport.close()
 
 
+# [SECTION] grillig: a relay that fails at random, reproducibly
+
+GRILLEN = {"neemt": 12, "weiger-mail": 2, "weiger-rcpt": 2, "weiger-data": 2,
+           "weiger-inhoud": 2, "verbreek": 1, "verbreek-bij-data": 1}
+grillig = random.Random(int(manier.split(":", 1)[1])) if manier.startswith("grillig:") else None
+
+
+class GrilligeOntvanger(Ontvanger):
+    """The handlers of one connection; its own way decides, the rest is the plain relay's."""
+
+    def __init__(self, wijze):
+        self.wijze = wijze
+
+    async def handle_MAIL(self, server, session, envelope, adres, opties):
+        if self.wijze == "weiger-mail":
+            return "550 5.7.1 Afzender geweigerd"
+        return await super().handle_MAIL(server, session, envelope, adres, opties)
+
+    async def handle_RCPT(self, server, session, envelope, adres, opties):
+        if self.wijze == "weiger-rcpt":
+            return "550 5.1.1 Ontvanger onbekend"
+        return await super().handle_RCPT(server, session, envelope, adres, opties)
+
+    async def handle_DATA(self, server, session, envelope):
+        if self.wijze == "weiger-inhoud":
+            return "554 5.6.0 Bericht geweigerd"
+        if self.wijze == "verbreek-bij-data":
+            server.transport.abort()
+            return "250 OK"  # never reaches the client: the connection is gone
+        return await super().handle_DATA(server, session, envelope)
+
+
+class GrilligeRelay(Relay):
+    def __init__(self, wijze):
+        super().__init__(GrilligeOntvanger(wijze), hostname="proefrelay.invalid", timeout=60)
+        self.wijze = wijze
+
+    def connection_made(self, transport):
+        global verbindingen
+        verbindingen += 1
+        meld({"verbinding": verbindingen, "wijze": self.wijze})
+        SMTP.connection_made(self, transport)
+
+    async def smtp_DATA(self, arg):
+        if self.wijze == "weiger-data" and self.envelope.rcpt_tos:
+            await self.push("554 5.3.0 Geen berichten nu")
+            return
+        await super().smtp_DATA(arg)
+
+
+def grillig_protocol():
+    wijze = grillig.choices(list(GRILLEN), weights=list(GRILLEN.values()))[0]
+    return Verbreek() if wijze == "verbreek" else GrilligeRelay(wijze)
+
+
 def protocol():
+    if grillig is not None:
+        return grillig_protocol()
     if manier == "stil":
         return Stil()
     if manier == "verbreek-na-eerste" and berichten > 0:
