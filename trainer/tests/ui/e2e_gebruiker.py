@@ -224,6 +224,7 @@ class Gebruiker:
                 except subprocess.TimeoutExpired:
                     proces.kill()
                     proces.wait()
+        self.log.close()
 
     # Hands.
     def xdotool(self, *args):
