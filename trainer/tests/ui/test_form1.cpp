@@ -757,12 +757,7 @@ void TestForm1::foutInHandlerToontFoutvensterEnGaatDoor()
 void TestForm1::stopBeeindigtDeLus()
 {
     o->Klik(QStringLiteral("Help")); // STOP works with a panel open too
-    QTimer::singleShot(0, this, [this] { o->Klik(QStringLiteral("BitBtn1")); });
-    QTimer wachter; // a loop that does not end fails the test instead of hanging it
-    wachter.setSingleShot(true);
-    connect(&wachter, &QTimer::timeout, this, [] { QCoreApplication::exit(99); });
-    wachter.start(10000);
-    QCOMPARE(QCoreApplication::exec(), 0);
+    QCOMPARE(LusNa([this] { o->Klik(QStringLiteral("BitBtn1")); }), 0);
 }
 
 int main(int argc, char** argv)

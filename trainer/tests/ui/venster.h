@@ -76,6 +76,19 @@ struct Opstelling {
     QColor Pixel(QPoint p) { return venster.grab().toImage().pixelColor(p); }
 };
 
+// Runs the program's event loop, does `doe` once it runs, and gives the loop's exit code; 99
+// when the loop has not ended within 10 s, so that a loop that never ends fails a test
+// instead of hanging it.
+inline int LusNa(const std::function<void()>& doe)
+{
+    QTimer::singleShot(0, doe);
+    QTimer wachter;
+    wachter.setSingleShot(true);
+    QObject::connect(&wachter, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+    wachter.start(10000);
+    return QCoreApplication::exec();
+}
+
 // Closes every modal box that opens while it lives, and notes what the last one said.
 class Doosvanger {
 public:

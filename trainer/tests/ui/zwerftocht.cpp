@@ -1170,15 +1170,11 @@ void TestZwerftocht::zwerftocht()
           static_cast<unsigned long long>(afdruk));
 
     // After all that, STOP still ends the program.
-    QTimer::singleShot(0, this, [&w] {
-        QTest::mouseClick(w.venster.windowHandle(), Qt::LeftButton, Qt::NoModifier,
-                          w.venster.findChild<QWidget*>(QStringLiteral("BitBtn1"))->geometry().center());
-    });
-    QTimer wachter; // a loop that does not end fails the test instead of hanging it
-    wachter.setSingleShot(true);
-    connect(&wachter, &QTimer::timeout, this, [] { QCoreApplication::exit(99); });
-    wachter.start(10000);
-    QCOMPARE(QCoreApplication::exec(), 0);
+    QCOMPARE(LusNa([&w] {
+                 QTest::mouseClick(w.venster.windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                                   w.venster.findChild<QWidget*>(QStringLiteral("BitBtn1"))->geometry().center());
+             }),
+             0);
 }
 
 int main(int argc, char** argv)
