@@ -49,16 +49,6 @@ QColor LetterKleur(const QWidget* w, QPalette::ColorGroup groep = QPalette::Acti
     return w->palette().color(groep, LetterRol(w));
 }
 
-QString Naam(int kleurnummer) { return QString::fromUtf8(KleurVan(kleurnummer).naam.data(), KleurVan(kleurnummer).naam.size()); }
-
-QPoint ThuisPlaats(int tegel)
-{
-    if (tegel <= 2)
-        return {420 + 100 * (tegel - 1), 240};
-    const int i = tegel - 3;
-    return {120 + 100 * (i % 8), 340 + 100 * (i / 8)};
-}
-
 // The 13 boxes in save order as a string: 'x' checked, '.' not; families, '/', then Gewone,
 // Lichte, Donkere.
 QString Vinkjes(const Opstelling& o)

@@ -76,6 +76,23 @@ struct Opstelling {
     QColor Pixel(QPoint p) { return venster.grab().toImage().pixelColor(p); }
 };
 
+// The display name of a colour, as the window shows it.
+inline QString Naam(int kleurnummer)
+{
+    const auto naam = KleurVan(kleurnummer).naam;
+    return QString::fromUtf8(naam.data(), static_cast<qsizetype>(naam.size()));
+}
+
+// The top-left corner of tile `tegel` (1..26) at its home place: Wit and Zwart above, then the
+// normal, dark and light rows of eight.
+inline QPoint ThuisPlaats(int tegel)
+{
+    if (tegel <= 2)
+        return {420 + 100 * (tegel - 1), 240};
+    const int i = tegel - 3;
+    return {120 + 100 * (i % 8), 340 + 100 * (i / 8)};
+}
+
 // Runs the program's event loop, does `doe` once it runs, and gives the loop's exit code; 99
 // when the loop has not ended within 10 s, so that a loop that never ends fails a test
 // instead of hanging it.

@@ -71,20 +71,6 @@ std::uint64_t Getal(const char* naam, std::uint64_t standaard)
     return ok ? waarde : standaard;
 }
 
-QString Naam(int kleurnummer)
-{
-    const auto naam = KleurVan(kleurnummer).naam;
-    return QString::fromUtf8(naam.data(), static_cast<qsizetype>(naam.size()));
-}
-
-QPoint ThuisPlaats(int tegel)
-{
-    if (tegel <= 2)
-        return {420 + 100 * (tegel - 1), 240};
-    const int i = tegel - 3;
-    return {120 + 100 * (i % 8), 340 + 100 * (i / 8)};
-}
-
 Kleur AlsKleur(const QColor& c)
 {
     return static_cast<Kleur>(c.red()) | static_cast<Kleur>(c.green()) << 8 | static_cast<Kleur>(c.blue()) << 16;
