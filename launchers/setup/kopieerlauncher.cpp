@@ -57,8 +57,8 @@ KopieUitkomst KopieerLauncher(const QString& bron, const QString& doel)
     // hidden where it needs a name, so a crash mid-copy leaves no stray icon
     // on the desktop.
     const QFileInfo doelInfo(doel);
-    QTemporaryFile tijdelijk(doelInfo.dir().filePath(QLatin1Char('.') + doelInfo.fileName()
-                                                     + QStringLiteral(".XXXXXX")));
+    QTemporaryFile tijdelijk(
+        doelInfo.dir().filePath(QLatin1Char('.') + doelInfo.fileName() + QStringLiteral(".XXXXXX")));
     if (!tijdelijk.open())
         return KopieUitkomst::KopierenMislukt;
 

@@ -6,10 +6,10 @@
 namespace setup {
 
 enum class KopieUitkomst {
-    Gekopieerd,       // the target is now a whole, byte-identical copy of the source
-    DoelBestaatAl,    // something is at the target already; it was not touched
-    BronOntbreekt,    // there is no source to copy; no target was made
-    KopierenMislukt,  // the copy could not be made; nothing was left behind
+    Gekopieerd,      // the target is now a whole, byte-identical copy of the source
+    DoelBestaatAl,   // something is at the target already; it was not touched
+    BronOntbreekt,   // there is no source to copy; no target was made
+    KopierenMislukt, // the copy could not be made; nothing was left behind
 };
 
 // Copies the file `bron` to `doel`, byte for byte and with its permissions (so

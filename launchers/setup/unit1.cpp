@@ -42,8 +42,7 @@ QPushButton* Knop(const QString& tekst, const QColor& kleur, int links, QWidget*
 } // namespace
 
 TForm1::TForm1(QString bron, QString doel, tintavo::Starter starter, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                          | Qt::WindowStaysOnTopHint),
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint),
       Bron(std::move(bron)), Doel(std::move(doel)), Starter(std::move(starter))
 {
     // No caption text and no caption buttons: only "Ja" and "Neen" end setup.

@@ -26,11 +26,13 @@ QString MaakStandin(const QString& map)
     if (!bestand.open(QIODevice::WriteOnly))
         return {};
     bestand.write("#!/bin/sh\n"
-                  "map='" + map.toUtf8() + "'\n"
-                  "echo \"$#|$*|$(pwd -P)\" >> \"$map/logboek\"\n"
-                  "n=0\n"
-                  "while [ ! -e \"$map/verder\" ] && [ $n -lt 600 ]; do sleep 0.05; n=$((n+1)); done\n"
-                  "echo klaar > \"$map/klaar\"\n");
+                  "map='"
+                  + map.toUtf8()
+                  + "'\n"
+                    "echo \"$#|$*|$(pwd -P)\" >> \"$map/logboek\"\n"
+                    "n=0\n"
+                    "while [ ! -e \"$map/verder\" ] && [ $n -lt 600 ]; do sleep 0.05; n=$((n+1)); done\n"
+                    "echo klaar > \"$map/klaar\"\n");
     bestand.close();
     bestand.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     return pad;
@@ -78,8 +80,8 @@ void TstKleuren::startDeTrainerZonderArgumentenInDeEigenMap()
         QCOMPARE(form.windowTitle(), QStringLiteral("Form1"));
         form.show();
         QTRY_VERIFY(!form.isVisible());
-        QTRY_COMPARE_WITH_TIMEOUT(Lees(trainer.filePath(QStringLiteral("logboek"))),
-                                  regel.repeated(keer), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(Lees(trainer.filePath(QStringLiteral("logboek"))), regel.repeated(keer),
+                                  10000);
     }
     QDir::setCurrent(vorigeMap);
 }

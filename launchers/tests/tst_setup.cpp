@@ -24,8 +24,8 @@ using setup::KopieUitkomst;
 namespace {
 
 constexpr auto Uitvoerbaar = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadUser
-    | QFile::WriteUser | QFile::ExeUser | QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther
-    | QFile::ExeOther;
+                             | QFile::WriteUser | QFile::ExeUser | QFile::ReadGroup | QFile::ExeGroup
+                             | QFile::ReadOther | QFile::ExeOther;
 
 // More than one read block, with zero bytes in it, ending in a byte that is not zero.
 QByteArray Programmabytes()
@@ -118,8 +118,8 @@ void TstSetup::vensterZietErUitZoalsOntworpen()
     QCOMPARE(form.size(), QSize(196, 114));
     QCOMPARE(form.minimumSize(), form.maximumSize());
     QVERIFY(form.windowFlags() & Qt::WindowStaysOnTopHint);
-    QVERIFY(!(form.windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint
-                                    | Qt::WindowMinMaxButtonsHint)));
+    QVERIFY(!(form.windowFlags()
+              & (Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint)));
     QCOMPARE(form.Panel1->text(), QStringLiteral("Panel1"));
     QCOMPARE(form.Panel1->alignment(), Qt::AlignCenter);
     QCOMPARE(form.Memo1->toPlainText(), QStringLiteral("Tintavo nu starten?"));
@@ -141,9 +141,8 @@ void TstSetup::kopieIsGelijkMetDezelfdeRechten_data()
 {
     QTest::addColumn<int>("rechten");
     QTest::newRow("uitvoerbaar voor iedereen") << int(Uitvoerbaar);
-    QTest::newRow("alleen voor de eigenaar")
-        << int(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadUser
-               | QFile::WriteUser | QFile::ExeUser);
+    QTest::newRow("alleen voor de eigenaar") << int(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                                    | QFile::ReadUser | QFile::WriteUser | QFile::ExeUser);
 }
 
 void TstSetup::kopieIsGelijkMetDezelfdeRechten()
@@ -269,10 +268,12 @@ void TstSetup::jaStartDeKopieNeenNiets_data()
     QTest::addColumn<QString>("knop");
     QTest::addColumn<QByteArray>("logboekNa");
 
-    QTest::newRow("ja na de kopie start de kopie") << false << QStringLiteral("Ja") << QByteArray("gestart\n");
+    QTest::newRow("ja na de kopie start de kopie")
+        << false << QStringLiteral("Ja") << QByteArray("gestart\n");
     QTest::newRow("ja zonder vraag start wat er al staat")
         << true << QStringLiteral("Ja") << QByteArray("al gestart\n");
-    QTest::newRow("neen start niets en laat de kopie staan") << false << QStringLiteral("Neen") << QByteArray();
+    QTest::newRow("neen start niets en laat de kopie staan")
+        << false << QStringLiteral("Neen") << QByteArray();
 }
 
 void TstSetup::jaStartDeKopieNeenNiets()
@@ -316,8 +317,8 @@ void TstSetup::bureaubladVanDeGebruiker_data()
     QTest::addColumn<QString>("userDirs");
     QTest::addColumn<QString>("map");
     QTest::newRow("no user-dirs.dirs: ~/Desktop") << QString() << QStringLiteral("Desktop");
-    QTest::newRow("named in user-dirs.dirs") << QStringLiteral("XDG_DESKTOP_DIR=\"$HOME/Bureaublad\"\n")
-                                             << QStringLiteral("Bureaublad");
+    QTest::newRow("named in user-dirs.dirs")
+        << QStringLiteral("XDG_DESKTOP_DIR=\"$HOME/Bureaublad\"\n") << QStringLiteral("Bureaublad");
 }
 
 void TstSetup::bureaubladVanDeGebruiker()
@@ -332,7 +333,8 @@ void TstSetup::bureaubladVanDeGebruiker()
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(thuis.filePath(QStringLiteral(".config"))));
     if (!userDirs.isEmpty()) {
         QVERIFY(QDir(thuis.path()).mkpath(QStringLiteral(".config")));
-        Schrijf(thuis.filePath(QStringLiteral(".config/user-dirs.dirs")), userDirs.toUtf8(), QFile::ReadOwner | QFile::WriteOwner);
+        Schrijf(thuis.filePath(QStringLiteral(".config/user-dirs.dirs")), userDirs.toUtf8(),
+                QFile::ReadOwner | QFile::WriteOwner);
     }
     const QString doel = setup::LauncherOpBureaublad();
     qputenv("HOME", oudHome);

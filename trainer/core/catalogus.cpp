@@ -50,7 +50,10 @@ constexpr auto kTegelNaarNummer = MaakTegelNaarNummer();
 
 } // namespace
 
-const std::array<KleurInfo, AantalKleuren>& Catalogus() { return kCatalogus; }
+const std::array<KleurInfo, AantalKleuren>& Catalogus()
+{
+    return kCatalogus;
+}
 
 const KleurInfo& KleurVan(int kleurnummer)
 {
@@ -66,7 +69,10 @@ int KleurnummerVanWaarde(Kleur waarde)
     return 0;
 }
 
-int ThuisTegel(int kleurnummer) { return KleurVan(kleurnummer).thuisTegel; }
+int ThuisTegel(int kleurnummer)
+{
+    return KleurVan(kleurnummer).thuisTegel;
+}
 
 int KleurnummerVanTegel(int tegel)
 {

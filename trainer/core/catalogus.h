@@ -30,14 +30,14 @@ inline constexpr int AantalFamilies = 10;
 enum class Tint : std::uint8_t { Gewoon, Donker, Licht };
 
 struct KleurInfo {
-    int nummer;             // kleurnummer 1..26
+    int nummer; // kleurnummer 1..26
     Familie familie;
     Tint tint;
-    Kleur waarde;           // 0x00BBGGRR
-    std::string_view naam;  // display name, "Donker grijs"
-    std::string_view wav;   // sound file, "Donkergrijs.wav"
-    int thuisTegel;         // 1..26
-    Kleur sterKleur;        // ZwartKleur or WitKleur
+    Kleur waarde;          // 0x00BBGGRR
+    std::string_view naam; // display name, "Donker grijs"
+    std::string_view wav;  // sound file, "Donkergrijs.wav"
+    int thuisTegel;        // 1..26
+    Kleur sterKleur;       // ZwartKleur or WitKleur
 };
 
 // The catalogue entry of kleurnummer 1..26.

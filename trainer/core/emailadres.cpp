@@ -6,7 +6,7 @@ namespace tintavo {
 
 namespace {
 
-constexpr std::size_t MaxAdres = 254;     // the longest path an SMTP relay must accept
+constexpr std::size_t MaxAdres = 254; // the longest path an SMTP relay must accept
 constexpr std::size_t MaxLokaalDeel = 64;
 constexpr std::size_t MaxLabel = 63;
 

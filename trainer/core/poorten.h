@@ -17,9 +17,9 @@ public:
 
 // One plain-text mail message.  Every address is a single, already checked address.
 struct Bericht {
-    std::string van;          // envelope sender and From
-    std::string naar;         // the one recipient
-    std::string antwoordAan;  // Reply-To, empty for none
+    std::string van;         // envelope sender and From
+    std::string naar;        // the one recipient
+    std::string antwoordAan; // Reply-To, empty for none
     std::string onderwerp;
     std::vector<std::string> regels; // body lines, UTF-8
 };

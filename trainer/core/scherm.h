@@ -30,7 +30,7 @@ enum class Vorm : std::uint8_t {
     Cirkel = 5,
 };
 
-struct Tegel {              // Shape1 .. Shape26
+struct Tegel { // Shape1 .. Shape26
     Kleur vulling = ZwartKleur;
     Vorm vorm = Vorm::Vierkant;
     int links = 0;
@@ -41,21 +41,21 @@ struct Tegel {              // Shape1 .. Shape26
     int penBreedte = 1;
 };
 
-struct Ster {               // OK1 .. OK26: a "*" label
+struct Ster { // OK1 .. OK26: a "*" label
     bool zichtbaar = false;
     int links = 0;
     int boven = 0;
     Kleur kleur = ZwartKleur;
 };
 
-struct Plaatje {            // a picture or a smiley
+struct Plaatje { // a picture or a smiley
     bool zichtbaar = false;
     bool ingeschakeld = true;
     int links = 0;
     int boven = 0;
 };
 
-struct ModusKnop {          // MenuKnopLuisteren .. MenuKnopOefening2
+struct ModusKnop { // MenuKnopLuisteren .. MenuKnopOefening2
     bool ingeschakeld = true;
     Kleur fontKleur = ZwartKleur;
     int fontPunten = 8;
@@ -69,21 +69,35 @@ struct Titel {
 // The 13 option boxes in their save order.  Wit .. Oranje are the family boxes and line up
 // with Familie.
 enum class Optie : std::uint8_t {
-    Wit, Zwart, Grijs, Rood, Groen, Blauw, Geel, Bruin, Paars, Oranje,
-    Gewone, Lichte, Donkere,
+    Wit,
+    Zwart,
+    Grijs,
+    Rood,
+    Groen,
+    Blauw,
+    Geel,
+    Bruin,
+    Paars,
+    Oranje,
+    Gewone,
+    Lichte,
+    Donkere,
 };
 inline constexpr int AantalOpties = 13;
 
-inline constexpr Optie FamilieOptie(Familie f) { return static_cast<Optie>(f); }
+inline constexpr Optie FamilieOptie(Familie f)
+{
+    return static_cast<Optie>(f);
+}
 
 enum class Modus : std::uint8_t { Luisteren, Aanwijzen, Oefening1, Oefening2 };
 
 struct Scherm {
-    std::array<Tegel, AantalKleuren + 1> tegels{};  // index 1..26; 0 unused
-    std::array<Ster, AantalKleuren + 1> sterren{};  // index 1..26; 0 unused
+    std::array<Tegel, AantalKleuren + 1> tegels{}; // index 1..26; 0 unused
+    std::array<Ster, AantalKleuren + 1> sterren{}; // index 1..26; 0 unused
 
-    Plaatje goed;           // smiley for a right answer, 43 x 42
-    Plaatje fout;           // smiley for a wrong answer, 40 x 40
+    Plaatje goed; // smiley for a right answer, 43 x 42
+    Plaatje fout; // smiley for a wrong answer, 40 x 40
     bool kiesKnopZichtbaar = false;
 
     Titel titel1{false, "Klik op een kleur en luister."};
@@ -93,7 +107,7 @@ struct Scherm {
     bool menuKnopKleurenIngeschakeld = true;
     Plaatje menuKnopGeluid{true, true, 0, 0};
     Plaatje menuKnopGeenGeluid{false, true, 0, 0};
-    std::array<ModusKnop, 4> modusKnoppen{};        // indexed by Modus
+    std::array<ModusKnop, 4> modusKnoppen{}; // indexed by Modus
     bool helpIngeschakeld = true;
 
     // Colour options panel.

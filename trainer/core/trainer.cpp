@@ -12,30 +12,37 @@ namespace {
 constexpr const char* LuisterTekst = "Klik op een kleur en luister.";
 constexpr const char* AanwijsTekst = "Wijs de juiste kleur aan.";
 constexpr const char* ZelfdeTekst = "Wijs de 'zelfde' kleuren aan.";
-constexpr const char* VerzendFoutTekst = "Er is een verzendingsfout opgetreden (Niet online? Fout emailadres?)";
+constexpr const char* VerzendFoutTekst =
+    "Er is een verzendingsfout opgetreden (Niet online? Fout emailadres?)";
 constexpr const char* Streep = "____________________________________"; // 36
 
 constexpr std::array<Modus, 4> AlleModi{Modus::Luisteren, Modus::Aanwijzen, Modus::Oefening1,
-                                         Modus::Oefening2};
+                                        Modus::Oefening2};
 
 Optie TintOptie(Tint t)
 {
     switch (t) {
-    case Tint::Gewoon: return Optie::Gewone;
-    case Tint::Donker: return Optie::Donkere;
-    case Tint::Licht: return Optie::Lichte;
+    case Tint::Gewoon:
+        return Optie::Gewone;
+    case Tint::Donker:
+        return Optie::Donkere;
+    case Tint::Licht:
+        return Optie::Lichte;
     }
     return Optie::Gewone;
 }
 
-bool IsFamilieOptie(Optie o) { return static_cast<int>(o) < AantalFamilies; }
+bool IsFamilieOptie(Optie o)
+{
+    return static_cast<int>(o) < AantalFamilies;
+}
 
 } // namespace
 
 Trainer::Trainer(Toeval& toeval, Geluid& geluid, Post& post, Melding& melding, Auteur auteur,
                  std::function<std::uint64_t()> klok)
-    : m_toeval(toeval), m_geluid(geluid), m_post(post), m_melding(melding),
-      m_auteur(std::move(auteur)), m_klok(std::move(klok))
+    : m_toeval(toeval), m_geluid(geluid), m_post(post), m_melding(melding), m_auteur(std::move(auteur)),
+      m_klok(std::move(klok))
 {
 }
 
@@ -62,7 +69,7 @@ void Trainer::FormActivate()
     for (const auto& k : Catalogus())
         m_t.KleurTabel[static_cast<std::size_t>(k.nummer)] = k.waarde;
 
-    m_t.VormTabel = {Vorm::Cirkel, Vorm::Ellips, Vorm::Rechthoek, Vorm::AfgerondeRechthoek,
+    m_t.VormTabel = {Vorm::Cirkel,           Vorm::Ellips,  Vorm::Rechthoek, Vorm::AfgerondeRechthoek,
                      Vorm::AfgerondVierkant, Vorm::Vierkant};
 
     m_toeval.Zaai(m_klok());
@@ -84,7 +91,10 @@ void Trainer::FormActivate()
     m_t.GeluidAan = true;
 }
 
-void Trainer::BitBtn1Click() { m_scherm.afsluiten = true; }
+void Trainer::BitBtn1Click()
+{
+    m_scherm.afsluiten = true;
+}
 
 void Trainer::WisHelp()
 {
@@ -411,10 +421,18 @@ void Trainer::EscapeGedrukt()
         if (!m_scherm.Knop(m).ingeschakeld)
             continue;
         switch (m) {
-        case Modus::Luisteren: MenuKnopLuisterenClick(); break;
-        case Modus::Aanwijzen: MenuKnopAanwijzenClick(); break;
-        case Modus::Oefening1: MenuKnopOefening1Click(); break;
-        case Modus::Oefening2: MenuKnopOefening2Click(); break;
+        case Modus::Luisteren:
+            MenuKnopLuisterenClick();
+            break;
+        case Modus::Aanwijzen:
+            MenuKnopAanwijzenClick();
+            break;
+        case Modus::Oefening1:
+            MenuKnopOefening1Click();
+            break;
+        case Modus::Oefening2:
+            MenuKnopOefening2Click();
+            break;
         }
         return;
     }
@@ -602,8 +620,10 @@ void Trainer::KiesWillekeurigePosities()
         plaats.Bezet = true;
     }
     for (int j = 1; j <= AantalKleuren; ++j) {
-        m_scherm.tegels[static_cast<std::size_t>(j)].links = m_t.GekozenPosities[static_cast<std::size_t>(j)].X;
-        m_scherm.tegels[static_cast<std::size_t>(j)].boven = m_t.GekozenPosities[static_cast<std::size_t>(j)].Y;
+        m_scherm.tegels[static_cast<std::size_t>(j)].links =
+            m_t.GekozenPosities[static_cast<std::size_t>(j)].X;
+        m_scherm.tegels[static_cast<std::size_t>(j)].boven =
+            m_t.GekozenPosities[static_cast<std::size_t>(j)].Y;
     }
 }
 
@@ -647,9 +667,18 @@ void Trainer::HelpClick()
         toon(HelpOptiesKleuren());
 }
 
-void Trainer::HelpOKKnopClick() { WisHelp(); }
-void Trainer::HelpPaginaClick() { WisHelp(); }
-void Trainer::HelpPanneelClick() { WisHelp(); }
+void Trainer::HelpOKKnopClick()
+{
+    WisHelp();
+}
+void Trainer::HelpPaginaClick()
+{
+    WisHelp();
+}
+void Trainer::HelpPanneelClick()
+{
+    WisHelp();
+}
 
 // [SECTION] Contact mail -----------------------------------------------------------------------
 
@@ -686,16 +715,16 @@ void Trainer::VerzendKnopClick()
 
     // Nobody checked the typed address, so the message is not sent in its name: it comes from
     // the author's own address, with the typed one to answer to.
-    const Bericht reactie{m_auteur.adres, m_auteur.adres, *adres,
-                          "Reactie uit het programma <Tintavo>", m_scherm.emailBericht};
+    const Bericht reactie{m_auteur.adres, m_auteur.adres, *adres, "Reactie uit het programma <Tintavo>",
+                          m_scherm.emailBericht};
     if (!verzend(reactie)) {
         VerzendFout();
         return;
     }
 
     m_scherm.helpPagina = m_scherm.emailBericht;
-    std::vector<std::string> kopie{"U heeft volgend bericht verzonden vanuit het programma <Tintavo> :",
-                                   Streep, " "};
+    std::vector<std::string> kopie{
+        "U heeft volgend bericht verzonden vanuit het programma <Tintavo> :", Streep, " "};
     kopie.insert(kopie.end(), m_scherm.helpPagina.begin(), m_scherm.helpPagina.end());
     kopie.insert(kopie.end(), {Streep, " ", "Vriendelijke groeten,", "   " + m_auteur.naam + "."});
     m_scherm.emailBericht = kopie;

@@ -57,14 +57,14 @@ struct Toestand {
     std::array<bool, AantalOpties> BewaardeOpties{};
     bool OptiesBewaard = false;
 
-    std::array<Kleur, AantalKleuren + 1> KleurTabel{};   // 0..26
-    std::array<Kleur, AantalKleuren + 1> WerkTabel{};    // 0..26
-    std::array<Kleur, AantalKleuren + 1> DoorElkaar{};   // 1..26
+    std::array<Kleur, AantalKleuren + 1> KleurTabel{}; // 0..26
+    std::array<Kleur, AantalKleuren + 1> WerkTabel{};  // 0..26
+    std::array<Kleur, AantalKleuren + 1> DoorElkaar{}; // 1..26
 
-    std::array<Vorm, 6> VormTabel{};                     // 0..5
-    std::array<Positie, 61> Posities{};                  // 1..60
+    std::array<Vorm, 6> VormTabel{};                          // 0..5
+    std::array<Positie, 61> Posities{};                       // 1..60
     std::array<Positie, AantalKleuren + 1> GekozenPosities{}; // 1..26
-    std::array<bool, AantalKleuren> ZelfdeVlaggen{};     // 0..25: tile k + 1
+    std::array<bool, AantalKleuren> ZelfdeVlaggen{};          // 0..25: tile k + 1
     Kleur ZelfdeKleur = 0;
     std::int32_t AantalZelfde = 0;
     std::int32_t AantalGoed = 0;
@@ -73,8 +73,8 @@ struct Toestand {
 
 // What the program needs from its maker, fixed when it is built.
 struct Auteur {
-    std::string adres;  // AuteurAdres
-    std::string naam;   // AuteurNaam
+    std::string adres; // AuteurAdres
+    std::string naam;  // AuteurNaam
 };
 
 class Trainer {
@@ -89,18 +89,18 @@ public:
 
     // [SECTION] Start and stop
     void FormCreate();
-    void FormActivate();   // its steps run once per window; later activations do nothing
-    void BitBtn1Click();   // STOP
+    void FormActivate(); // its steps run once per window; later activations do nothing
+    void BitBtn1Click(); // STOP
     void WisHelp();
 
     // Sets SterKleur to the star colour of a catalogue colour; other values leave it.
     void ZetSterKleur(Kleur kleur);
 
     // [SECTION] Colour options
-    void MenuKnopKleurenClick();  // also the focus leaving the options panel
-    void OptieGeklikt(Optie o);   // the user flips a box: new state, then its handler
+    void MenuKnopKleurenClick();      // also the focus leaving the options panel
+    void OptieGeklikt(Optie o);       // the user flips a box: new state, then its handler
     void ZetOptie(Optie o, bool aan); // code sets a box: its handler runs only on a change
-    void CheckBoxClick(Optie o);  // the click handler of box o (CheckBoxWitClick ...)
+    void CheckBoxClick(Optie o);      // the click handler of box o (CheckBoxWitClick ...)
     void KleurenCheckBoxControle();
     void BeveiligKleurenToestand();
     void HerstelKleurenToestand();
@@ -114,8 +114,8 @@ public:
     void ShapesOnzichtbaar();
     void ZetLuisterKleuren();
     void SchapeKadersWissen();
-    void ShapeMouseMove(int tegel);  // Shape1MouseMove .. Shape26MouseMove
-    void FormMouseMove();            // over the bare window background
+    void ShapeMouseMove(int tegel); // Shape1MouseMove .. Shape26MouseMove
+    void FormMouseMove();           // over the bare window background
 
     // [SECTION] Naming and sound
     void NoemDeKleur(std::int32_t kleurnummer);
@@ -125,7 +125,7 @@ public:
     // [SECTION] Answer feedback and tile clicks
     void PlaatsGoed(std::int32_t x, std::int32_t y);
     void PlaatsFout(std::int32_t x, std::int32_t y);
-    void ShapeMouseDown(int tegel);  // Shape1MouseDown .. Shape26MouseDown, any mouse button
+    void ShapeMouseDown(int tegel); // Shape1MouseDown .. Shape26MouseDown, any mouse button
 
     // [SECTION] Modes
     void MenuKnopLuisterenClick();
@@ -140,7 +140,7 @@ public:
     void OKLeegmaken();
     void TestPunten();
     void ModusKnoppenStijl(Modus actief);
-    void EscapeGedrukt();  // the first enabled mode button is clicked
+    void EscapeGedrukt(); // the first enabled mode button is clicked
 
     // [SECTION] Help pages
     void HelpClick();

@@ -38,7 +38,10 @@ void Afbeelding::mousePressEvent(QMouseEvent* e)
         m_ingedrukt = true;
 }
 
-void Afbeelding::mouseDoubleClickEvent(QMouseEvent* e) { mousePressEvent(e); }
+void Afbeelding::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    mousePressEvent(e);
+}
 
 void Afbeelding::mouseReleaseEvent(QMouseEvent* e)
 {
@@ -50,6 +53,9 @@ void Afbeelding::mouseReleaseEvent(QMouseEvent* e)
         Q_EMIT Geklikt();
 }
 
-void Afbeelding::mouseMoveEvent(QMouseEvent* e) { e->accept(); }
+void Afbeelding::mouseMoveEvent(QMouseEvent* e)
+{
+    e->accept();
+}
 
 } // namespace tintavo

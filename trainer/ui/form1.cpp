@@ -35,8 +35,7 @@ namespace {
 constexpr int Breedte = 1002;
 constexpr int Hoogte = 707;
 
-template <typename W>
-W* Maak(QWidget* ouder, const char* naam, QRect plaats)
+template <typename W> W* Maak(QWidget* ouder, const char* naam, QRect plaats)
 {
     auto* w = new W(ouder);
     w->setObjectName(QString::fromLatin1(naam));
@@ -140,19 +139,37 @@ struct ModusIndeling {
 };
 
 constexpr std::array<ModusIndeling, 4> ModusIndelingen{{
-    {Modus::Luisteren, "MenuKnopLuisteren", "Luisteren",
-     "Leerproces 1 (Klik op een kleur en luister /lees hoe de kleur noemt)", {231, 9, 114, 29}},
-    {Modus::Aanwijzen, "MenuKnopAanwijzen", "Aanwijzen",
-     "Leerproces 2 (Luister/lees de kleurnaam en duid de genoemde kleur aan)", {359, 9, 114, 29}},
-    {Modus::Oefening1, "MenuKnopOefening1", "Oefening 1",
-     "Oefening 1 (Zelfde actie als leerproces 2, met dit verschil dat de kleuren willekeurig door elkaar staan)",
+    {Modus::Luisteren,
+     "MenuKnopLuisteren",
+     "Luisteren",
+     "Leerproces 1 (Klik op een kleur en luister /lees hoe de kleur noemt)",
+     {231, 9, 114, 29}},
+    {Modus::Aanwijzen,
+     "MenuKnopAanwijzen",
+     "Aanwijzen",
+     "Leerproces 2 (Luister/lees de kleurnaam en duid de genoemde kleur aan)",
+     {359, 9, 114, 29}},
+    {Modus::Oefening1,
+     "MenuKnopOefening1",
+     "Oefening 1",
+     "Oefening 1 (Zelfde actie als leerproces 2, met dit verschil dat de kleuren willekeurig door elkaar "
+     "staan)",
      {486, 9, 114, 29}},
-    {Modus::Oefening2, "MenuKnopOefening2", "Oefening 2", "Oefening 2 (Wijs de 'zelfde' kleuren aan)",
+    {Modus::Oefening2,
+     "MenuKnopOefening2",
+     "Oefening 2",
+     "Oefening 2 (Wijs de 'zelfde' kleuren aan)",
      {612, 9, 114, 29}},
 }};
 
-std::size_t Index(Modus m) { return static_cast<std::size_t>(m); }
-std::size_t Index(Optie o) { return static_cast<std::size_t>(o); }
+std::size_t Index(Modus m)
+{
+    return static_cast<std::size_t>(m);
+}
+std::size_t Index(Optie o)
+{
+    return static_cast<std::size_t>(o);
+}
 
 } // namespace
 
@@ -255,29 +272,32 @@ void TForm1::MaakMenubalk()
     bevel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
     bevel1->setLineWidth(1);
 
-    m_image1 = new Afbeelding(QStringLiteral(":/pictures/contact.svg"), Afbeelding::Schaal::Passend, m_groupBox1);
+    m_image1 =
+        new Afbeelding(QStringLiteral(":/pictures/contact.svg"), Afbeelding::Schaal::Passend, m_groupBox1);
     m_image1->setObjectName(QStringLiteral("Image1"));
     m_image1->setGeometry(8, 10, 31, 40);
     m_image1->setToolTip(QStringLiteral("Contact"));
 
-    m_menuKnopKleuren = MaakKnop(m_groupBox1, "MenuKnopKleuren", {60, 8, 114, 30},
-                                 QStringLiteral("Opties kleuren"),
-                                 QStringLiteral("Instellingen voor het aantal te gebruiken kleuren  tijdens het leerproces"));
+    m_menuKnopKleuren =
+        MaakKnop(m_groupBox1, "MenuKnopKleuren", {60, 8, 114, 30}, QStringLiteral("Opties kleuren"),
+                 QStringLiteral("Instellingen voor het aantal te gebruiken kleuren  tijdens het leerproces"));
 
-    m_menuKnopGeluid = new Afbeelding(QStringLiteral(":/pictures/geluid.svg"), Afbeelding::Schaal::Uitrekken, m_groupBox1);
+    m_menuKnopGeluid =
+        new Afbeelding(QStringLiteral(":/pictures/geluid.svg"), Afbeelding::Schaal::Uitrekken, m_groupBox1);
     m_menuKnopGeluid->setObjectName(QStringLiteral("MenuKnopGeluid"));
     m_menuKnopGeluid->setGeometry(188, 10, 31, 25);
     m_menuKnopGeluid->setToolTip(QStringLiteral("Geen Geluid"));
 
-    m_menuKnopGeenGeluid = new Afbeelding(QStringLiteral(":/pictures/geengeluid.svg"), Afbeelding::Schaal::Uitrekken, m_groupBox1);
+    m_menuKnopGeenGeluid = new Afbeelding(QStringLiteral(":/pictures/geengeluid.svg"),
+                                          Afbeelding::Schaal::Uitrekken, m_groupBox1);
     m_menuKnopGeenGeluid->setObjectName(QStringLiteral("MenuKnopGeenGeluid"));
     m_menuKnopGeenGeluid->setGeometry(183, 8, 42, 30);
     m_menuKnopGeenGeluid->setToolTip(QStringLiteral("Geluid"));
     m_menuKnopGeenGeluid->hide();
 
     for (const auto& m : ModusIndelingen)
-        m_modusKnoppen[Index(m.modus)] = MaakKnop(m_groupBox1, m.naam, m.plaats,
-                                                  QString::fromUtf8(m.tekst), QString::fromUtf8(m.hint));
+        m_modusKnoppen[Index(m.modus)] =
+            MaakKnop(m_groupBox1, m.naam, m.plaats, QString::fromUtf8(m.tekst), QString::fromUtf8(m.hint));
 
     m_help = Maak<QToolButton>(m_groupBox1, "Help", {824, 10, 26, 28});
     m_help->setText(QStringLiteral("?"));
@@ -293,8 +313,8 @@ void TForm1::MaakMenubalk()
 
 void TForm1::MaakKleurenkeuzePaneel()
 {
-    m_kleurenkeuzePaneel = MaakPaneel(this, "KleurenkeuzePaneel", {60, 34, 114, 243},
-                                      palette().color(QPalette::Button), 1);
+    m_kleurenkeuzePaneel =
+        MaakPaneel(this, "KleurenkeuzePaneel", {60, 34, 114, 243}, palette().color(QPalette::Button), 1);
     for (const auto& o : OptieIndelingen) {
         if (o.optie == Optie::Gewone) {
             // The separator between the families and the shades; its left part lies outside
@@ -316,7 +336,8 @@ void TForm1::MaakKleurenkeuzePaneel()
 
 void TForm1::MaakHelpPanneel()
 {
-    m_helpPanneel = MaakPaneel(this, "HelpPanneel", {600, 48, 393, 448}, palette().color(QPalette::Button), 2);
+    m_helpPanneel =
+        MaakPaneel(this, "HelpPanneel", {600, 48, 393, 448}, palette().color(QPalette::Button), 2);
 
     m_helpOKKnop = MaakKnop(m_helpPanneel, "HelpOKKnop", {175, 11, 43, 25}, QStringLiteral("OK"));
     m_helpOKKnop->setFont(Letter(16, true));
@@ -365,8 +386,7 @@ void TForm1::MaakEmailPaneel()
 
 // [SECTION] Events -------------------------------------------------------------------------------
 
-template <typename... P, typename... A>
-void TForm1::Handel(void (Trainer::*handler)(P...), A&&... argumenten)
+template <typename... P, typename... A> void TForm1::Handel(void (Trainer::*handler)(P...), A&&... argumenten)
 {
     try {
         (m_trainer.*handler)(std::forward<A>(argumenten)...);

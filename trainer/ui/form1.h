@@ -74,8 +74,7 @@ private:
     // [SECTION] Events
     // Calls one handler of the trainer, then renders.  An error that escapes the handler is
     // shown in the error box over the window as it then stands, and the program goes on.
-    template <typename... P, typename... A>
-    void Handel(void (Trainer::*handler)(P...), A&&... argumenten);
+    template <typename... P, typename... A> void Handel(void (Trainer::*handler)(P...), A&&... argumenten);
     // Binds a control's event to its handler.
     template <typename Bron, typename Signaal>
     void Bij(Bron* bron, Signaal signaal, void (Trainer::*handler)());
@@ -92,8 +91,8 @@ private:
     bool m_eersteKeerGetoond = true;
     QMetaObject::Connection m_focusVerbinding;
 
-    std::array<Vormtegel*, AantalKleuren + 1> m_tegels{};  // 1..26
-    std::array<QLabel*, AantalKleuren + 1> m_sterren{};    // 1..26
+    std::array<Vormtegel*, AantalKleuren + 1> m_tegels{}; // 1..26
+    std::array<QLabel*, AantalKleuren + 1> m_sterren{};   // 1..26
     QToolButton* m_kiesKnop = nullptr;
     Afbeelding* m_goed = nullptr;
     Afbeelding* m_fout = nullptr;
@@ -105,12 +104,12 @@ private:
     QPushButton* m_menuKnopKleuren = nullptr;
     Afbeelding* m_menuKnopGeluid = nullptr;
     Afbeelding* m_menuKnopGeenGeluid = nullptr;
-    std::array<QPushButton*, 4> m_modusKnoppen{};           // indexed by Modus
+    std::array<QPushButton*, 4> m_modusKnoppen{}; // indexed by Modus
     QToolButton* m_help = nullptr;
     QPushButton* m_bitBtn1 = nullptr;
 
     QFrame* m_kleurenkeuzePaneel = nullptr;
-    std::array<QCheckBox*, AantalOpties> m_opties{};        // indexed by Optie
+    std::array<QCheckBox*, AantalOpties> m_opties{}; // indexed by Optie
 
     QFrame* m_helpPanneel = nullptr;
     QPushButton* m_helpOKKnop = nullptr;

@@ -22,12 +22,13 @@ int main(int argc, char** argv)
     tintavo::CurlPost post(tintavo::instellingen::RelayHost, tintavo::instellingen::RelayPort);
     tintavo::Berichtvenster melding;
     const auto klok = [] {
-        return static_cast<std::uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
+        return static_cast<std::uint64_t>(
+            std::chrono::high_resolution_clock::now().time_since_epoch().count());
     };
 
-    tintavo::TForm1 form1(toeval, geluid, post, melding,
-                          tintavo::Auteur{tintavo::instellingen::AuteurAdres, tintavo::instellingen::AuteurNaam},
-                          klok);
+    tintavo::TForm1 form1(
+        toeval, geluid, post, melding,
+        tintavo::Auteur{tintavo::instellingen::AuteurAdres, tintavo::instellingen::AuteurNaam}, klok);
     melding.ZetVenster(&form1);
     form1.show();
     return toepassing.exec();

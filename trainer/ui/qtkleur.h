@@ -15,6 +15,9 @@ inline QColor QtKleur(Kleur k)
 
 // A font size in points as pixels at the layout's 96 dots per inch, rounded (8 pt is 11 px,
 // 12 pt is 16 px), so that the window looks the same on any screen.
-inline constexpr int PuntenNaarPixels(int punten) { return (punten * 96 + 36) / 72; }
+inline constexpr int PuntenNaarPixels(int punten)
+{
+    return (punten * 96 + 36) / 72;
+}
 
 } // namespace tintavo

@@ -8,7 +8,8 @@ namespace tintavo {
 
 void ZetLettertypen()
 {
-    QFont::insertSubstitutions(VensterLetter, {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    QFont::insertSubstitutions(VensterLetter,
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
 }
 
 QFont Letter(int pixels, bool vet)

@@ -22,8 +22,8 @@ void Vormtegel::ZetTegel(const Tegel& tegel)
 {
     setGeometry(tegel.links, tegel.boven, tegel.breedte, TegelHoogte);
     const bool anders = tegel.vulling != m_tegel.vulling || tegel.vorm != m_tegel.vorm
-        || tegel.penKleur != m_tegel.penKleur || tegel.penBreedte != m_tegel.penBreedte
-        || tegel.breedte != m_tegel.breedte;
+                        || tegel.penKleur != m_tegel.penKleur || tegel.penBreedte != m_tegel.penBreedte
+                        || tegel.breedte != m_tegel.breedte;
     m_tegel = tegel;
     if (anders)
         update();
@@ -34,8 +34,8 @@ void Vormtegel::Teken(QPainter& schilder, const QRectF& vak, const Tegel& tegel)
     const qreal pen = std::max(tegel.penBreedte, 0);
     QRectF binnen = vak.adjusted(pen / 2, pen / 2, -pen / 2, -pen / 2);
     const qreal kleinste = std::min(binnen.width(), binnen.height());
-    const bool vierkant = tegel.vorm == Vorm::Vierkant || tegel.vorm == Vorm::AfgerondVierkant
-        || tegel.vorm == Vorm::Cirkel;
+    const bool vierkant =
+        tegel.vorm == Vorm::Vierkant || tegel.vorm == Vorm::AfgerondVierkant || tegel.vorm == Vorm::Cirkel;
     if (vierkant) {
         const QPointF midden = binnen.center();
         binnen = QRectF(midden.x() - kleinste / 2, midden.y() - kleinste / 2, kleinste, kleinste);
@@ -89,6 +89,9 @@ void Vormtegel::mouseMoveEvent(QMouseEvent* e)
     Q_EMIT Bewogen(m_nummer);
 }
 
-void Vormtegel::mouseReleaseEvent(QMouseEvent* e) { e->accept(); }
+void Vormtegel::mouseReleaseEvent(QMouseEvent* e)
+{
+    e->accept();
+}
 
 } // namespace tintavo

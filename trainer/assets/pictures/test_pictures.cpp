@@ -113,13 +113,18 @@ void TestPictures::cornersAreTransparent()
         const QImage image = Render(file, size * scale, keepAspect);
         QRect drawn = image.rect();
         if (keepAspect) {
-            const QSizeF box = QSvgRenderer(file).viewBoxF().size().scaled(QSizeF(image.size()), Qt::KeepAspectRatio);
+            const QSizeF box =
+                QSvgRenderer(file).viewBoxF().size().scaled(QSizeF(image.size()), Qt::KeepAspectRatio);
             drawn.setSize(box.toSize());
         }
-        for (const QPoint corner : {drawn.topLeft(), drawn.topRight(), drawn.bottomLeft(), drawn.bottomRight()})
+        for (const QPoint corner :
+             {drawn.topLeft(), drawn.topRight(), drawn.bottomLeft(), drawn.bottomRight()})
             QVERIFY2(qAlpha(image.pixel(corner)) == 0,
                      qPrintable(QStringLiteral("corner (%1, %2) is drawn at %3 x %4")
-                                    .arg(corner.x()).arg(corner.y()).arg(image.width()).arg(image.height())));
+                                    .arg(corner.x())
+                                    .arg(corner.y())
+                                    .arg(image.width())
+                                    .arg(image.height())));
         // Something is drawn at all: the corners are not transparent because the picture is empty.
         bool filled = false;
         for (int y = 0; y < image.height() && !filled; ++y)

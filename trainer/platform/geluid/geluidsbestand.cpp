@@ -113,8 +113,7 @@ std::vector<float> ZetSnelheidOm(const std::vector<float>& bron, int kanalen, in
     return uit;
 }
 
-template <typename T>
-void Schrijf(char* doel, std::size_t i, T waarde)
+template <typename T> void Schrijf(char* doel, std::size_t i, T waarde)
 {
     std::memcpy(doel + i * sizeof(T), &waarde, sizeof(T));
 }

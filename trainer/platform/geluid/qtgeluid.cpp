@@ -121,7 +121,7 @@ private:
     const QStringList m_mappen;
     const std::shared_ptr<Gedeeld> m_gedeeld;
     QAudioSink* m_sink = nullptr;
-    QByteArray m_apparaat; // id of the device m_sink plays on
+    QByteArray m_apparaat;     // id of the device m_sink plays on
     QBuffer* m_bron = nullptr; // what m_sink reads from
 };
 
@@ -148,10 +148,7 @@ QStringList QtGeluid::StandaardZoekmappen()
 }
 
 QtGeluid::QtGeluid(QStringList zoekmappen, QObject* parent)
-    : QObject(parent),
-      m_gedeeld(std::make_shared<Gedeeld>()),
-      m_draad(new QThread),
-      m_speler(nullptr)
+    : QObject(parent), m_gedeeld(std::make_shared<Gedeeld>()), m_draad(new QThread), m_speler(nullptr)
 {
     m_gedeeld->geluid = this;
     m_speler = new Speler(std::move(zoekmappen), m_gedeeld);

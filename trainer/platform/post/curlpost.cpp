@@ -63,10 +63,9 @@ std::string Datum(std::time_t nu)
     minuten = minuten < 0 ? -minuten : minuten;
     // Day and month names are always English here, whatever the user's locale says.
     char tekst[64];
-    std::snprintf(tekst, sizeof tekst, "%s, %d %s %04d %02d:%02d:%02d %c%02ld%02ld",
-                  Dagen[lokaal.tm_wday], lokaal.tm_mday, Maanden[lokaal.tm_mon],
-                  lokaal.tm_year + 1900, lokaal.tm_hour, lokaal.tm_min, lokaal.tm_sec, teken,
-                  minuten / 60, minuten % 60);
+    std::snprintf(tekst, sizeof tekst, "%s, %d %s %04d %02d:%02d:%02d %c%02ld%02ld", Dagen[lokaal.tm_wday],
+                  lokaal.tm_mday, Maanden[lokaal.tm_mon], lokaal.tm_year + 1900, lokaal.tm_hour,
+                  lokaal.tm_min, lokaal.tm_sec, teken, minuten / 60, minuten % 60);
     return tekst;
 }
 
@@ -74,8 +73,8 @@ std::string BerichtId(std::string_view van, std::time_t nu)
 {
     thread_local std::mt19937_64 toeval{std::random_device{}()};
     char tekst[48];
-    std::snprintf(tekst, sizeof tekst, "%016llx.%lld",
-                  static_cast<unsigned long long>(toeval()), static_cast<long long>(nu));
+    std::snprintf(tekst, sizeof tekst, "%016llx.%lld", static_cast<unsigned long long>(toeval()),
+                  static_cast<long long>(nu));
     return "<" + std::string(tekst) + "@" + std::string(van.substr(van.find('@') + 1)) + ">";
 }
 
@@ -89,8 +88,8 @@ std::string GevouwenOnderwerp(std::string_view onderwerp)
         const auto spatie = onderwerp.find(' ', begin);
         const std::string_view woord = onderwerp.substr(begin, spatie - begin);
         // Fold only before a word, never so that a line holds nothing but white space.
-        if (!woord.empty() && regelLengte > std::string_view("Subject:").size() &&
-            regelLengte + 1 + woord.size() > MaxKopRegel) {
+        if (!woord.empty() && regelLengte > std::string_view("Subject:").size()
+            && regelLengte + 1 + woord.size() > MaxKopRegel) {
             kop += "\r\n";
             regelLengte = 0;
         }
@@ -110,8 +109,8 @@ std::string GecodeerdOnderwerp(std::string_view onderwerp)
     std::string kop = "Subject:";
     while (!onderwerp.empty()) {
         std::size_t lengte = std::min(onderwerp.size(), MaxWoordBytes);
-        while (lengte < onderwerp.size() && lengte > 1 &&
-               (static_cast<unsigned char>(onderwerp[lengte]) & 0xC0) == 0x80)
+        while (lengte < onderwerp.size() && lengte > 1
+               && (static_cast<unsigned char>(onderwerp[lengte]) & 0xC0) == 0x80)
             --lengte;
         const QByteArray stuk(onderwerp.data(), static_cast<qsizetype>(lengte));
         if (kop.size() > std::string_view("Subject:").size())
@@ -125,8 +124,8 @@ std::string GecodeerdOnderwerp(std::string_view onderwerp)
 std::string OnderwerpKop(std::string_view onderwerp)
 {
     const bool gewoon =
-        std::all_of(onderwerp.begin(), onderwerp.end(), [](char c) { return c >= 0x20 && c <= 0x7E; }) &&
-        onderwerp.find("=?") == std::string_view::npos; // would read as an encoded word
+        std::all_of(onderwerp.begin(), onderwerp.end(), [](char c) { return c >= 0x20 && c <= 0x7E; })
+        && onderwerp.find("=?") == std::string_view::npos; // would read as an encoded word
     return gewoon ? GevouwenOnderwerp(onderwerp) : GecodeerdOnderwerp(onderwerp);
 }
 
@@ -179,9 +178,9 @@ std::vector<std::string_view> SplitsOpRegeleinden(std::string_view regel)
 // address or line.
 std::optional<std::string> StelBerichtOp(const Bericht& bericht)
 {
-    if (!IsEnkelAdres(bericht.van) || !IsEnkelAdres(bericht.naar) ||
-        (!bericht.antwoordAan.empty() && !IsEnkelAdres(bericht.antwoordAan)) ||
-        HeeftStuurteken(bericht.onderwerp))
+    if (!IsEnkelAdres(bericht.van) || !IsEnkelAdres(bericht.naar)
+        || (!bericht.antwoordAan.empty() && !IsEnkelAdres(bericht.antwoordAan))
+        || HeeftStuurteken(bericht.onderwerp))
         return std::nullopt;
 
     const std::time_t nu = std::time(nullptr);
@@ -252,18 +251,18 @@ Uitkomst VoerUit(const Opdracht& opdracht)
 
     CURL* h = curl.get();
     const bool ingesteld =
-        curl_easy_setopt(h, CURLOPT_ERRORBUFFER, foutTekst) == CURLE_OK &&
-        curl_easy_setopt(h, CURLOPT_URL, opdracht.url.c_str()) == CURLE_OK &&
-        curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "smtp") == CURLE_OK &&
-        curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L) == CURLE_OK &&
-        curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, opdracht.verbindMs) == CURLE_OK &&
-        curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, opdracht.verzendMs) == CURLE_OK &&
-        curl_easy_setopt(h, CURLOPT_SERVER_RESPONSE_TIMEOUT, opdracht.antwoordSeconden) == CURLE_OK &&
-        curl_easy_setopt(h, CURLOPT_MAIL_FROM, afzender.c_str()) == CURLE_OK &&
-        curl_easy_setopt(h, CURLOPT_MAIL_RCPT, ontvangers.get()) == CURLE_OK &&
-        curl_easy_setopt(h, CURLOPT_UPLOAD, 1L) == CURLE_OK &&
-        curl_easy_setopt(h, CURLOPT_READFUNCTION, &LeesBericht) == CURLE_OK &&
-        curl_easy_setopt(h, CURLOPT_READDATA, &stand) == CURLE_OK;
+        curl_easy_setopt(h, CURLOPT_ERRORBUFFER, foutTekst) == CURLE_OK
+        && curl_easy_setopt(h, CURLOPT_URL, opdracht.url.c_str()) == CURLE_OK
+        && curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "smtp") == CURLE_OK
+        && curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L) == CURLE_OK
+        && curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, opdracht.verbindMs) == CURLE_OK
+        && curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, opdracht.verzendMs) == CURLE_OK
+        && curl_easy_setopt(h, CURLOPT_SERVER_RESPONSE_TIMEOUT, opdracht.antwoordSeconden) == CURLE_OK
+        && curl_easy_setopt(h, CURLOPT_MAIL_FROM, afzender.c_str()) == CURLE_OK
+        && curl_easy_setopt(h, CURLOPT_MAIL_RCPT, ontvangers.get()) == CURLE_OK
+        && curl_easy_setopt(h, CURLOPT_UPLOAD, 1L) == CURLE_OK
+        && curl_easy_setopt(h, CURLOPT_READFUNCTION, &LeesBericht) == CURLE_OK
+        && curl_easy_setopt(h, CURLOPT_READDATA, &stand) == CURLE_OK;
     if (!ingesteld)
         return {false, "libcurl weigert een instelling"};
 
@@ -318,9 +317,7 @@ bool CurlPost::Verzend(const Bericht& bericht)
     // A bare IPv6 address needs brackets in a URL.
     const bool ipv6 = host_.find(':') != std::string::npos;
     const Opdracht opdracht{"smtp://" + (ipv6 ? "[" + host_ + "]" : host_) + ":" + std::to_string(poort_),
-                            bericht.van,
-                            bericht.naar,
-                            std::move(*tekst),
+                            bericht.van, bericht.naar, std::move(*tekst),
                             std::max(1L, static_cast<long>(verbindTermijn_.count())),
                             std::max(1L, static_cast<long>(verzendTermijn_.count())),
                             // Whole seconds only; it bounds the goodbye after a send too.

@@ -18,8 +18,7 @@ class CurlPost final : public Post {
 public:
     // `verbindTermijn` bounds the TCP connect, `verzendTermijn` the whole send, from connect
     // to the relay's last answer; a relay that goes silent fails the send at that bound.
-    CurlPost(std::string host, int poort,
-             std::chrono::milliseconds verbindTermijn = std::chrono::seconds(10),
+    CurlPost(std::string host, int poort, std::chrono::milliseconds verbindTermijn = std::chrono::seconds(10),
              std::chrono::milliseconds verzendTermijn = std::chrono::seconds(30));
 
     // False, without connecting, when an address is not one plain address or a header

@@ -16,9 +16,9 @@
 
 namespace tintavo::test {
 
-inline const std::array<const char*, AantalOpties> OptieNamen{
-    "Wit", "Zwart", "Grijs", "Rood", "Groen", "Blauw", "Geel", "Bruin", "Paars", "Oranje",
-    "Gewone", "Lichte", "Donkere"};
+inline const std::array<const char*, AantalOpties> OptieNamen{"Wit",    "Zwart",  "Grijs",  "Rood",  "Groen",
+                                                              "Blauw",  "Geel",   "Bruin",  "Paars", "Oranje",
+                                                              "Gewone", "Lichte", "Donkere"};
 
 inline Optie OptieVanNaam(const QString& naam)
 {
@@ -42,7 +42,8 @@ inline QString Notatie(const std::array<bool, AantalOpties>& aan)
     QStringList families, tinten;
     for (int i = 0; i < AantalOpties; ++i)
         if (aan[static_cast<std::size_t>(i)])
-            (i < AantalFamilies ? families : tinten) << QLatin1String(OptieNamen[static_cast<std::size_t>(i)]);
+            (i < AantalFamilies ? families : tinten)
+                << QLatin1String(OptieNamen[static_cast<std::size_t>(i)]);
     // Shades in the notation's reading order, not the save order.
     std::sort(tinten.begin(), tinten.end(), [](const QString& a, const QString& b) {
         static const QStringList volgorde{"Gewone", "Donkere", "Lichte"};
@@ -51,7 +52,10 @@ inline QString Notatie(const std::array<bool, AantalOpties>& aan)
     return families.join(QLatin1Char(' ')) + QStringLiteral(" | ") + tinten.join(QLatin1Char(' '));
 }
 
-inline QString Normaal(const QString& notatie) { return Notatie(Keuze(notatie)); }
+inline QString Normaal(const QString& notatie)
+{
+    return Notatie(Keuze(notatie));
+}
 
 struct Opstelling {
     FakeGeluid geluid;

@@ -33,9 +33,12 @@ private Q_SLOTS:
         QFETCH(QString, eersteRegel);
         QFETCH(int, regels);
         Opstelling o;
-        if (modus == 2) o.trainer.MenuKnopAanwijzenClick();
-        if (modus == 3) o.trainer.MenuKnopOefening1Click();
-        if (modus == 4) o.trainer.MenuKnopOefening2Click();
+        if (modus == 2)
+            o.trainer.MenuKnopAanwijzenClick();
+        if (modus == 3)
+            o.trainer.MenuKnopOefening1Click();
+        if (modus == 4)
+            o.trainer.MenuKnopOefening2Click();
         if (optiesOpen)
             o.trainer.MenuKnopKleurenClick();
         o.trainer.HelpClick();
@@ -66,8 +69,10 @@ private Q_SLOTS:
         QCOMPARE(p[7], std::string("Indien dit storend werkt ( naargelang de oefenomgeving ) "));
         QCOMPARE(p[1], std::string());
         QCOMPARE(p[21], std::string("Ontwerper/programmeur : Jan Peeters."));
-        QCOMPARE(HelpAanwijzen()[6], std::string("- De eerste rij bevat  de 'gewone' kleuren ( indien bij 'opties "));
-        QCOMPARE(HelpOefening2()[2], std::string("Tijdens deze oefening is het de bedoeling dat u alle figuurtjes "));
+        QCOMPARE(HelpAanwijzen()[6],
+                 std::string("- De eerste rij bevat  de 'gewone' kleuren ( indien bij 'opties "));
+        QCOMPARE(HelpOefening2()[2],
+                 std::string("Tijdens deze oefening is het de bedoeling dat u alle figuurtjes "));
         QCOMPARE(HelpOptiesKleuren().back(), std::string());
     }
 
@@ -83,9 +88,12 @@ private Q_SLOTS:
         QFETCH(int, hoe);
         Opstelling o;
         o.trainer.HelpClick();
-        if (hoe == 0) o.trainer.HelpOKKnopClick();
-        if (hoe == 1) o.trainer.HelpPaginaClick();
-        if (hoe == 2) o.trainer.HelpPanneelClick();
+        if (hoe == 0)
+            o.trainer.HelpOKKnopClick();
+        if (hoe == 1)
+            o.trainer.HelpPaginaClick();
+        if (hoe == 2)
+            o.trainer.HelpPanneelClick();
         QVERIFY(!o.s().helpPanneelZichtbaar);
     }
 
@@ -133,8 +141,10 @@ private Q_SLOTS:
         QFETCH(int, modus);
         QFETCH(bool, ingeschakeld);
         Opstelling o;
-        if (modus == 3) o.trainer.MenuKnopOefening1Click();
-        if (modus == 4) o.trainer.MenuKnopOefening2Click();
+        if (modus == 3)
+            o.trainer.MenuKnopOefening1Click();
+        if (modus == 4)
+            o.trainer.MenuKnopOefening2Click();
         o.trainer.Image1Click();
         o.trainer.Image1Click(); // the picture stays clickable while the panel is open
         o.trainer.AnnuleerKnopClick();
@@ -150,7 +160,8 @@ private Q_SLOTS:
         Opstelling o;
         o.trainer.Image1Click();
         o.trainer.ZetEmailAdres("  an.janssens@voorbeeld.be ");
-        o.trainer.ZetEmailBericht({"Dag,", "Mijn dochter leert graag één kleur per dag.", ".punt vooraan", ""});
+        o.trainer.ZetEmailBericht(
+            {"Dag,", "Mijn dochter leert graag één kleur per dag.", ".punt vooraan", ""});
         o.trainer.VerzendKnopClick();
         QVERIFY(o.melding.getoond.empty());
         QCOMPARE(o.post.verzonden.size(), std::size_t{2});
@@ -160,7 +171,9 @@ private Q_SLOTS:
         QCOMPARE(reactie.naar, std::string("auteur@tintavo.example"));
         QCOMPARE(reactie.antwoordAan, std::string("an.janssens@voorbeeld.be"));
         QCOMPARE(reactie.onderwerp, std::string("Reactie uit het programma <Tintavo>"));
-        QCOMPARE(reactie.regels, (std::vector<std::string>{"Dag,", "Mijn dochter leert graag één kleur per dag.", ".punt vooraan", ""}));
+        QCOMPARE(reactie.regels,
+                 (std::vector<std::string>{"Dag,", "Mijn dochter leert graag één kleur per dag.",
+                                           ".punt vooraan", ""}));
 
         const Bericht& kopie = o.post.verzonden[1];
         QCOMPARE(kopie.van, std::string("auteur@tintavo.example"));
@@ -168,10 +181,11 @@ private Q_SLOTS:
         QCOMPARE(kopie.antwoordAan, std::string());
         QCOMPARE(kopie.onderwerp, std::string("Automatisch antwoord"));
         const std::string streep(36, '_');
-        QCOMPARE(kopie.regels, (std::vector<std::string>{
-                                   "U heeft volgend bericht verzonden vanuit het programma <Tintavo> :", streep, " ",
-                                   "Dag,", "Mijn dochter leert graag één kleur per dag.", ".punt vooraan", "",
-                                   streep, " ", "Vriendelijke groeten,", "   Jan Peeters."}));
+        QCOMPARE(kopie.regels,
+                 (std::vector<std::string>{
+                     "U heeft volgend bericht verzonden vanuit het programma <Tintavo> :", streep, " ",
+                     "Dag,", "Mijn dochter leert graag één kleur per dag.", ".punt vooraan", "", streep, " ",
+                     "Vriendelijke groeten,", "   Jan Peeters."}));
 
         QVERIFY(!o.s().emailPaneelZichtbaar);
         QCOMPARE(o.s().emailAdres, std::string("EMailAdres"));

@@ -12,7 +12,10 @@ using namespace tintavo::test;
 namespace {
 
 // The 120 draws of the activation steps: every place at its largest X and Y.
-std::deque<int> ActivatieWorpen() { return std::deque<int>(120, 0); }
+std::deque<int> ActivatieWorpen()
+{
+    return std::deque<int>(120, 0);
+}
 
 std::unique_ptr<ScriptToeval> Script(std::deque<int> na)
 {
@@ -21,7 +24,10 @@ std::unique_ptr<ScriptToeval> Script(std::deque<int> na)
     return std::make_unique<ScriptToeval>(std::move(worpen));
 }
 
-ScriptToeval& AlsScript(Opstelling& o) { return static_cast<ScriptToeval&>(*o.toeval); }
+ScriptToeval& AlsScript(Opstelling& o)
+{
+    return static_cast<ScriptToeval&>(*o.toeval);
+}
 
 } // namespace
 
@@ -126,7 +132,8 @@ private Q_SLOTS:
         QTest::addColumn<QList<int>>("kleuren");
         QTest::addColumn<QList<double>>("kansen");
         QTest::newRow("only white") << "Wit | Gewone" << QList<int>{1} << QList<double>{1.0};
-        QTest::newRow("red dark and light") << "Rood | Donkere Lichte" << QList<int>{6, 8} << QList<double>{0.5, 0.5};
+        QTest::newRow("red dark and light")
+            << "Rood | Donkere Lichte" << QList<int>{6, 8} << QList<double>{0.5, 0.5};
         QTest::newRow("white, red, dark red") << "Wit Rood | Gewone Donkere" << QList<int>{1, 7, 6}
                                               << QList<double>{4.0 / 13, 4.0 / 13, 5.0 / 13};
     }
@@ -147,8 +154,9 @@ private Q_SLOTS:
         }
         QCOMPARE(telling.size(), kleuren.size());
         for (int i = 0; i < kleuren.size(); ++i)
-            QVERIFY2(qAbs(telling.value(kleuren[i]) / double(n) - kansen[i]) < 0.015,
-                     qPrintable(QStringLiteral("colour %1: %2").arg(kleuren[i]).arg(telling.value(kleuren[i]))));
+            QVERIFY2(
+                qAbs(telling.value(kleuren[i]) / double(n) - kansen[i]) < 0.015,
+                qPrintable(QStringLiteral("colour %1: %2").arg(kleuren[i]).arg(telling.value(kleuren[i]))));
     }
 
     void eenDerdeGewoneKleurenBijAlleOpties()
@@ -183,7 +191,8 @@ private Q_SLOTS:
         o.ZetKeuze("Rood | Gewone");
         o.trainer.MenuKnopOefening1Click();
         QCOMPARE(o.ZichtbareTegels().size(), 26);
-        QCOMPARE(Notatie(o.s().opties), Normaal("Wit Zwart Grijs Rood Groen Blauw Geel Bruin Paars Oranje | Gewone Donkere Lichte"));
+        QCOMPARE(Notatie(o.s().opties),
+                 Normaal("Wit Zwart Grijs Rood Groen Blauw Geel Bruin Paars Oranje | Gewone Donkere Lichte"));
         QVERIFY(!o.s().menuKnopKleurenIngeschakeld);
         QVERIFY(o.s().kiesKnopZichtbaar && !o.s().titel2.zichtbaar);
         for (int t = 1; t <= AantalKleuren; ++t) {
@@ -265,22 +274,23 @@ private Q_SLOTS:
             w.push_back(t % 6); // kinds: VormTabel[t % 6]
         for (int t = 0; t < 26; ++t)
             w.push_back(t % 25); // widths 41 + t % 25
-        w.push_back(59); // tile 1: place 60
-        w.push_back(59); // tile 2: place 60 taken, drawn again
+        w.push_back(59);         // tile 1: place 60
+        w.push_back(59);         // tile 2: place 60 taken, drawn again
         for (int j = 1; j < 26; ++j)
             w.push_back(j - 1); // tiles 2..26: places 1..25
-        w.push_back(3);  // ZelfdeKleur = KleurTabel[4], Grijs, dealt to Shape4
-        w.push_back(2);  // n = 4: three tiles to flag
-        w.push_back(9);  // Shape10
-        w.push_back(9);  // Shape10 again: drawn again
-        w.push_back(3);  // Shape4, which already bore Grijs
-        w.push_back(19); // Shape20
+        w.push_back(3);         // ZelfdeKleur = KleurTabel[4], Grijs, dealt to Shape4
+        w.push_back(2);         // n = 4: three tiles to flag
+        w.push_back(9);         // Shape10
+        w.push_back(9);         // Shape10 again: drawn again
+        w.push_back(3);         // Shape4, which already bore Grijs
+        w.push_back(19);        // Shape20
         Opstelling o(0, Script(w));
         o.trainer.MenuKnopOefening2Click();
         QVERIFY(AlsScript(o).worpen.empty());
 
-        const std::array<Vorm, 6> vormen{Vorm::Cirkel, Vorm::Ellips, Vorm::Rechthoek,
-                                         Vorm::AfgerondeRechthoek, Vorm::AfgerondVierkant, Vorm::Vierkant};
+        const std::array<Vorm, 6> vormen{Vorm::Cirkel,           Vorm::Ellips,
+                                         Vorm::Rechthoek,        Vorm::AfgerondeRechthoek,
+                                         Vorm::AfgerondVierkant, Vorm::Vierkant};
         for (int t = 1; t <= AantalKleuren; ++t) {
             const Tegel& tegel = o.s().tegels[static_cast<std::size_t>(t)];
             QCOMPARE(tegel.vorm, vormen[static_cast<std::size_t>((t - 1) % 6)]);
@@ -292,7 +302,7 @@ private Q_SLOTS:
             QCOMPARE(tegel.vulling, grijs ? KleurVan(4).waarde : KleurVan(t).waarde);
         }
         QCOMPARE(o.t().ZelfdeKleur, KleurVan(4).waarde);
-        QCOMPARE(o.t().AantalZelfde, 3); // the flagged dealt tile counts once
+        QCOMPARE(o.t().AantalZelfde, 3);               // the flagged dealt tile counts once
         QCOMPARE(o.s().tegels[1].links, 85 * 10 + 20); // place 60 is row 6, column 10
         QCOMPARE(o.s().titel1.tekst, std::string("Wijs de 'zelfde' kleuren aan."));
         QVERIFY(!o.s().kiesKnopZichtbaar && !o.s().titel2.zichtbaar && !o.s().menuKnopKleurenIngeschakeld);
@@ -314,9 +324,12 @@ private Q_SLOTS:
                     zelfde += ta.vulling == o.t().ZelfdeKleur;
                     for (std::size_t b = a + 1; b <= 26; ++b) {
                         const Tegel& tb = o.s().tegels[b];
-                        const int gatX = std::max(tb.links - (ta.links + ta.breedte), ta.links - (tb.links + tb.breedte));
-                        const int gatY = std::max(tb.boven - (ta.boven + TegelHoogte), ta.boven - (tb.boven + TegelHoogte));
-                        QVERIFY2(std::max(gatX, gatY) >= 6, qPrintable(QStringLiteral("seed %1 tiles %2 %3").arg(zaad).arg(a).arg(b)));
+                        const int gatX =
+                            std::max(tb.links - (ta.links + ta.breedte), ta.links - (tb.links + tb.breedte));
+                        const int gatY = std::max(tb.boven - (ta.boven + TegelHoogte),
+                                                  ta.boven - (tb.boven + TegelHoogte));
+                        QVERIFY2(std::max(gatX, gatY) >= 6,
+                                 qPrintable(QStringLiteral("seed %1 tiles %2 %3").arg(zaad).arg(a).arg(b)));
                     }
                 }
                 QVERIFY(zelfde >= 1 && zelfde <= 6);
@@ -382,14 +395,16 @@ private Q_SLOTS:
                 zelfde << t;
         for (int t : zelfde)
             o.trainer.ShapeMouseDown(t);
-        QCOMPARE(o.geluid.gespeeld, geluid ? std::vector<std::string>{"Goed.wav"} : std::vector<std::string>{});
+        QCOMPARE(o.geluid.gespeeld,
+                 geluid ? std::vector<std::string>{"Goed.wav"} : std::vector<std::string>{});
         for (std::size_t t = 1; t <= 26; ++t)
             QVERIFY(!o.s().sterren[t].zichtbaar);
         QCOMPARE(o.t().AantalGoed, 0);
         QVERIFY(o.s().goed.zichtbaar); // the smiley of the last mark stays
         bool anders = false;
         for (std::size_t t = 1; t <= 26; ++t)
-            anders = anders || vorige[t].links != o.s().tegels[t].links || vorige[t].vulling != o.s().tegels[t].vulling;
+            anders = anders || vorige[t].links != o.s().tegels[t].links
+                     || vorige[t].vulling != o.s().tegels[t].vulling;
         QVERIFY(anders);
     }
 

@@ -15,7 +15,8 @@ void ControleerRegels(const Opstelling& o)
     for (int f = 0; f < AantalFamilies; ++f)
         familie = familie || v[static_cast<std::size_t>(f)];
     QVERIFY2(familie, qPrintable(Notatie(v)));
-    QVERIFY2(o.s().Aangevinkt(Optie::Gewone) || o.s().Aangevinkt(Optie::Donkere) || o.s().Aangevinkt(Optie::Lichte),
+    QVERIFY2(o.s().Aangevinkt(Optie::Gewone) || o.s().Aangevinkt(Optie::Donkere)
+                 || o.s().Aangevinkt(Optie::Lichte),
              qPrintable(Notatie(v)));
     QCOMPARE(o.t().DonkereUit, o.t().LichteUit);
     if (o.t().DonkereUit) {
@@ -26,7 +27,8 @@ void ControleerRegels(const Opstelling& o)
     }
     // The board shows exactly the tiles of the colours in use.
     for (int t = 1; t <= AantalKleuren; ++t)
-        QCOMPARE(o.s().tegels[static_cast<std::size_t>(t)].zichtbaar, o.trainer.InGebruik(KleurnummerVanTegel(t)));
+        QCOMPARE(o.s().tegels[static_cast<std::size_t>(t)].zichtbaar,
+                 o.trainer.InGebruik(KleurnummerVanTegel(t)));
 }
 
 } // namespace
@@ -42,21 +44,48 @@ private Q_SLOTS:
         QTest::addColumn<QString>("klikken");
         QTest::addColumn<QString>("verwacht");
         QTest::addColumn<bool>("vlaggen");
-        QTest::newRow("uncheck a family, another stays") << "Wit Rood | Gewone" << "Rood" << "Wit | Gewone" << false;
-        QTest::newRow("uncheck Wit, Zwart stays, flags kept") << "Rood | Gewone" << "Rood Zwart Wit" << "Zwart | Gewone" << true;
-        QTest::newRow("uncheck the last family Rood") << "Rood | Gewone Donkere Lichte" << "Rood" << "Wit | Gewone" << true;
-        QTest::newRow("uncheck the last family Wit") << "Wit | Donkere Lichte" << "Wit" << "Wit | Gewone" << true;
-        QTest::newRow("check Donkere with flags set is undone") << "Rood | Gewone" << "Rood Donkere" << "Wit | Gewone" << true;
-        QTest::newRow("check Lichte with flags set is undone") << "Rood | Gewone" << "Rood Lichte" << "Wit | Gewone" << true;
-        QTest::newRow("Zwart keeps the flags") << "Rood | Gewone" << "Rood Zwart Donkere" << "Wit Zwart | Gewone" << true;
-        QTest::newRow("Geel clears the flags") << "Rood | Gewone" << "Rood Geel Donkere" << "Wit Geel | Gewone Donkere" << false;
-        QTest::newRow("unchecking Rood clears them too") << "Geel | Gewone" << "Geel Rood Rood Donkere"
-                                                          << "Wit | Gewone Donkere" << false;
-        QTest::newRow("check a family") << "Wit | Gewone" << "Blauw" << "Wit Blauw | Gewone" << false;
-        QTest::newRow("check Lichte with flags clear") << "Wit Rood | Gewone" << "Lichte" << "Wit Rood | Gewone Lichte" << false;
-        QTest::newRow("uncheck a shade, another stays") << "Rood | Gewone Lichte" << "Gewone" << "Rood | Lichte" << false;
-        QTest::newRow("uncheck the last shade Gewone") << "Rood | Gewone" << "Gewone" << "Rood | Gewone" << false;
-        QTest::newRow("uncheck the last shade Donkere") << "Rood | Donkere" << "Donkere" << "Rood | Gewone" << false;
+        QTest::newRow("uncheck a family, another stays") << "Wit Rood | Gewone"
+                                                         << "Rood"
+                                                         << "Wit | Gewone" << false;
+        QTest::newRow("uncheck Wit, Zwart stays, flags kept") << "Rood | Gewone"
+                                                              << "Rood Zwart Wit"
+                                                              << "Zwart | Gewone" << true;
+        QTest::newRow("uncheck the last family Rood") << "Rood | Gewone Donkere Lichte"
+                                                      << "Rood"
+                                                      << "Wit | Gewone" << true;
+        QTest::newRow("uncheck the last family Wit") << "Wit | Donkere Lichte"
+                                                     << "Wit"
+                                                     << "Wit | Gewone" << true;
+        QTest::newRow("check Donkere with flags set is undone") << "Rood | Gewone"
+                                                                << "Rood Donkere"
+                                                                << "Wit | Gewone" << true;
+        QTest::newRow("check Lichte with flags set is undone") << "Rood | Gewone"
+                                                               << "Rood Lichte"
+                                                               << "Wit | Gewone" << true;
+        QTest::newRow("Zwart keeps the flags") << "Rood | Gewone"
+                                               << "Rood Zwart Donkere"
+                                               << "Wit Zwart | Gewone" << true;
+        QTest::newRow("Geel clears the flags") << "Rood | Gewone"
+                                               << "Rood Geel Donkere"
+                                               << "Wit Geel | Gewone Donkere" << false;
+        QTest::newRow("unchecking Rood clears them too") << "Geel | Gewone"
+                                                         << "Geel Rood Rood Donkere"
+                                                         << "Wit | Gewone Donkere" << false;
+        QTest::newRow("check a family") << "Wit | Gewone"
+                                        << "Blauw"
+                                        << "Wit Blauw | Gewone" << false;
+        QTest::newRow("check Lichte with flags clear") << "Wit Rood | Gewone"
+                                                       << "Lichte"
+                                                       << "Wit Rood | Gewone Lichte" << false;
+        QTest::newRow("uncheck a shade, another stays") << "Rood | Gewone Lichte"
+                                                        << "Gewone"
+                                                        << "Rood | Lichte" << false;
+        QTest::newRow("uncheck the last shade Gewone") << "Rood | Gewone"
+                                                       << "Gewone"
+                                                       << "Rood | Gewone" << false;
+        QTest::newRow("uncheck the last shade Donkere") << "Rood | Donkere"
+                                                        << "Donkere"
+                                                        << "Rood | Gewone" << false;
     }
     void uitkomstVanKlikken()
     {
@@ -167,9 +196,12 @@ private Q_SLOTS:
         QFETCH(int, modus);
         QFETCH(int, vorm);
         Opstelling o;
-        if (modus == 1) o.trainer.MenuKnopLuisterenClick();
-        if (modus == 2) o.trainer.MenuKnopAanwijzenClick();
-        if (modus == 3) o.trainer.MenuKnopOefening1Click();
+        if (modus == 1)
+            o.trainer.MenuKnopLuisterenClick();
+        if (modus == 2)
+            o.trainer.MenuKnopAanwijzenClick();
+        if (modus == 3)
+            o.trainer.MenuKnopOefening1Click();
         for (int t = 1; t <= AantalKleuren; ++t)
             QCOMPARE(int(o.s().tegels[static_cast<std::size_t>(t)].vorm), vorm);
     }
@@ -251,10 +283,14 @@ private Q_SLOTS:
         QTest::addColumn<int>("nummer");
         QTest::addColumn<QString>("naam");
         QTest::addColumn<QString>("wav");
-        QTest::newRow("dark grey") << 3 << "Donker grijs" << "Donkergrijs.wav";
-        QTest::newRow("0 repeats the last") << 0 << "Licht oranje" << "Lichtoranje.wav";
-        QTest::newRow("27 repeats the last") << 27 << "Licht oranje" << "Lichtoranje.wav";
-        QTest::newRow("-1 repeats the last") << -1 << "Licht oranje" << "Lichtoranje.wav";
+        QTest::newRow("dark grey") << 3 << "Donker grijs"
+                                   << "Donkergrijs.wav";
+        QTest::newRow("0 repeats the last") << 0 << "Licht oranje"
+                                            << "Lichtoranje.wav";
+        QTest::newRow("27 repeats the last") << 27 << "Licht oranje"
+                                             << "Lichtoranje.wav";
+        QTest::newRow("-1 repeats the last") << -1 << "Licht oranje"
+                                             << "Lichtoranje.wav";
     }
     void noemDeKleur()
     {

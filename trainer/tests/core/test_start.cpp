@@ -29,7 +29,8 @@ private Q_SLOTS:
         QVERIFY(o.s().titel1.zichtbaar);
         QVERIFY(o.s().titel2.zichtbaar && o.s().titel2.tekst.empty());
         QVERIFY(!o.s().kiesKnopZichtbaar && !o.s().goed.zichtbaar && !o.s().fout.zichtbaar);
-        QVERIFY(!o.s().kleurenkeuzePaneelZichtbaar && !o.s().helpPanneelZichtbaar && !o.s().emailPaneelZichtbaar);
+        QVERIFY(!o.s().kleurenkeuzePaneelZichtbaar && !o.s().helpPanneelZichtbaar
+                && !o.s().emailPaneelZichtbaar);
         QVERIFY(o.s().menuKnopGeluid.zichtbaar && !o.s().menuKnopGeenGeluid.zichtbaar);
         QCOMPARE(o.s().Knop(Modus::Luisteren).fontKleur, ActieveKnopKleur);
         QCOMPARE(o.s().Knop(Modus::Luisteren).fontPunten, 12);
@@ -72,8 +73,9 @@ private Q_SLOTS:
         }
         QCOMPARE(gezien.size(), 26);
         QVERIFY(!gezien.contains(GeenKleur));
-        const std::array<Vorm, 6> vormen{Vorm::Cirkel, Vorm::Ellips, Vorm::Rechthoek,
-                                         Vorm::AfgerondeRechthoek, Vorm::AfgerondVierkant, Vorm::Vierkant};
+        const std::array<Vorm, 6> vormen{Vorm::Cirkel,           Vorm::Ellips,
+                                         Vorm::Rechthoek,        Vorm::AfgerondeRechthoek,
+                                         Vorm::AfgerondVierkant, Vorm::Vierkant};
         QVERIFY(o.t().VormTabel == vormen);
         QCOMPARE(static_cast<int>(Vorm::Cirkel), 5);
         QCOMPARE(static_cast<int>(Vorm::Rechthoek), 0);
@@ -126,13 +128,26 @@ private Q_SLOTS:
         QFETCH(int, toestand);
         Opstelling o;
         switch (toestand) {
-        case 1: o.trainer.MenuKnopAanwijzenClick(); break;
-        case 2: o.trainer.MenuKnopOefening1Click(); break;
-        case 3: o.trainer.MenuKnopOefening2Click(); break;
-        case 4: o.trainer.HelpClick(); break;
-        case 5: o.trainer.MenuKnopKleurenClick(); break;
-        case 6: o.trainer.Image1Click(); break;
-        default: break;
+        case 1:
+            o.trainer.MenuKnopAanwijzenClick();
+            break;
+        case 2:
+            o.trainer.MenuKnopOefening1Click();
+            break;
+        case 3:
+            o.trainer.MenuKnopOefening2Click();
+            break;
+        case 4:
+            o.trainer.HelpClick();
+            break;
+        case 5:
+            o.trainer.MenuKnopKleurenClick();
+            break;
+        case 6:
+            o.trainer.Image1Click();
+            break;
+        default:
+            break;
         }
         o.trainer.BitBtn1Click();
         QVERIFY(o.s().afsluiten);
@@ -189,14 +204,18 @@ private Q_SLOTS:
             QCOMPARE(c.nummer, k);
             QCOMPARE(KleurnummerVanWaarde(c.waarde), k);
             QCOMPARE(KleurnummerVanTegel(ThuisTegel(k)), k);
-            QString wav = QString::fromUtf8(c.naam.data(), static_cast<int>(c.naam.size())).remove(QLatin1Char(' ')) + QStringLiteral(".wav");
+            QString wav =
+                QString::fromUtf8(c.naam.data(), static_cast<int>(c.naam.size())).remove(QLatin1Char(' '))
+                + QStringLiteral(".wav");
             QCOMPARE(QString::fromUtf8(c.wav.data(), static_cast<int>(c.wav.size())), wav);
             QVERIFY(c.waarde != GeenKleur);
             wit += c.sterKleur == WitKleur;
             tegels.insert(c.thuisTegel);
             const int f = static_cast<int>(c.familie) - 1; // 1 Grijs .. 8 Oranje
             if (k > 2) {
-                const int verwacht = c.tint == Tint::Donker ? 3 * f : c.tint == Tint::Gewoon ? 3 * f + 1 : 3 * f + 2;
+                const int verwacht = c.tint == Tint::Donker   ? 3 * f
+                                     : c.tint == Tint::Gewoon ? 3 * f + 1
+                                                              : 3 * f + 2;
                 QCOMPARE(k, verwacht);
                 const int rij = c.tint == Tint::Gewoon ? 0 : c.tint == Tint::Donker ? 1 : 2;
                 QCOMPARE(c.thuisTegel, 2 + f + 8 * rij);

@@ -50,7 +50,8 @@ struct ScriptToeval final : Toeval {
         const int w = worpen.front();
         worpen.pop_front();
         if (w < 0 || w >= n)
-            throw std::logic_error("ScriptToeval: draw " + std::to_string(w) + " outside Random(" + std::to_string(n) + ")");
+            throw std::logic_error("ScriptToeval: draw " + std::to_string(w) + " outside Random("
+                                   + std::to_string(n) + ")");
         return w;
     }
 };

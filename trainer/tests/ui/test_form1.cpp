@@ -53,14 +53,15 @@ QColor LetterKleur(const QWidget* w, QPalette::ColorGroup groep = QPalette::Acti
 // Lichte, Donkere.
 QString Vinkjes(const Opstelling& o)
 {
-    static const char* namen[] = {"Wit", "Zwart", "Grijs", "Rood", "Groen", "Blauw", "Geel",
+    static const char* namen[] = {"Wit",   "Zwart", "Grijs",  "Rood",   "Groen",  "Blauw",  "Geel",
                                   "Bruin", "Paars", "Oranje", "Gewone", "Lichte", "Donkere"};
     QString s;
     for (int i = 0; i < 13; ++i) {
         if (i == 10)
             s += QLatin1Char('/');
         s += o.Bediening<QCheckBox>(QStringLiteral("CheckBox") + QLatin1String(namen[i]))->isChecked()
-            ? QLatin1Char('x') : QLatin1Char('.');
+                 ? QLatin1Char('x')
+                 : QLatin1Char('.');
     }
     return s;
 }
@@ -131,7 +132,10 @@ void TestForm1::init()
     QVERIFY(QTest::qWaitForWindowActive(&o->venster));
 }
 
-void TestForm1::cleanup() { o.reset(); }
+void TestForm1::cleanup()
+{
+    o.reset();
+}
 
 // [SECTION] What the window shows ------------------------------------------------------------
 
@@ -203,17 +207,20 @@ void TestForm1::indeling_data()
     rij("MenuKnopGeluid", {188, 10, 31, 25}, {}, "Geen Geluid", 11, false, geen);
     rij("MenuKnopGeenGeluid", {183, 8, 42, 30}, {}, "Geluid", 11, false, geen);
     rij("MenuKnopLuisteren", {231, 9, 114, 29}, "Luisteren",
-        "Leerproces 1 (Klik op een kleur en luister /lees hoe de kleur noemt)", 16, false, QColor(255, 47, 47));
+        "Leerproces 1 (Klik op een kleur en luister /lees hoe de kleur noemt)", 16, false,
+        QColor(255, 47, 47));
     rij("MenuKnopAanwijzen", {359, 9, 114, 29}, "Aanwijzen",
         "Leerproces 2 (Luister/lees de kleurnaam en duid de genoemde kleur aan)", 11, false, zwart);
     rij("MenuKnopOefening1", {486, 9, 114, 29}, "Oefening 1",
-        "Oefening 1 (Zelfde actie als leerproces 2, met dit verschil dat de kleuren willekeurig door elkaar staan)",
+        "Oefening 1 (Zelfde actie als leerproces 2, met dit verschil dat de kleuren willekeurig door elkaar "
+        "staan)",
         11, false, zwart);
     rij("MenuKnopOefening2", {612, 9, 114, 29}, "Oefening 2", "Oefening 2 (Wijs de 'zelfde' kleuren aan)", 11,
         false, zwart);
     rij("Help", {824, 10, 26, 28}, "?", "Help", 20, false, zwart);
     rij("BitBtn1", {921, 2, 90, 30}, "STOP", "Programma afsluiten", 11, false, zwart);
-    rij("KiesKnop", {472, 156, 60, 57}, "?", "Klik hier voor de volgende opdracht", 40, true, QColor(255, 0, 255));
+    rij("KiesKnop", {472, 156, 60, 57}, "?", "Klik hier voor de volgende opdracht", 40, true,
+        QColor(255, 0, 255));
     rij("Titel2", {326, 137, 352, 48}, {}, {}, 33, true, QColor(128, 128, 0));
     rij("KleurenkeuzePaneel", {60, 34, 114, 243}, {}, {}, 11, false, geen);
     rij("CheckBoxWit", {5, 6, 68, 17}, "Wit", {}, 11, false, geen);
@@ -329,7 +336,8 @@ void TestForm1::drukOpTegelOfSmiley()
 void TestForm1::dubbelklikNoemtTweeKeer()
 {
     // The second press of a double click reaches the tile again.
-    QTest::mouseDClick(o->venster.windowHandle(), Qt::LeftButton, Qt::NoModifier, o->Midden(QStringLiteral("Shape4")));
+    QTest::mouseDClick(o->venster.windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                       o->Midden(QStringLiteral("Shape4")));
     QCOMPARE(o->geluid.nep.gespeeld, (std::vector<std::string>{"Rood.wav", "Rood.wav"}));
 }
 
@@ -383,13 +391,15 @@ void TestForm1::bedieningen_data()
     QTest::addColumn<QStringList>("kliks");
     QTest::addColumn<QStringList>("verwacht");
 
-    QTest::newRow("opties open en dicht") << QStringList{"MenuKnopKleuren"} << QStringList{"KleurenkeuzePaneel zichtbaar"};
+    QTest::newRow("opties open en dicht")
+        << QStringList{"MenuKnopKleuren"} << QStringList{"KleurenkeuzePaneel zichtbaar"};
     QTest::newRow("opties tweemaal") << QStringList{"MenuKnopKleuren", "MenuKnopKleuren"}
                                      << QStringList{"KleurenkeuzePaneel verborgen"};
     QTest::newRow("geluid uit") << QStringList{"MenuKnopGeluid"}
                                 << QStringList{"MenuKnopGeluid verborgen", "MenuKnopGeenGeluid zichtbaar"};
     QTest::newRow("geluid weer aan") << QStringList{"MenuKnopGeluid", "MenuKnopGeenGeluid"}
-                                     << QStringList{"MenuKnopGeluid zichtbaar", "MenuKnopGeenGeluid verborgen"};
+                                     << QStringList{"MenuKnopGeluid zichtbaar",
+                                                    "MenuKnopGeenGeluid verborgen"};
     QTest::newRow("aanwijzen") << QStringList{"MenuKnopAanwijzen"}
                                << QStringList{"KiesKnop zichtbaar", "Titel1 = Wijs de juiste kleur aan.",
                                               "Titel2 verborgen"};
@@ -401,20 +411,26 @@ void TestForm1::bedieningen_data()
     QTest::newRow("oefening 2") << QStringList{"MenuKnopOefening2"}
                                 << QStringList{"KiesKnop verborgen", "MenuKnopKleuren uit",
                                                "Titel1 = Wijs de 'zelfde' kleuren aan."};
-    QTest::newRow("terug naar luisteren") << QStringList{"MenuKnopOefening2", "MenuKnopLuisteren"}
-                                          << QStringList{"MenuKnopKleuren aan",
-                                                         "Titel1 = Klik op een kleur en luister."};
+    QTest::newRow("terug naar luisteren")
+        << QStringList{"MenuKnopOefening2", "MenuKnopLuisteren"}
+        << QStringList{"MenuKnopKleuren aan", "Titel1 = Klik op een kleur en luister."};
     QTest::newRow("help") << QStringList{"Help"} << QStringList{"HelpPanneel zichtbaar"};
-    QTest::newRow("help dicht met OK") << QStringList{"Help", "HelpOKKnop"} << QStringList{"HelpPanneel verborgen"};
-    QTest::newRow("help dicht met de pagina") << QStringList{"Help", "HelpPagina"}
-                                              << QStringList{"HelpPanneel verborgen"};
-    QTest::newRow("help dicht met de rand") << QStringList{"Help", "HelpPanneel@2,200"}
-                                            << QStringList{"HelpPanneel verborgen"};
+    QTest::newRow("help dicht met OK")
+        << QStringList{"Help", "HelpOKKnop"} << QStringList{"HelpPanneel verborgen"};
+    QTest::newRow("help dicht met de pagina")
+        << QStringList{"Help", "HelpPagina"} << QStringList{"HelpPanneel verborgen"};
+    QTest::newRow("help dicht met de rand")
+        << QStringList{"Help", "HelpPanneel@2,200"} << QStringList{"HelpPanneel verborgen"};
     QTest::newRow("contact open") << QStringList{"Image1"}
-                                  << QStringList{"EmailPaneel zichtbaar", "MenuKnopKleuren uit",
-                                                 "MenuKnopGeluid uit", "MenuKnopLuisteren uit",
-                                                 "MenuKnopAanwijzen uit", "MenuKnopOefening1 uit",
-                                                 "MenuKnopOefening2 uit", "Help uit", "BitBtn1 aan"};
+                                  << QStringList{"EmailPaneel zichtbaar",
+                                                 "MenuKnopKleuren uit",
+                                                 "MenuKnopGeluid uit",
+                                                 "MenuKnopLuisteren uit",
+                                                 "MenuKnopAanwijzen uit",
+                                                 "MenuKnopOefening1 uit",
+                                                 "MenuKnopOefening2 uit",
+                                                 "Help uit",
+                                                 "BitBtn1 aan"};
     // While the contact panel is open the bar does nothing; tiles still work.
     QTest::newRow("contact open, bar doet niets")
         << QStringList{"Image1", "MenuKnopGeluid", "MenuKnopAanwijzen", "Help", "Shape3@3,3"}
@@ -423,10 +439,10 @@ void TestForm1::bedieningen_data()
     QTest::newRow("contact: klik in paneel en bericht laat het open")
         << QStringList{"Image1", "EmailPaneel@5,300", "EmailBericht", "Label2"}
         << QStringList{"EmailPaneel zichtbaar", "EmailBericht = Uw Bericht:\n"};
-    QTest::newRow("contact annuleren") << QStringList{"Image1", "AnnuleerKnop"}
-                                       << QStringList{"EmailPaneel verborgen", "MenuKnopLuisteren aan",
-                                                      "Help aan", "EMailAdres = EMailAdres",
-                                                      "EmailBericht = Uw Bericht\n "};
+    QTest::newRow("contact annuleren")
+        << QStringList{"Image1", "AnnuleerKnop"}
+        << QStringList{"EmailPaneel verborgen", "MenuKnopLuisteren aan", "Help aan",
+                       "EMailAdres = EMailAdres", "EmailBericht = Uw Bericht\n "};
 }
 
 void TestForm1::bedieningen()
@@ -471,8 +487,8 @@ void TestForm1::vakjesVolgenDeRegels_data()
     QTest::newRow("lichte kleuren uit") << QStringList{"Lichte"} << "xxxxxxxxxx/x.x" << 18;
     QTest::newRow("rood uit") << QStringList{"Rood"} << "xxx.xxxxxx/xxx" << 23;
     // The rules check the last shade box again at once.
-    QTest::newRow("gewone als laatste tint") << QStringList{"Lichte", "Donkere", "Gewone"}
-                                             << "xxxxxxxxxx/x.." << 10;
+    QTest::newRow("gewone als laatste tint")
+        << QStringList{"Lichte", "Donkere", "Gewone"} << "xxxxxxxxxx/x.." << 10;
     QTest::newRow("rood als laatste familie")
         << QStringList{"Wit", "Zwart", "Grijs", "Groen", "Blauw", "Geel", "Bruin", "Paars", "Oranje", "Rood"}
         << "x........./x.." << 1;
@@ -501,9 +517,10 @@ void TestForm1::escape_data()
     QTest::addColumn<bool>("luisteren");
 
     QTest::newRow("na een modusknop") << QStringList{"MenuKnopAanwijzen"} << QString() << true;
-    QTest::newRow("in een optievakje") << QStringList{"MenuKnopAanwijzen", "MenuKnopKleuren"}
-                                       << "CheckBoxGeel" << true;
-    QTest::newRow("contactpaneel open") << QStringList{"MenuKnopAanwijzen", "Image1"} << "EMailAdres" << false;
+    QTest::newRow("in een optievakje")
+        << QStringList{"MenuKnopAanwijzen", "MenuKnopKleuren"} << "CheckBoxGeel" << true;
+    QTest::newRow("contactpaneel open")
+        << QStringList{"MenuKnopAanwijzen", "Image1"} << "EMailAdres" << false;
     QTest::newRow("in het bericht") << QStringList{"MenuKnopAanwijzen", "Image1"} << "EmailBericht" << false;
 }
 
@@ -524,7 +541,8 @@ void TestForm1::escape()
     QCOMPARE(IsActief(*o, "MenuKnopLuisteren"), luisteren);
     QCOMPARE(IsActief(*o, "MenuKnopAanwijzen"), !luisteren);
     QCOMPARE(Tekst(o->Bediening(QStringLiteral("Titel1"))),
-             luisteren ? QStringLiteral("Klik op een kleur en luister.") : QStringLiteral("Wijs de juiste kleur aan."));
+             luisteren ? QStringLiteral("Klik op een kleur en luister.")
+                       : QStringLiteral("Wijs de juiste kleur aan."));
     QVERIFY(!o->Zichtbaar(QStringLiteral("KleurenkeuzePaneel")));
     QCOMPARE(o->Zichtbaar(QStringLiteral("EmailPaneel")), contact);
     if (contact) // the disabled mode button shows grey text, not its own colour
@@ -543,8 +561,8 @@ void TestForm1::enter_data()
     QTest::newRow("focus op OK") << QStringList{"Help"} << "HelpOKKnop" << false << false;
     QTest::newRow("focus op de pagina") << QStringList{"Help"} << "HelpPagina" << false << false;
     // A push button with the focus takes Enter itself: here "Opties kleuren" opens its panel.
-    QTest::newRow("focus op een andere knop") << QStringList{"MenuKnopKleuren", "MenuKnopKleuren", "Help"}
-                                              << QString() << false << true;
+    QTest::newRow("focus op een andere knop")
+        << QStringList{"MenuKnopKleuren", "MenuKnopKleuren", "Help"} << QString() << false << true;
 }
 
 void TestForm1::enter()
@@ -621,7 +639,7 @@ void TestForm1::optiesVanuitCodeVerborgenBlijvenDicht()
 
     QVERIFY(!o->Zichtbaar(QStringLiteral("KleurenkeuzePaneel")));
     QCOMPARE(QApplication::focusWidget(), &o->venster); // the focus goes to the window
-    o->Beweeg(o->Midden(QStringLiteral("Shape9"))); // the window is drawn anew
+    o->Beweeg(o->Midden(QStringLiteral("Shape9")));     // the window is drawn anew
     QVERIFY(!o->Zichtbaar(QStringLiteral("KleurenkeuzePaneel")));
     QCOMPARE(Vinkjes(*o), QStringLiteral("xxxxxxxxxx/xxx"));
 }
@@ -677,7 +695,8 @@ void TestForm1::verzendfoutToontMeldingEnHerstelt()
 
     QCOMPARE(doos.aantal, 1);
     QCOMPARE(doos.titel, QStringLiteral("tintavo"));
-    QCOMPARE(doos.tekst, QStringLiteral("Er is een verzendingsfout opgetreden (Niet online? Fout emailadres?)"));
+    QCOMPARE(doos.tekst,
+             QStringLiteral("Er is een verzendingsfout opgetreden (Niet online? Fout emailadres?)"));
     QCOMPARE(doos.knoppen, QMessageBox::StandardButtons(QMessageBox::Ok));
     QVERIFY(paneelTijdensMelding);
     QVERIFY(!o->Zichtbaar(QStringLiteral("EmailPaneel")));
@@ -718,11 +737,14 @@ void TestForm1::activeringGebeurtEenmaal()
     QCOMPARE(o->venster.trainer().toestand().Leerproces, 4);
     QVERIFY(!o->venster.trainer().toestand().GeluidAan);
     for (int p = 1; p <= 60; ++p) {
-        QCOMPARE(o->venster.trainer().toestand().Posities[static_cast<std::size_t>(p)].X, plaatsen[static_cast<std::size_t>(p)].X);
-        QCOMPARE(o->venster.trainer().toestand().Posities[static_cast<std::size_t>(p)].Y, plaatsen[static_cast<std::size_t>(p)].Y);
+        QCOMPARE(o->venster.trainer().toestand().Posities[static_cast<std::size_t>(p)].X,
+                 plaatsen[static_cast<std::size_t>(p)].X);
+        QCOMPARE(o->venster.trainer().toestand().Posities[static_cast<std::size_t>(p)].Y,
+                 plaatsen[static_cast<std::size_t>(p)].Y);
     }
     for (int t = 1; t <= AantalKleuren; ++t)
-        QCOMPARE(o->Bediening(QStringLiteral("Shape%1").arg(t))->geometry(), tegels[static_cast<std::size_t>(t - 1)]);
+        QCOMPARE(o->Bediening(QStringLiteral("Shape%1").arg(t))->geometry(),
+                 tegels[static_cast<std::size_t>(t - 1)]);
 }
 
 void TestForm1::foutInHandlerToontFoutvensterEnGaatDoor()

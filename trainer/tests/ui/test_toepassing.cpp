@@ -53,7 +53,8 @@ void TestToepassing::naamEnLetters()
     QVERIFY(letter.bold());
     // Whatever face stands in, it is one of the two and has the pixel height asked for.
     const QFontInfo info(letter);
-    QVERIFY2(info.family() == QLatin1String("Liberation Sans") || info.family() == QLatin1String("DejaVu Sans"),
+    QVERIFY2(info.family() == QLatin1String("Liberation Sans")
+                 || info.family() == QLatin1String("DejaVu Sans"),
              qPrintable(info.family()));
     QCOMPARE(info.pixelSize(), 33);
 }

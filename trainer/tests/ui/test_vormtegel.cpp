@@ -46,18 +46,21 @@ void TestVormtegel::tekening_data()
     QTest::newRow("vierkant, boven leeg") << Vorm::Vierkant << 41 << 1 << QPoint(20, 8) << Ziet::Achtergrond;
     QTest::newRow("vierkant, midden") << Vorm::Vierkant << 41 << 1 << QPoint(20, 32) << Ziet::Vulling;
     QTest::newRow("vierkant, omtrek gecentreerd") << Vorm::Vierkant << 41 << 1 << QPoint(20, 12) << Ziet::Pen;
-    QTest::newRow("afgeronde rechthoek, hoek leeg") << Vorm::AfgerondeRechthoek << 41 << 1 << QPoint(0, 0)
-                                                   << Ziet::Achtergrond;
-    QTest::newRow("afgeronde rechthoek, rechte zijde") << Vorm::AfgerondeRechthoek << 41 << 1 << QPoint(3, 8)
-                                                      << Ziet::Vulling;
-    QTest::newRow("afgerond vierkant, hoek leeg") << Vorm::AfgerondVierkant << 65 << 1 << QPoint(1, 1)
-                                                 << Ziet::Achtergrond;
-    QTest::newRow("afgerond vierkant, rand midden") << Vorm::AfgerondVierkant << 65 << 1 << QPoint(32, 0) << Ziet::Pen;
-    QTest::newRow("ellips, naast de curve leeg") << Vorm::Ellips << 41 << 1 << QPoint(3, 8) << Ziet::Achtergrond;
+    QTest::newRow("afgeronde rechthoek, hoek leeg")
+        << Vorm::AfgerondeRechthoek << 41 << 1 << QPoint(0, 0) << Ziet::Achtergrond;
+    QTest::newRow("afgeronde rechthoek, rechte zijde")
+        << Vorm::AfgerondeRechthoek << 41 << 1 << QPoint(3, 8) << Ziet::Vulling;
+    QTest::newRow("afgerond vierkant, hoek leeg")
+        << Vorm::AfgerondVierkant << 65 << 1 << QPoint(1, 1) << Ziet::Achtergrond;
+    QTest::newRow("afgerond vierkant, rand midden")
+        << Vorm::AfgerondVierkant << 65 << 1 << QPoint(32, 0) << Ziet::Pen;
+    QTest::newRow("ellips, naast de curve leeg")
+        << Vorm::Ellips << 41 << 1 << QPoint(3, 8) << Ziet::Achtergrond;
     QTest::newRow("ellips vult de hoogte") << Vorm::Ellips << 41 << 1 << QPoint(20, 4) << Ziet::Vulling;
     QTest::newRow("cirkel, boven leeg") << Vorm::Cirkel << 41 << 1 << QPoint(20, 8) << Ziet::Achtergrond;
     QTest::newRow("cirkel, midden") << Vorm::Cirkel << 41 << 1 << QPoint(20, 32) << Ziet::Vulling;
-    QTest::newRow("cirkel, naast de curve leeg") << Vorm::Cirkel << 41 << 1 << QPoint(2, 20) << Ziet::Achtergrond;
+    QTest::newRow("cirkel, naast de curve leeg")
+        << Vorm::Cirkel << 41 << 1 << QPoint(2, 20) << Ziet::Achtergrond;
     // A frame of 5 stays inside the tile: the figure is inset by half the pen.
     QTest::newRow("dik kader binnen de rand") << Vorm::Vierkant << 65 << 5 << QPoint(0, 32) << Ziet::Pen;
     QTest::newRow("dik kader, 5 breed") << Vorm::Vierkant << 65 << 5 << QPoint(4, 32) << Ziet::Pen;
@@ -84,7 +87,9 @@ void TestVormtegel::tekening()
     QCOMPARE(tegel.geometry(), QRect(10, 10, breedte, TegelHoogte));
 
     const QColor gezien = ouder.grab().toImage().pixelColor(punt + QPoint(10, 10));
-    const QColor verwacht = ziet == Ziet::Vulling ? QtKleur(Rood) : ziet == Ziet::Pen ? QtKleur(Fuchsia) : Grond;
+    const QColor verwacht = ziet == Ziet::Vulling ? QtKleur(Rood)
+                            : ziet == Ziet::Pen   ? QtKleur(Fuchsia)
+                                                  : Grond;
     QCOMPARE(gezien, verwacht);
 }
 

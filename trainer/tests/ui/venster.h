@@ -38,13 +38,13 @@ struct Opstelling {
     FakePost post;
     Berichtvenster melding;
     MersenneToeval toeval;
-    TForm1 venster{toeval, geluid, post, melding, Auteur{"auteur@tintavo.example", "Tintavo-team"},
-                   [] { return std::uint64_t{20240501}; }};
+    TForm1 venster{toeval, geluid, post, melding, Auteur{"auteur@tintavo.example", "Tintavo-team"}, [] {
+                       return std::uint64_t{20240501};
+                   }};
 
     Opstelling() { melding.ZetVenster(&venster); }
 
-    template <typename W = QWidget>
-    W* Bediening(const QString& naam) const
+    template <typename W = QWidget> W* Bediening(const QString& naam) const
     {
         auto* w = venster.findChild<W*>(naam);
         if (!w)

@@ -57,11 +57,11 @@ constexpr auto Termijn = 20s; // a gesture that takes longer has hung
 
 const std::string AuteurAdres = "auteur@tintavo.example";
 const QString Kindadres = QStringLiteral("kind@voorbeeld.example");
-const QString VerzendFout = QStringLiteral("Er is een verzendingsfout opgetreden (Niet online? Fout emailadres?)");
-const std::array<QString, 4> ModusTekst{QStringLiteral("Klik op een kleur en luister."),
-                                        QStringLiteral("Wijs de juiste kleur aan."),
-                                        QStringLiteral("Wijs de juiste kleur aan."),
-                                        QStringLiteral("Wijs de 'zelfde' kleuren aan.")};
+const QString VerzendFout =
+    QStringLiteral("Er is een verzendingsfout opgetreden (Niet online? Fout emailadres?)");
+const std::array<QString, 4> ModusTekst{
+    QStringLiteral("Klik op een kleur en luister."), QStringLiteral("Wijs de juiste kleur aan."),
+    QStringLiteral("Wijs de juiste kleur aan."), QStringLiteral("Wijs de 'zelfde' kleuren aan.")};
 enum { Luisteren, Aanwijzen, Oefening1, Oefening2 };
 
 std::uint64_t Getal(const char* naam, std::uint64_t standaard)
@@ -73,7 +73,8 @@ std::uint64_t Getal(const char* naam, std::uint64_t standaard)
 
 Kleur AlsKleur(const QColor& c)
 {
-    return static_cast<Kleur>(c.red()) | static_cast<Kleur>(c.green()) << 8 | static_cast<Kleur>(c.blue()) << 16;
+    return static_cast<Kleur>(c.red()) | static_cast<Kleur>(c.green()) << 8
+           | static_cast<Kleur>(c.blue()) << 16;
 }
 
 QStringList Lijst(const QJsonValue& waarde)
@@ -92,12 +93,12 @@ struct Gebaar {
     std::uint64_t nummer = 0;
     Soort soort = Soort::Beweeg;
     Qt::MouseButton knop = Qt::NoButton;
-    QPoint p;          // where the pointer goes (a drag starts here)
-    QPoint q;          // where a drag ends
+    QPoint p; // where the pointer goes (a drag starts here)
+    QPoint q; // where a drag ends
     Qt::Key toets = Qt::Key_unknown;
     Qt::KeyboardModifiers met;
-    QString tekst;     // typed
-    QString doel;      // the control under p before the gesture
+    QString tekst; // typed
+    QString doel;  // the control under p before the gesture
 };
 
 QString Beschrijf(const Gebaar& g)
@@ -108,17 +109,30 @@ QString Beschrijf(const Gebaar& g)
     const QString plek = QStringLiteral("(%1,%2) on %3").arg(g.p.x()).arg(g.p.y()).arg(g.doel);
     QString wat;
     switch (g.soort) {
-    case Soort::Klik: wat = QStringLiteral("click %1 %2").arg(knoppen.value(g.knop), plek); break;
-    case Soort::Dubbelklik: wat = QStringLiteral("double click %1 %2").arg(knoppen.value(g.knop), plek); break;
-    case Soort::Sleep:
-        wat = QStringLiteral("drag %1 from %2 to (%3,%4)").arg(knoppen.value(g.knop), plek).arg(g.q.x()).arg(g.q.y());
+    case Soort::Klik:
+        wat = QStringLiteral("click %1 %2").arg(knoppen.value(g.knop), plek);
         break;
-    case Soort::Beweeg: wat = QStringLiteral("move to %1").arg(plek); break;
+    case Soort::Dubbelklik:
+        wat = QStringLiteral("double click %1 %2").arg(knoppen.value(g.knop), plek);
+        break;
+    case Soort::Sleep:
+        wat = QStringLiteral("drag %1 from %2 to (%3,%4)")
+                  .arg(knoppen.value(g.knop), plek)
+                  .arg(g.q.x())
+                  .arg(g.q.y());
+        break;
+    case Soort::Beweeg:
+        wat = QStringLiteral("move to %1").arg(plek);
+        break;
     case Soort::Toets:
         wat = QStringLiteral("key %1").arg(QKeySequence(g.toets | g.met).toString());
         break;
-    case Soort::Typ: wat = QStringLiteral("type \"%1\"").arg(g.tekst); break;
-    case Soort::VulAdres: wat = QStringLiteral("click the address at %1, select all, type \"%2\"").arg(plek, g.tekst); break;
+    case Soort::Typ:
+        wat = QStringLiteral("type \"%1\"").arg(g.tekst);
+        break;
+    case Soort::VulAdres:
+        wat = QStringLiteral("click the address at %1, select all, type \"%2\"").arg(plek, g.tekst);
+        break;
     }
     return QStringLiteral("  #%1 %2").arg(g.nummer).arg(wat);
 }
@@ -146,7 +160,8 @@ void Noodsignaal(int signaal)
 QString Herhaling(std::uint64_t zaad, std::uint64_t nummer)
 {
     return QStringLiteral("seed %1, gesture %2; replay with TINTAVO_ZWERF_ZAAD=%1 TINTAVO_ZWERF_AANTAL=%2")
-        .arg(zaad).arg(nummer);
+        .arg(zaad)
+        .arg(nummer);
 }
 
 // Keeps the last gestures, and ends the run when one of them does not return in time.
@@ -221,9 +236,10 @@ private:
         while (!m_klaar) {
             m_wek.wait_for(slot, 250ms);
             if (m_bezig && std::chrono::steady_clock::now() - m_sinds > Termijn) {
-                const QString tekst = QStringLiteral("ui_zwerftocht: a gesture hung for more than %1 s: %2\n%3\n")
-                                          .arg(std::chrono::seconds(Termijn).count())
-                                          .arg(Herhaling(m_zaad, m_laatste.back().nummer), LaatsteZonderSlot());
+                const QString tekst =
+                    QStringLiteral("ui_zwerftocht: a gesture hung for more than %1 s: %2\n%3\n")
+                        .arg(std::chrono::seconds(Termijn).count())
+                        .arg(Herhaling(m_zaad, m_laatste.back().nummer), LaatsteZonderSlot());
                 std::fputs(qPrintable(tekst), stderr);
                 std::fflush(stderr);
                 std::abort();
@@ -259,12 +275,12 @@ void Doorgeven(QtMsgType soort, const QMessageLogContext& waar, const QString& t
 
 struct Beeld {
     std::array<bool, AantalOpties> vinkjes{};
-    std::array<bool, AantalKleuren + 1> tegel{};    // visible, 1..26
+    std::array<bool, AantalKleuren + 1> tegel{}; // visible, 1..26
     std::array<QRect, AantalKleuren + 1> vak{};
     std::array<bool, AantalKleuren + 1> ster{};
     std::array<QPoint, AantalKleuren + 1> sterPlaats{};
-    int modus = -1;      // by the one mode button styled active; -1 when not exactly one
-    QString knopFout;    // a mode button in neither style
+    int modus = -1;   // by the one mode button styled active; -1 when not exactly one
+    QString knopFout; // a mode button in neither style
     QString titel1;
     bool titel1Zichtbaar = false;
     bool kiesKnop = false;
@@ -289,7 +305,7 @@ struct Tellers {
     std::uint64_t sterrenGezet = 0, foutGemarkeerd = 0, bordenAf = 0;
     std::uint64_t verzonden = 0, verzendGelukt = 0, verzendMislukt = 0, adresGeweigerd = 0;
     std::uint64_t meldingen = 0, menus = 0;
-    std::uint64_t zonderKleur = 0;  // gestures that left no colour in use
+    std::uint64_t zonderKleur = 0;     // gestures that left no colour in use
     std::uint64_t niemandTeVragen = 0; // clicks on "?" then
     std::array<std::uint64_t, 4> inModus{};
     qint64 traagsteMs = 0;
@@ -299,8 +315,7 @@ struct Tellers {
 class Wandeling {
 public:
     explicit Wandeling(std::uint64_t zaad)
-        : relay(QStringLiteral("grillig:%1").arg(zaad)),
-          post("127.0.0.1", relay.Poort(), 5s, 30s),
+        : relay(QStringLiteral("grillig:%1").arg(zaad)), post("127.0.0.1", relay.Poort(), 5s, 30s),
           venster(toeval, geluid, post, melding, Auteur{AuteurAdres, "Tintavo-team"}, [zaad] { return zaad; })
     {
         melding.ZetVenster(&venster);
@@ -310,17 +325,18 @@ public:
             m_sterren[static_cast<std::size_t>(t)] = Zoek<QLabel>(QStringLiteral("OK%1").arg(t));
             const KleurInfo& k = KleurVan(KleurnummerVanTegel(t));
             m_familie[static_cast<std::size_t>(t)] = static_cast<int>(k.familie);
-            m_tint[static_cast<std::size_t>(t)] = static_cast<int>(k.tint == Tint::Gewoon ? Optie::Gewone
-                                                                    : k.tint == Tint::Licht ? Optie::Lichte
-                                                                                            : Optie::Donkere);
+            m_tint[static_cast<std::size_t>(t)] = static_cast<int>(k.tint == Tint::Gewoon  ? Optie::Gewone
+                                                                   : k.tint == Tint::Licht ? Optie::Lichte
+                                                                                           : Optie::Donkere);
         }
         for (const KleurInfo& k : Catalogus())
             m_nummerVanNaam.insert(Naam(k.nummer), k.nummer);
-        static const char* vakjes[] = {"Wit", "Zwart", "Grijs", "Rood", "Groen", "Blauw", "Geel",
+        static const char* vakjes[] = {"Wit",   "Zwart", "Grijs",  "Rood",   "Groen",  "Blauw",  "Geel",
                                        "Bruin", "Paars", "Oranje", "Gewone", "Lichte", "Donkere"};
         for (std::size_t i = 0; i < m_vakjes.size(); ++i)
             m_vakjes[i] = Zoek<QCheckBox>(QStringLiteral("CheckBox") + QLatin1String(vakjes[i]));
-        static const char* modi[] = {"MenuKnopLuisteren", "MenuKnopAanwijzen", "MenuKnopOefening1", "MenuKnopOefening2"};
+        static const char* modi[] = {"MenuKnopLuisteren", "MenuKnopAanwijzen", "MenuKnopOefening1",
+                                     "MenuKnopOefening2"};
         for (std::size_t m = 0; m < m_modusKnoppen.size(); ++m)
             m_modusKnoppen[m] = Zoek<QPushButton>(QLatin1String(modi[m]));
     }
@@ -331,7 +347,7 @@ public:
     ProefRelay relay;
     CurlPost post;
     TForm1 venster;
-    MersenneToeval muis;   // the hands
+    MersenneToeval muis; // the hands
     Tellers tel;
 
     // The gesture n, chosen by the hands from what the window shows now.
@@ -343,8 +359,7 @@ public:
     QString Altijd(const Beeld& b) const;
 
 private:
-    template <typename W = QWidget>
-    W* Zoek(const QString& naam) const
+    template <typename W = QWidget> W* Zoek(const QString& naam) const
     {
         auto* w = venster.findChild<W*>(naam);
         if (!w)
@@ -363,12 +378,12 @@ private:
     }
     QPoint PuntIn(const QRect& r)
     {
-        return {r.left() + muis.Random(std::max(1, r.width())), r.top() + muis.Random(std::max(1, r.height()))};
+        return {r.left() + muis.Random(std::max(1, r.width())),
+                r.top() + muis.Random(std::max(1, r.height()))};
     }
     QPoint Doelpunt(const Beeld& nu);
     // An index into `gewichten`, each drawn as often as its weight says.
-    template <typename Gewichten>
-    int Weeg(const Gewichten& gewichten)
+    template <typename Gewichten> int Weeg(const Gewichten& gewichten)
     {
         int som = 0;
         for (int g : gewichten)
@@ -406,23 +421,25 @@ private:
     bool InGebruik(const Beeld& b, int kleurnummer) const
     {
         const int t = ThuisTegel(kleurnummer);
-        return b.vinkjes[static_cast<std::size_t>(m_familie[static_cast<std::size_t>(t)])] &&
-               b.vinkjes[static_cast<std::size_t>(m_tint[static_cast<std::size_t>(t)])];
+        return b.vinkjes[static_cast<std::size_t>(m_familie[static_cast<std::size_t>(t)])]
+               && b.vinkjes[static_cast<std::size_t>(m_tint[static_cast<std::size_t>(t)])];
     }
     QString Post(const Beeld& voor, const Beeld& na, const Doosvanger& doos, int meldingen, int verbindingen,
                  qsizetype berichten);
     // `hoorbaar`: the loudspeaker was on before and after the gesture.
-    QString Vraag(const Beeld& voor, const Beeld& na, const Gebaar& g, bool klik, int tegel, int betreden, bool hoorbaar);
-    QString Markering(const Beeld& voor, const Beeld& na, const Gebaar& g, int tegel, int betreden, bool hoorbaar);
+    QString Vraag(const Beeld& voor, const Beeld& na, const Gebaar& g, bool klik, int tegel, int betreden,
+                  bool hoorbaar);
+    QString Markering(const Beeld& voor, const Beeld& na, const Gebaar& g, int tegel, int betreden,
+                      bool hoorbaar);
 
     std::array<Vormtegel*, AantalKleuren + 1> m_tegels{};
     std::array<QLabel*, AantalKleuren + 1> m_sterren{};
-    std::array<int, AantalKleuren + 1> m_familie{};   // the option box of a tile's home colour's family
-    std::array<int, AantalKleuren + 1> m_tint{};      // and of its shade
+    std::array<int, AantalKleuren + 1> m_familie{}; // the option box of a tile's home colour's family
+    std::array<int, AantalKleuren + 1> m_tint{};    // and of its shade
     std::array<QCheckBox*, AantalOpties> m_vakjes{};
     std::array<QPushButton*, 4> m_modusKnoppen{};
     QHash<QString, int> m_nummerVanNaam;
-    QPoint m_muis{-1, -1}; // where the pointer is
+    QPoint m_muis{-1, -1};            // where the pointer is
     std::vector<std::string> m_nieuw; // the sounds of the last gesture
 };
 
@@ -446,7 +463,8 @@ Beeld Wandeling::Kijk() const
             ++actief;
             b.modus = static_cast<int>(m);
         } else if (kleur != QColor(Qt::black) || pixels != PuntenNaarPixels(8)) {
-            b.knopFout = QStringLiteral("%1 has colour %2 at %3 px").arg(knop->objectName(), kleur.name()).arg(pixels);
+            b.knopFout =
+                QStringLiteral("%1 has colour %2 at %3 px").arg(knop->objectName(), kleur.name()).arg(pixels);
         }
     }
     if (actief != 1) {
@@ -506,37 +524,93 @@ QPoint Wandeling::Doelpunt(const Beeld& nu)
     for (int i = 0; i < AantalOpties; ++i)
         if (nu.vinkjes[static_cast<std::size_t>(i)])
             aan.push_back(i);
-    enum Doel { Tegel, SlimmeTegel, KiesKnop, Vakje, OptiesKnop, ModusKnop, Help, HelpPaneel, HelpOK,
-                Luidspreker, Contact, Adres, Bericht, Verzend, Annuleer, EmailRand, Overal, Titel, Smiley, Ster };
-    const int gewicht[] = {
-        /* Tegel */ 300, /* SlimmeTegel */ slim.empty() ? 0 : 120, /* KiesKnop */ vraagModus ? 60 : 8,
-        /* Vakje */ nu.opties ? 500 : 4, /* OptiesKnop */ 30, /* ModusKnop */ 40, /* Help */ 20,
-        /* HelpPaneel */ nu.help ? 40 : 2, /* HelpOK */ nu.help ? 25 : 0, /* Luidspreker */ 20, /* Contact */ 25,
-        /* Adres */ nu.email ? 40 : 2, /* Bericht */ nu.email ? 40 : 2, /* Verzend */ nu.email ? 35 : 1,
-        /* Annuleer */ nu.email ? 12 : 1, /* EmailRand */ nu.email ? 10 : 0, /* Overal */ nu.opties ? 40 : 120,
-        /* Titel */ 10, /* Smiley */ nu.goed || nu.fout ? 10 : 0, /* Ster */ sterren.empty() ? 0 : 10};
-    auto een = [this](const auto& lijst) { return lijst[static_cast<std::size_t>(muis.Random(static_cast<int>(lijst.size())))]; };
+    enum Doel {
+        Tegel,
+        SlimmeTegel,
+        KiesKnop,
+        Vakje,
+        OptiesKnop,
+        ModusKnop,
+        Help,
+        HelpPaneel,
+        HelpOK,
+        Luidspreker,
+        Contact,
+        Adres,
+        Bericht,
+        Verzend,
+        Annuleer,
+        EmailRand,
+        Overal,
+        Titel,
+        Smiley,
+        Ster
+    };
+    const int gewicht[] = {/* Tegel */ 300,
+                           /* SlimmeTegel */ slim.empty() ? 0 : 120,
+                           /* KiesKnop */ vraagModus ? 60 : 8,
+                           /* Vakje */ nu.opties ? 500 : 4,
+                           /* OptiesKnop */ 30,
+                           /* ModusKnop */ 40,
+                           /* Help */ 20,
+                           /* HelpPaneel */ nu.help ? 40 : 2,
+                           /* HelpOK */ nu.help ? 25 : 0,
+                           /* Luidspreker */ 20,
+                           /* Contact */ 25,
+                           /* Adres */ nu.email ? 40 : 2,
+                           /* Bericht */ nu.email ? 40 : 2,
+                           /* Verzend */ nu.email ? 35 : 1,
+                           /* Annuleer */ nu.email ? 12 : 1,
+                           /* EmailRand */ nu.email ? 10 : 0,
+                           /* Overal */ nu.opties ? 40 : 120,
+                           /* Titel */ 10,
+                           /* Smiley */ nu.goed || nu.fout ? 10 : 0,
+                           /* Ster */ sterren.empty() ? 0 : 10};
+    auto een = [this](const auto& lijst) {
+        return lijst[static_cast<std::size_t>(muis.Random(static_cast<int>(lijst.size())))];
+    };
     switch (Weeg(gewicht)) {
-    case Tegel: return PuntIn(een(m_tegels | std::views::drop(1))->geometry());
-    case SlimmeTegel: return PuntIn(m_tegels[static_cast<std::size_t>(een(slim))]->geometry());
-    case KiesKnop: return PuntIn(Vak(W("KiesKnop")));
-    case Vakje: return PuntIn(Vak(m_vakjes[static_cast<std::size_t>(muis.Random(3) ? een(aan) : muis.Random(AantalOpties))]));
-    case OptiesKnop: return PuntIn(Vak(W("MenuKnopKleuren")));
-    case ModusKnop: return PuntIn(Vak(een(m_modusKnoppen)));
-    case Help: return PuntIn(Vak(W("Help")));
-    case HelpPaneel: return PuntIn(Vak(W("HelpPanneel")));
-    case HelpOK: return PuntIn(Vak(W("HelpOKKnop")));
-    case Luidspreker: return PuntIn(Vak(W(muis.Random(2) ? "MenuKnopGeluid" : "MenuKnopGeenGeluid")));
-    case Contact: return PuntIn(Vak(W("Image1")));
-    case Adres: return PuntIn(Vak(W("EMailAdres")));
-    case Bericht: return PuntIn(Vak(W("EmailBericht")));
-    case Verzend: return PuntIn(Vak(W("VerzendKnop")));
-    case Annuleer: return PuntIn(Vak(W("AnnuleerKnop")));
-    case EmailRand: return PuntIn(Vak(W("EmailPaneel")));
-    case Overal: return PuntIn(venster.rect());
-    case Titel: return PuntIn(Vak(W(muis.Random(2) ? "Titel1" : "Titel2")));
-    case Smiley: return PuntIn(Vak(W(nu.goed ? "Goed" : "Fout")));
-    default: return PuntIn(een(sterren));
+    case Tegel:
+        return PuntIn(een(m_tegels | std::views::drop(1))->geometry());
+    case SlimmeTegel:
+        return PuntIn(m_tegels[static_cast<std::size_t>(een(slim))]->geometry());
+    case KiesKnop:
+        return PuntIn(Vak(W("KiesKnop")));
+    case Vakje:
+        return PuntIn(
+            Vak(m_vakjes[static_cast<std::size_t>(muis.Random(3) ? een(aan) : muis.Random(AantalOpties))]));
+    case OptiesKnop:
+        return PuntIn(Vak(W("MenuKnopKleuren")));
+    case ModusKnop:
+        return PuntIn(Vak(een(m_modusKnoppen)));
+    case Help:
+        return PuntIn(Vak(W("Help")));
+    case HelpPaneel:
+        return PuntIn(Vak(W("HelpPanneel")));
+    case HelpOK:
+        return PuntIn(Vak(W("HelpOKKnop")));
+    case Luidspreker:
+        return PuntIn(Vak(W(muis.Random(2) ? "MenuKnopGeluid" : "MenuKnopGeenGeluid")));
+    case Contact:
+        return PuntIn(Vak(W("Image1")));
+    case Adres:
+        return PuntIn(Vak(W("EMailAdres")));
+    case Bericht:
+        return PuntIn(Vak(W("EmailBericht")));
+    case Verzend:
+        return PuntIn(Vak(W("VerzendKnop")));
+    case Annuleer:
+        return PuntIn(Vak(W("AnnuleerKnop")));
+    case EmailRand:
+        return PuntIn(Vak(W("EmailPaneel")));
+    case Overal:
+        return PuntIn(venster.rect());
+    case Titel:
+        return PuntIn(Vak(W(muis.Random(2) ? "Titel1" : "Titel2")));
+    case Smiley:
+        return PuntIn(Vak(W(nu.goed ? "Goed" : "Fout")));
+    default:
+        return PuntIn(een(sterren));
     }
 }
 
@@ -554,12 +628,15 @@ Gebaar Wandeling::Kies(std::uint64_t n, const Beeld& nu)
     };
     auto knop = [&] {
         switch (Weeg(std::array{75, 13, 12})) {
-        case 0: return Qt::LeftButton;
-        case 1: return Qt::RightButton;
-        default: return Qt::MiddleButton;
+        case 0:
+            return Qt::LeftButton;
+        case 1:
+            return Qt::RightButton;
+        default:
+            return Qt::MiddleButton;
         }
     };
-        // Klik, Dubbelklik, Sleep, Beweeg, Toets, Typ, VulAdres
+    // Klik, Dubbelklik, Sleep, Beweeg, Toets, Typ, VulAdres
     g.soort = static_cast<Soort>(nu.email ? Weeg(std::array{420, 25, 20, 290, 150, 50, 60})
                                           : Weeg(std::array{440, 30, 20, 340, 150, 20, 0}));
     switch (g.soort) {
@@ -586,7 +663,8 @@ Gebaar Wandeling::Kies(std::uint64_t n, const Beeld& nu)
         g.p = Doelpunt(nu);
         break;
     case Soort::Toets: {
-        static constexpr std::array<Qt::Key, 5> toetsen{Qt::Key_Escape, Qt::Key_Return, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Space};
+        static constexpr std::array<Qt::Key, 5> toetsen{Qt::Key_Escape, Qt::Key_Return, Qt::Key_Tab,
+                                                        Qt::Key_Tab, Qt::Key_Space};
         const int k = Weeg(std::array{8, 20, 30, 10, 20, 20}); // the last: a letter
         if (k == 5) {
             g.toets = static_cast<Qt::Key>(Qt::Key_A + muis.Random(26));
@@ -609,7 +687,8 @@ Gebaar Wandeling::Kies(std::uint64_t n, const Beeld& nu)
     }
     case Soort::VulAdres:
         g.p = PuntIn(Vak(W("EMailAdres")));
-        g.tekst = muis.Random(4) ? Kindadres : Kindadres.left(muis.Random(static_cast<int>(Kindadres.size())));
+        g.tekst =
+            muis.Random(4) ? Kindadres : Kindadres.left(muis.Random(static_cast<int>(Kindadres.size())));
         break;
     }
     if (g.soort != Soort::Toets && g.soort != Soort::Typ) {
@@ -638,16 +717,21 @@ QString Wandeling::Altijd(const Beeld& b) const
     if (t.DonkereUit != t.LichteUit)
         return QStringLiteral("the dark and light locks differ");
     if (t.DonkereUit) {
-        if (!b.vinkjes[static_cast<std::size_t>(Optie::Gewone)] || b.vinkjes[static_cast<std::size_t>(Optie::Lichte)] ||
-            b.vinkjes[static_cast<std::size_t>(Optie::Donkere)])
+        if (!b.vinkjes[static_cast<std::size_t>(Optie::Gewone)]
+            || b.vinkjes[static_cast<std::size_t>(Optie::Lichte)]
+            || b.vinkjes[static_cast<std::size_t>(Optie::Donkere)])
             return QStringLiteral("shades locked to \"Gewone kleuren\", yet other shade boxes are checked");
         if (std::any_of(b.vinkjes.begin() + 2, b.vinkjes.begin() + AantalFamilies, [](bool v) { return v; }))
             return QStringLiteral("shades locked, yet a family with shades is checked");
     }
     // The board shows exactly the tiles of the colours in use.
     for (std::size_t n = 1; n <= AantalKleuren; ++n)
-        if (b.tegel[n] != (b.vinkjes[static_cast<std::size_t>(m_familie[n])] && b.vinkjes[static_cast<std::size_t>(m_tint[n])]))
-            return QStringLiteral("Shape%1 is %2, its options say otherwise").arg(n).arg(b.tegel[n] ? "shown" : "hidden");
+        if (b.tegel[n]
+            != (b.vinkjes[static_cast<std::size_t>(m_familie[n])]
+                && b.vinkjes[static_cast<std::size_t>(m_tint[n])]))
+            return QStringLiteral("Shape%1 is %2, its options say otherwise")
+                .arg(n)
+                .arg(b.tegel[n] ? "shown" : "hidden");
 
     if (b.goed && b.fout)
         return QStringLiteral("both smileys are shown");
@@ -667,7 +751,8 @@ QString Wandeling::Altijd(const Beeld& b) const
     case Aanwijzen:
     case Oefening1:
         if (b.kiesKnop == b.titel2)
-            return QStringLiteral("\"?\" and the colour name are both %1").arg(b.kiesKnop ? "shown" : "hidden");
+            return QStringLiteral("\"?\" and the colour name are both %1")
+                .arg(b.kiesKnop ? "shown" : "hidden");
         if (b.titel2 && !m_nummerVanNaam.contains(b.titel2Tekst))
             return QStringLiteral("a question asks for \"%1\"").arg(b.titel2Tekst);
         break;
@@ -682,10 +767,20 @@ QString Wandeling::Altijd(const Beeld& b) const
         const QRect& r = b.vak[n];
         if (b.modus != Oefening2) {
             if (r != QRect(ThuisPlaats(static_cast<int>(n)), QSize(65, 65)))
-                return QStringLiteral("Shape%1 stands at %2,%3 %4x%5, not at home").arg(n).arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
-        } else if (r.left() < 91 || r.left() > 870 || r.top() < 156 || r.top() > 595 || r.width() < 41 ||
-                   r.width() > 65 || r.height() != 65) {
-            return QStringLiteral("Shape%1 stands at %2,%3 %4x%5").arg(n).arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+                return QStringLiteral("Shape%1 stands at %2,%3 %4x%5, not at home")
+                    .arg(n)
+                    .arg(r.x())
+                    .arg(r.y())
+                    .arg(r.width())
+                    .arg(r.height());
+        } else if (r.left() < 91 || r.left() > 870 || r.top() < 156 || r.top() > 595 || r.width() < 41
+                   || r.width() > 65 || r.height() != 65) {
+            return QStringLiteral("Shape%1 stands at %2,%3 %4x%5")
+                .arg(n)
+                .arg(r.x())
+                .arg(r.y())
+                .arg(r.width())
+                .arg(r.height());
         }
     }
     if (b.modus == Oefening2) {
@@ -696,10 +791,15 @@ QString Wandeling::Altijd(const Beeld& b) const
                 if (!b.tegel[c])
                     continue;
                 const QRect &ra = b.vak[a], &rc = b.vak[c];
-                const int gatX = std::max(rc.left() - (ra.left() + ra.width()), ra.left() - (rc.left() + rc.width()));
-                const int gatY = std::max(rc.top() - (ra.top() + ra.height()), ra.top() - (rc.top() + rc.height()));
+                const int gatX =
+                    std::max(rc.left() - (ra.left() + ra.width()), ra.left() - (rc.left() + rc.width()));
+                const int gatY =
+                    std::max(rc.top() - (ra.top() + ra.height()), ra.top() - (rc.top() + rc.height()));
                 if (std::max(gatX, gatY) < 6)
-                    return QStringLiteral("Shape%1 and Shape%2 are %3 px apart").arg(a).arg(c).arg(std::max(gatX, gatY));
+                    return QStringLiteral("Shape%1 and Shape%2 are %3 px apart")
+                        .arg(a)
+                        .arg(c)
+                        .arg(std::max(gatX, gatY));
             }
             if (b.ster[a] && b.sterPlaats[a] != b.vak[a].topLeft())
                 return QStringLiteral("the star of Shape%1 is not on it").arg(a);
@@ -713,17 +813,22 @@ QString Wandeling::Altijd(const Beeld& b) const
     for (const char* naam : {"MenuKnopGeluid", "MenuKnopGeenGeluid", "MenuKnopLuisteren", "MenuKnopAanwijzen",
                              "MenuKnopOefening1", "MenuKnopOefening2", "Help"})
         if (W(naam)->isEnabled() != bar)
-            return QStringLiteral("%1 is %2 while the contact panel is %3").arg(QLatin1String(naam))
+            return QStringLiteral("%1 is %2 while the contact panel is %3")
+                .arg(QLatin1String(naam))
                 .arg(bar ? "disabled" : "enabled", b.email ? "open" : "closed");
     const bool opties = W("MenuKnopKleuren")->isEnabled();
     if (b.email ? opties : (b.modus <= Aanwijzen && !opties))
-        return QStringLiteral("\"Opties kleuren\" is %1 in mode %2").arg(opties ? "enabled" : "disabled").arg(b.modus + 1);
+        return QStringLiteral("\"Opties kleuren\" is %1 in mode %2")
+            .arg(opties ? "enabled" : "disabled")
+            .arg(b.modus + 1);
     if (W("MenuKnopGeluid")->isVisible() == W("MenuKnopGeenGeluid")->isVisible())
         return QStringLiteral("not exactly one loudspeaker is shown");
 
     // A key never lands on a control the user cannot see or use.
-    if (const QWidget* focus = venster.focusWidget(); focus && focus != &venster && (!focus->isVisible() || !focus->isEnabled()))
-        return QStringLiteral("%1 holds the focus while %2").arg(focus->objectName(), focus->isVisible() ? "disabled" : "hidden");
+    if (const QWidget* focus = venster.focusWidget();
+        focus && focus != &venster && (!focus->isVisible() || !focus->isEnabled()))
+        return QStringLiteral("%1 holds the focus while %2")
+            .arg(focus->objectName(), focus->isVisible() ? "disabled" : "hidden");
     // STOP stays there and usable, on top.
     const QWidget* stop = W("BitBtn1");
     if (!stop->isVisible() || !stop->isEnabled() || venster.childAt(Vak(stop).center()) != stop)
@@ -737,13 +842,15 @@ QString Wandeling::Doe(const Gebaar& g, Beeld& nu, const Doosvanger& doos)
 {
     const Beeld voor = nu;
     QWindow* raam = venster.windowHandle();
-    const int tegel = (g.soort == Soort::Klik || g.soort == Soort::Dubbelklik || g.soort == Soort::Sleep) ? TegelOnder(g.p) : 0;
+    const int tegel = (g.soort == Soort::Klik || g.soort == Soort::Dubbelklik || g.soort == Soort::Sleep)
+                          ? TegelOnder(g.p)
+                          : 0;
     // The mode button this gesture presses, if any.
     int betreden = -1;
     // A left click on a control; a drag clicks too when it ends where it began.
-    const bool klik = ((g.soort == Soort::Klik || g.soort == Soort::Dubbelklik) ||
-                       (g.soort == Soort::Sleep && venster.childAt(g.q) == venster.childAt(g.p))) &&
-                      g.knop == Qt::LeftButton;
+    const bool klik = ((g.soort == Soort::Klik || g.soort == Soort::Dubbelklik)
+                       || (g.soort == Soort::Sleep && venster.childAt(g.q) == venster.childAt(g.p)))
+                      && g.knop == Qt::LeftButton;
     if (klik)
         for (std::size_t m = 0; m < m_modusKnoppen.size(); ++m)
             if (venster.childAt(g.p) == m_modusKnoppen[m] && m_modusKnoppen[m]->isEnabled())
@@ -751,15 +858,17 @@ QString Wandeling::Doe(const Gebaar& g, Beeld& nu, const Doosvanger& doos)
     if (g.soort == Soort::Toets && g.toets == Qt::Key_Escape && m_modusKnoppen[0]->isEnabled())
         betreden = Luisteren;
     // Enter and the space bar click the push button that has the focus.
-    const bool drukToets = (g.soort == Soort::Toets && (g.toets == Qt::Key_Return || g.toets == Qt::Key_Space)) ||
-                           (g.soort == Soort::Typ && g.tekst.contains(QLatin1Char(' ')));
+    const bool drukToets =
+        (g.soort == Soort::Toets && (g.toets == Qt::Key_Return || g.toets == Qt::Key_Space))
+        || (g.soort == Soort::Typ && g.tekst.contains(QLatin1Char(' ')));
     for (std::size_t m = 0; m < m_modusKnoppen.size(); ++m)
         if (drukToets && venster.focusWidget() == m_modusKnoppen[m] && m_modusKnoppen[m]->isEnabled())
             betreden = static_cast<int>(m);
-    const bool achtergrond = (g.soort == Soort::Klik || g.soort == Soort::Dubbelklik || g.soort == Soort::Beweeg) &&
-                             g.p != m_muis && !venster.childAt(g.p);
-    const bool enterSluitHelp = g.soort == Soort::Toets && g.toets == Qt::Key_Return && voor.help &&
-                                !qobject_cast<QPushButton*>(venster.focusWidget());
+    const bool achtergrond =
+        (g.soort == Soort::Klik || g.soort == Soort::Dubbelklik || g.soort == Soort::Beweeg) && g.p != m_muis
+        && !venster.childAt(g.p);
+    const bool enterSluitHelp = g.soort == Soort::Toets && g.toets == Qt::Key_Return && voor.help
+                                && !qobject_cast<QPushButton*>(venster.focusWidget());
     const bool geluidVoor = W("MenuKnopGeluid")->isVisible();
     const std::size_t gespeeld = geluid.gespeeld.size();
     const int meldingen = doos.aantal;
@@ -831,7 +940,9 @@ QString Wandeling::Doe(const Gebaar& g, Beeld& nu, const Doosvanger& doos)
 
     if (betreden >= 0) {
         if (nu.modus != betreden)
-            return QStringLiteral("the mode button of mode %1 gave mode %2").arg(betreden + 1).arg(nu.modus + 1);
+            return QStringLiteral("the mode button of mode %1 gave mode %2")
+                .arg(betreden + 1)
+                .arg(nu.modus + 1);
         if (nu.opties || nu.help)
             return QStringLiteral("a mode button left a panel open");
         if (betreden != Luisteren && nu.titel2)
@@ -844,21 +955,28 @@ QString Wandeling::Doe(const Gebaar& g, Beeld& nu, const Doosvanger& doos)
             // The exercises use every colour: all boxes checked, all tiles shown, the options
             // out of reach; exercise 1 deals each colour once, exercise 2 repaints a few tiles
             // with one of them.
-            if (std::count(nu.vinkjes.begin(), nu.vinkjes.end(), true) != AantalOpties ||
-                std::count(nu.tegel.begin() + 1, nu.tegel.end(), true) != AantalKleuren || W("MenuKnopKleuren")->isEnabled())
-                return QStringLiteral("exercise %1 began without every colour, or with the options in reach").arg(betreden - 1);
+            if (std::count(nu.vinkjes.begin(), nu.vinkjes.end(), true) != AantalOpties
+                || std::count(nu.tegel.begin() + 1, nu.tegel.end(), true) != AantalKleuren
+                || W("MenuKnopKleuren")->isEnabled())
+                return QStringLiteral("exercise %1 began without every colour, or with the options in reach")
+                    .arg(betreden - 1);
             QHash<int, int> keer;
             for (int n = 1; n <= AantalKleuren; ++n)
                 ++keer[KleurnummerVanWaarde(TegelKleur(n))];
             const auto dubbel = std::count_if(keer.begin(), keer.end(), [](int k) { return k > 1; });
             const int meest = *std::max_element(keer.begin(), keer.end());
             if (keer.contains(0) || (betreden == Oefening1 ? meest != 1 : (dubbel > 1 || meest > 6)))
-                return QStringLiteral("exercise %1 began with %2 colours on its 26 tiles, one of them %3 times")
-                    .arg(betreden - 1).arg(keer.size()).arg(meest);
+                return QStringLiteral(
+                           "exercise %1 began with %2 colours on its 26 tiles, one of them %3 times")
+                    .arg(betreden - 1)
+                    .arg(keer.size())
+                    .arg(meest);
         }
         ++tel.inModus[static_cast<std::size_t>(betreden)];
     } else if (nu.modus != voor.modus) {
-        return QStringLiteral("the mode changed from %1 to %2 without a mode button").arg(voor.modus + 1).arg(nu.modus + 1);
+        return QStringLiteral("the mode changed from %1 to %2 without a mode button")
+            .arg(voor.modus + 1)
+            .arg(nu.modus + 1);
     }
     // What is heard: nothing with the loudspeaker off; the name of a tile pressed in listen mode.
     const bool hoorbaar = geluidVoor && W("MenuKnopGeluid")->isVisible();
@@ -866,8 +984,8 @@ QString Wandeling::Doe(const Gebaar& g, Beeld& nu, const Doosvanger& doos)
     if (!geluidVoor && !W("MenuKnopGeluid")->isVisible() && !m_nieuw.empty())
         return QStringLiteral("the sound is off, yet %1 played").arg(QString::fromStdString(m_nieuw.front()));
     const bool druk = g.soort == Soort::Klik || g.soort == Soort::Dubbelklik || g.soort == Soort::Sleep;
-    if (druk && tegel > 0 && voor.modus == Luisteren && nu.modus == Luisteren && betreden < 0 && hoorbaar &&
-        (m_nieuw.empty() || m_nieuw.back() != KleurVan(KleurnummerVanTegel(tegel)).wav))
+    if (druk && tegel > 0 && voor.modus == Luisteren && nu.modus == Luisteren && betreden < 0 && hoorbaar
+        && (m_nieuw.empty() || m_nieuw.back() != KleurVan(KleurnummerVanTegel(tegel)).wav))
         return QStringLiteral("a press on Shape%1 in listen mode did not say its name").arg(tegel);
     if (enterSluitHelp && nu.help)
         return QStringLiteral("Enter left the help page open");
@@ -884,19 +1002,25 @@ QString Wandeling::Doe(const Gebaar& g, Beeld& nu, const Doosvanger& doos)
         QStringList regels;
         for (const std::string& regel : pagina)
             regels << QString::fromStdString(regel);
-        if (Zoek<QPlainTextEdit>(QStringLiteral("HelpPagina"))->toPlainText() != regels.join(QLatin1Char('\n')))
-            return QStringLiteral("the help page is not the one of mode %1%2").arg(nu.modus + 1).arg(optiesPagina ? " with the options open" : "");
+        if (Zoek<QPlainTextEdit>(QStringLiteral("HelpPagina"))->toPlainText()
+            != regels.join(QLatin1Char('\n')))
+            return QStringLiteral("the help page is not the one of mode %1%2")
+                .arg(nu.modus + 1)
+                .arg(optiesPagina ? " with the options open" : "");
     }
     if (klik && g.doel == QLatin1String("Image1") && !voor.email && !nu.email)
         return QStringLiteral("a click on the contact picture did not open the contact panel");
-    if (druk && tegel > 0 && voor.modus == Luisteren && nu.modus == Luisteren && betreden < 0 &&
-        (!nu.titel2 || nu.titel2Tekst != Naam(KleurnummerVanTegel(tegel))))
-        return QStringLiteral("a press on Shape%1 in listen mode shows \"%2\"").arg(tegel).arg(nu.titel2 ? nu.titel2Tekst : QString());
+    if (druk && tegel > 0 && voor.modus == Luisteren && nu.modus == Luisteren && betreden < 0
+        && (!nu.titel2 || nu.titel2Tekst != Naam(KleurnummerVanTegel(tegel))))
+        return QStringLiteral("a press on Shape%1 in listen mode shows \"%2\"")
+            .arg(tegel)
+            .arg(nu.titel2 ? nu.titel2Tekst : QString());
     if (achtergrond) {
         if (nu.opties || nu.goed || nu.fout)
             return QStringLiteral("the pointer over the background left the options or a smiley");
         if (nu.modus == Luisteren && !nu.titel2Tekst.isEmpty())
-            return QStringLiteral("the pointer over the background left the name \"%1\" in listen mode").arg(nu.titel2Tekst);
+            return QStringLiteral("the pointer over the background left the name \"%1\" in listen mode")
+                .arg(nu.titel2Tekst);
     }
     if (QString fout = Vraag(voor, nu, g, klik, tegel, betreden, hoorbaar); !fout.isEmpty())
         return fout;
@@ -905,8 +1029,8 @@ QString Wandeling::Doe(const Gebaar& g, Beeld& nu, const Doosvanger& doos)
 
 // Modes 2 and 3: "?" asks, one press on a tile answers, and the smiley says whether the tile
 // shows the colour asked for.
-QString Wandeling::Vraag(const Beeld& voor, const Beeld& na, const Gebaar& g, bool klik, int tegel, int betreden,
-                         bool hoorbaar)
+QString Wandeling::Vraag(const Beeld& voor, const Beeld& na, const Gebaar& g, bool klik, int tegel,
+                         int betreden, bool hoorbaar)
 {
     if (betreden >= 0 || na.modus != voor.modus || (na.modus != Aanwijzen && na.modus != Oefening1))
         return {};
@@ -930,7 +1054,9 @@ QString Wandeling::Vraag(const Beeld& voor, const Beeld& na, const Gebaar& g, bo
         if (na.goed || na.fout)
             return QStringLiteral("\"?\" left the last smiley");
         if (hoorbaar && m_nieuw != std::vector<std::string>{std::string(KleurVan(nummer).wav)})
-            return QStringLiteral("\"?\" asked for \"%1\" and played %2 sounds").arg(na.titel2Tekst).arg(m_nieuw.size());
+            return QStringLiteral("\"?\" asked for \"%1\" and played %2 sounds")
+                .arg(na.titel2Tekst)
+                .arg(m_nieuw.size());
         ++tel.vragen;
         return {};
     }
@@ -944,7 +1070,8 @@ QString Wandeling::Vraag(const Beeld& voor, const Beeld& na, const Gebaar& g, bo
         return {};
     if (tegel == 0 && g.soort == Soort::Dubbelklik)
         for (int n = 1; n <= AantalKleuren; ++n)
-            if (voor.tegel[static_cast<std::size_t>(n)] && voor.vak[static_cast<std::size_t>(n)].contains(g.p))
+            if (voor.tegel[static_cast<std::size_t>(n)]
+                && voor.vak[static_cast<std::size_t>(n)].contains(g.p))
                 tegel = n;
     if (tegel == 0)
         return QStringLiteral("the question ended without a press on a tile");
@@ -955,17 +1082,20 @@ QString Wandeling::Vraag(const Beeld& voor, const Beeld& na, const Gebaar& g, bo
     if (!juist && !(na.fout && na.foutPlaats == vak.topLeft() + QPoint(13, 12)))
         return QStringLiteral("a wrong answer on Shape%1 shows no sad smiley on it").arg(tegel);
     if (hoorbaar && m_nieuw != std::vector<std::string>{juist ? "Goed.wav" : "Fout.wav"})
-        return QStringLiteral("a %1 answer played %2 sounds").arg(juist ? "right" : "wrong").arg(m_nieuw.size());
+        return QStringLiteral("a %1 answer played %2 sounds")
+            .arg(juist ? "right" : "wrong")
+            .arg(m_nieuw.size());
     ++(juist ? tel.goedGeantwoord : tel.foutGeantwoord);
     return {};
 }
 
 // Exercise 2: a press on a tile without a star marks it.  Every star stands on a tile of one
 // colour; a right mark adds a star, a wrong one takes them all away, a full board starts anew.
-QString Wandeling::Markering(const Beeld& voor, const Beeld& na, const Gebaar& g, int tegel, int betreden, bool hoorbaar)
+QString Wandeling::Markering(const Beeld& voor, const Beeld& na, const Gebaar& g, int tegel, int betreden,
+                             bool hoorbaar)
 {
-    if (betreden >= 0 || voor.modus != Oefening2 || na.modus != Oefening2 || tegel == 0 ||
-        g.soort == Soort::Dubbelklik || voor.ster[static_cast<std::size_t>(tegel)])
+    if (betreden >= 0 || voor.modus != Oefening2 || na.modus != Oefening2 || tegel == 0
+        || g.soort == Soort::Dubbelklik || voor.ster[static_cast<std::size_t>(tegel)])
         return {};
     const QRect& vak = voor.vak[static_cast<std::size_t>(tegel)];
     Kleur sterkleur = GeenKleur;
@@ -1006,8 +1136,8 @@ QString Wandeling::Markering(const Beeld& voor, const Beeld& na, const Gebaar& g
 
 // The contact mail: a send goes out over one connection per message, a failure shows the one
 // message box, and either way the panel closes, reset.
-QString Wandeling::Post(const Beeld& voor, const Beeld& na, const Doosvanger& doos, int meldingen, int verbindingen,
-                        qsizetype berichten)
+QString Wandeling::Post(const Beeld& voor, const Beeld& na, const Doosvanger& doos, int meldingen,
+                        int verbindingen, qsizetype berichten)
 {
     const bool gesloten = voor.email && !na.email;
     if (gesloten) // the relay has written all it has to say before its last answer of the send
@@ -1023,7 +1153,9 @@ QString Wandeling::Post(const Beeld& voor, const Beeld& na, const Doosvanger& do
     if (!gesloten) {
         if (dMelding != 0 || dVerbinding != 0 || dBericht != 0)
             return QStringLiteral("%1 boxes, %2 connections, %3 messages without \"Verzenden\"")
-                .arg(dMelding).arg(dVerbinding).arg(dBericht);
+                .arg(dMelding)
+                .arg(dVerbinding)
+                .arg(dBericht);
         return {};
     }
     const QString adres = Zoek<QLineEdit>(QStringLiteral("EMailAdres"))->text();
@@ -1035,7 +1167,10 @@ QString Wandeling::Post(const Beeld& voor, const Beeld& na, const Doosvanger& do
 
     ++tel.verzonden;
     if (dMelding > 1 || dVerbinding > 2 || dBericht > dVerbinding)
-        return QStringLiteral("one send gave %1 boxes, %2 connections, %3 messages").arg(dMelding).arg(dVerbinding).arg(dBericht);
+        return QStringLiteral("one send gave %1 boxes, %2 connections, %3 messages")
+            .arg(dMelding)
+            .arg(dVerbinding)
+            .arg(dBericht);
     if (dVerbinding == 0) {
         if (GeldigEmailAdres(voor.adres.toStdString()))
             return QStringLiteral("\"%1\" is an address, yet nothing was sent").arg(voor.adres);
@@ -1053,13 +1188,17 @@ QString Wandeling::Post(const Beeld& voor, const Beeld& na, const Doosvanger& do
     const QString getypt = voor.adres.trimmed();
     if (dBericht >= 1) {
         const QJsonObject eerste = relay.Berichten().at(berichten);
-        if (Lijst(eerste.value(QStringLiteral("rcpt_tos"))) != QStringList{QString::fromStdString(AuteurAdres)} ||
-            Lijst(eerste.value(QStringLiteral("adressen")).toObject().value(QStringLiteral("Reply-To"))) != QStringList{getypt} ||
-            Lijst(eerste.value(QStringLiteral("regels"))) != voor.bericht.split(QLatin1Char('\n')))
+        if (Lijst(eerste.value(QStringLiteral("rcpt_tos")))
+                != QStringList{QString::fromStdString(AuteurAdres)}
+            || Lijst(eerste.value(QStringLiteral("adressen")).toObject().value(QStringLiteral("Reply-To")))
+                   != QStringList{getypt}
+            || Lijst(eerste.value(QStringLiteral("regels"))) != voor.bericht.split(QLatin1Char('\n')))
             return QStringLiteral("the author got something else than was typed: %1")
                 .arg(QString::fromUtf8(QJsonDocument(eerste).toJson(QJsonDocument::Compact)));
     }
-    if (dBericht == 2 && Lijst(relay.Berichten().at(berichten + 1).value(QStringLiteral("rcpt_tos"))) != QStringList{getypt})
+    if (dBericht == 2
+        && Lijst(relay.Berichten().at(berichten + 1).value(QStringLiteral("rcpt_tos")))
+               != QStringList{getypt})
         return QStringLiteral("the copy did not go to %1 alone").arg(getypt);
     ++(gelukt ? tel.verzendGelukt : tel.verzendMislukt);
     return {};
@@ -1075,13 +1214,14 @@ void Vingerafdruk(std::uint64_t& h, const Beeld& b)
     for (std::size_t n = 1; n <= AantalKleuren; ++n)
         bits = bits << 2 | std::uint64_t(b.tegel[n]) << 1 | b.ster[n];
     voeg(bits);
-    voeg(static_cast<std::uint64_t>(b.modus) << 8 | std::uint64_t(b.kiesKnop) << 7 | std::uint64_t(b.titel2) << 6 |
-         std::uint64_t(b.goed) << 5 | std::uint64_t(b.fout) << 4 | std::uint64_t(b.opties) << 3 |
-         std::uint64_t(b.help) << 2 | std::uint64_t(b.email) << 1);
+    voeg(static_cast<std::uint64_t>(b.modus) << 8 | std::uint64_t(b.kiesKnop) << 7
+         | std::uint64_t(b.titel2) << 6 | std::uint64_t(b.goed) << 5 | std::uint64_t(b.fout) << 4
+         | std::uint64_t(b.opties) << 3 | std::uint64_t(b.help) << 2 | std::uint64_t(b.email) << 1);
     voeg(qHash(b.titel2Tekst));
     if (b.modus == Oefening2)
         for (std::size_t n = 1; n <= AantalKleuren; ++n)
-            voeg(static_cast<std::uint64_t>(b.vak[n].x()) << 32 | static_cast<std::uint32_t>(b.vak[n].y() << 8 | b.vak[n].width()));
+            voeg(static_cast<std::uint64_t>(b.vak[n].x()) << 32
+                 | static_cast<std::uint32_t>(b.vak[n].y() << 8 | b.vak[n].width()));
 }
 
 } // namespace
@@ -1097,7 +1237,8 @@ void TestZwerftocht::zwerftocht()
 {
     const std::uint64_t zaad = Getal("TINTAVO_ZWERF_ZAAD", StandaardZaad);
     const std::uint64_t aantal = Getal("TINTAVO_ZWERF_AANTAL", StandaardAantal);
-    qInfo("seed %llu, %llu gestures", static_cast<unsigned long long>(zaad), static_cast<unsigned long long>(aantal));
+    qInfo("seed %llu, %llu gestures", static_cast<unsigned long long>(zaad),
+          static_cast<unsigned long long>(aantal));
 
     Wandeling w(zaad);
     QVERIFY2(w.relay.IsKlaar(), "the relay did not start");
@@ -1140,25 +1281,28 @@ void TestZwerftocht::zwerftocht()
           static_cast<unsigned long long>(t.qtGebeurtenissen), static_cast<long long>(klok.elapsed()),
           static_cast<unsigned long long>(t.traagste), static_cast<long long>(t.traagsteMs));
     qInfo("modes entered %llu/%llu/%llu/%llu; %llu questions, %llu right and %llu wrong answers; "
-          "%llu stars, %llu wrong marks, %llu boards finished; no colour in use after %llu gestures, \"?\" clicked then %llu times",
+          "%llu stars, %llu wrong marks, %llu boards finished; no colour in use after %llu gestures, \"?\" "
+          "clicked then %llu times",
           static_cast<unsigned long long>(t.inModus[0]), static_cast<unsigned long long>(t.inModus[1]),
           static_cast<unsigned long long>(t.inModus[2]), static_cast<unsigned long long>(t.inModus[3]),
           static_cast<unsigned long long>(t.vragen), static_cast<unsigned long long>(t.goedGeantwoord),
           static_cast<unsigned long long>(t.foutGeantwoord), static_cast<unsigned long long>(t.sterrenGezet),
           static_cast<unsigned long long>(t.foutGemarkeerd), static_cast<unsigned long long>(t.bordenAf),
           static_cast<unsigned long long>(t.zonderKleur), static_cast<unsigned long long>(t.niemandTeVragen));
-    qInfo("%llu sends: %llu went out, %llu failed at the relay, %llu refused for the address; %llu error boxes; "
+    qInfo("%llu sends: %llu went out, %llu failed at the relay, %llu refused for the address; %llu error "
+          "boxes; "
           "relay: %d connections, %lld messages; %llu context menus closed; fingerprint %016llx",
           static_cast<unsigned long long>(t.verzonden), static_cast<unsigned long long>(t.verzendGelukt),
-          static_cast<unsigned long long>(t.verzendMislukt), static_cast<unsigned long long>(t.adresGeweigerd),
-          static_cast<unsigned long long>(t.meldingen), w.relay.Verbindingen(),
-          static_cast<long long>(w.relay.Berichten().size()), static_cast<unsigned long long>(t.menus),
-          static_cast<unsigned long long>(afdruk));
+          static_cast<unsigned long long>(t.verzendMislukt),
+          static_cast<unsigned long long>(t.adresGeweigerd), static_cast<unsigned long long>(t.meldingen),
+          w.relay.Verbindingen(), static_cast<long long>(w.relay.Berichten().size()),
+          static_cast<unsigned long long>(t.menus), static_cast<unsigned long long>(afdruk));
 
     // After all that, STOP still ends the program.
     QCOMPARE(LusNa([&w] {
-                 QTest::mouseClick(w.venster.windowHandle(), Qt::LeftButton, Qt::NoModifier,
-                                   w.venster.findChild<QWidget*>(QStringLiteral("BitBtn1"))->geometry().center());
+                 QTest::mouseClick(
+                     w.venster.windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                     w.venster.findChild<QWidget*>(QStringLiteral("BitBtn1"))->geometry().center());
              }),
              0);
 }

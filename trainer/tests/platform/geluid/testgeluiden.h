@@ -60,7 +60,8 @@ inline std::vector<float> Kanaal16(const QByteArray& pcm, int kanalen, int kanaa
     std::vector<float> uit(frames);
     for (std::size_t i = 0; i < frames; ++i) {
         std::int16_t s = 0;
-        std::memcpy(&s, pcm.constData() + (i * std::size_t(kanalen) + std::size_t(kanaal)) * sizeof s, sizeof s);
+        std::memcpy(&s, pcm.constData() + (i * std::size_t(kanalen) + std::size_t(kanaal)) * sizeof s,
+                    sizeof s);
         uit[i] = float(s) / 32768.0f;
     }
     return uit;

@@ -78,7 +78,8 @@ private Q_SLOTS:
         QTest::newRow("96 kHz mono 32-bit") << 96000 << 1 << (wav | SF_FORMAT_PCM_32);
         QTest::newRow("16 kHz stereo 32-bit float") << 16000 << 2 << (wav | SF_FORMAT_FLOAT);
         QTest::newRow("11.025 kHz mono 64-bit float") << 11025 << 1 << (wav | SF_FORMAT_DOUBLE);
-        QTest::newRow("44.1 kHz 16-bit, extensible header") << 44100 << 2 << (SF_FORMAT_WAVEX | SF_FORMAT_PCM_16);
+        QTest::newRow("44.1 kHz 16-bit, extensible header")
+            << 44100 << 2 << (SF_FORMAT_WAVEX | SF_FORMAT_PCM_16);
         QTest::newRow("32 kHz mono 16-bit AIFF") << 32000 << 1 << (SF_FORMAT_AIFF | SF_FORMAT_PCM_16);
         QTest::newRow("44.1 kHz six channels 16-bit") << 44100 << 6 << (SF_FORMAT_WAVEX | SF_FORMAT_PCM_16);
     }
@@ -131,7 +132,8 @@ private Q_SLOTS:
         const Klank klank = LeesGeluid(pad, doel);
         QCOMPARE(klank.pcm.size(), 4 * kanalen * doel.bytesPerSample());
         const float eerste = doel.normalizedSampleValue(klank.pcm.constData());
-        const float laatste = doel.normalizedSampleValue(klank.pcm.constData() + klank.pcm.size() - doel.bytesPerSample());
+        const float laatste =
+            doel.normalizedSampleValue(klank.pcm.constData() + klank.pcm.size() - doel.bytesPerSample());
         QVERIFY2(eerste > 0.98f && laatste < -0.98f, qPrintable(QString("%1 %2").arg(eerste).arg(laatste)));
     }
 

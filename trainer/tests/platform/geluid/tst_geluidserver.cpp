@@ -83,10 +83,14 @@ private Q_SLOTS:
         QVERIFY2(qEnvironmentVariableIsSet("PULSE_SERVER"), "run this test through scripts/met-geluidserver");
         QVERIFY(m_map.isValid());
         const QString opnamen = QStringLiteral(TINTAVO_TEST_GELUIDEN);
-        QVERIFY(SchrijfToon(m_map.filePath("Laag.wav"), 22050, 1, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 10.0, 440.0, 0.5));
-        QVERIFY(SchrijfToon(m_map.filePath("Hoog.wav"), 48000, 2, SF_FORMAT_WAV | SF_FORMAT_PCM_24, 10.0, 1760.0, 0.5));
-        QVERIFY(SchrijfToon(m_map.filePath("Seconde.wav"), 44100, 1, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 1.0, 440.0, 0.5));
-        QVERIFY(SchrijfToon(m_map.filePath("Tik.wav"), 44100, 1, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 0.06, 880.0, 0.5));
+        QVERIFY(SchrijfToon(m_map.filePath("Laag.wav"), 22050, 1, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 10.0,
+                            440.0, 0.5));
+        QVERIFY(SchrijfToon(m_map.filePath("Hoog.wav"), 48000, 2, SF_FORMAT_WAV | SF_FORMAT_PCM_24, 10.0,
+                            1760.0, 0.5));
+        QVERIFY(SchrijfToon(m_map.filePath("Seconde.wav"), 44100, 1, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 1.0,
+                            440.0, 0.5));
+        QVERIFY(SchrijfToon(m_map.filePath("Tik.wav"), 44100, 1, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 0.06,
+                            880.0, 0.5));
         const QByteArray rood = LeesBytes(opnamen + "/Rood.wav");
         QVERIFY(rood.size() > 1000);
         QVERIFY(SchrijfBytes(m_map.filePath("Kapot.wav"), rood.left(rood.size() / 2)));
@@ -148,8 +152,9 @@ private Q_SLOTS:
         for (int i = 0; i < 16; ++i) {
             const std::size_t begin = m_opname->Aantal();
             m_geluid->Speel(namen[i % 4]);
-            QTRY_VERIFY2_WITH_TIMEOUT(m_opname->EersteLuid(begin).has_value(),
-                                      qPrintable(QString("sound %1 (%2) not heard").arg(i + 1).arg(namen[i % 4])), 3000);
+            QTRY_VERIFY2_WITH_TIMEOUT(
+                m_opname->EersteLuid(begin).has_value(),
+                qPrintable(QString("sound %1 (%2) not heard").arg(i + 1).arg(namen[i % 4])), 3000);
         }
     }
 
@@ -182,8 +187,10 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(sterkte(440.0) > 0.3, 3000);
         // ... and the high one takes its place at once: the low one is gone, not mixed in.
         m_geluid->Speel("Hoog.wav");
-        QTRY_VERIFY2_WITH_TIMEOUT(sterkte(1760.0) > 0.3 && sterkte(440.0) < 0.01,
-                                  qPrintable(QString("1760 Hz at %1, 440 Hz at %2").arg(sterkte(1760.0)).arg(sterkte(440.0))), 3000);
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            sterkte(1760.0) > 0.3 && sterkte(440.0) < 0.01,
+            qPrintable(QString("1760 Hz at %1, 440 Hz at %2").arg(sterkte(1760.0)).arg(sterkte(440.0))),
+            3000);
         // A missing file stops the high tone too, long before its ten seconds are up.
         m_geluid->Speel("Ontbreekt.wav");
         QTRY_VERIFY_WITH_TIMEOUT(m_opname->RmsLaatste(100) < Stil, 3000);

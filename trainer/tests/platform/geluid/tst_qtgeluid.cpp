@@ -62,7 +62,8 @@ private Q_SLOTS:
     {
         const QString programma = QCoreApplication::applicationDirPath();
         QCOMPARE(QtGeluid::StandaardZoekmappen(),
-                 QStringList({".", QDir::cleanPath(programma + "/../share/tintavo/geluiden"), TINTAVO_TEST_GELUIDEN}));
+                 QStringList({".", QDir::cleanPath(programma + "/../share/tintavo/geluiden"),
+                              TINTAVO_TEST_GELUIDEN}));
     }
 
     void soundIsLookedUpInCurrentThenInstalledThenBuildFolder_data()
@@ -70,11 +71,16 @@ private Q_SLOTS:
         // Which folders hold "Rood.wav" (c current, i installed, b build tree), and which is played.
         QTest::addColumn<QString>("waar");
         QTest::addColumn<QString>("gespeeld");
-        QTest::newRow("everywhere: a parent's own recording in the current directory") << "cib" << "c";
-        QTest::newRow("installed and build tree: the installed one") << "ib" << "i";
-        QTest::newRow("current and build tree: the current one") << "cb" << "c";
-        QTest::newRow("only in the build tree") << "b" << "b";
-        QTest::newRow("nowhere: silence") << "" << "";
+        QTest::newRow("everywhere: a parent's own recording in the current directory") << "cib"
+                                                                                       << "c";
+        QTest::newRow("installed and build tree: the installed one") << "ib"
+                                                                     << "i";
+        QTest::newRow("current and build tree: the current one") << "cb"
+                                                                 << "c";
+        QTest::newRow("only in the build tree") << "b"
+                                                << "b";
+        QTest::newRow("nowhere: silence") << ""
+                                          << "";
     }
     void soundIsLookedUpInCurrentThenInstalledThenBuildFolder()
     {
@@ -91,7 +97,8 @@ private Q_SLOTS:
             QCOMPARE(u.pad, QString());
             QCOMPARE(u.bytes, 0);
         } else {
-            QCOMPARE(QFileInfo(u.pad).canonicalFilePath(), QFileInfo(mappen[gespeeld.at(0)] + "/Rood.wav").canonicalFilePath());
+            QCOMPARE(QFileInfo(u.pad).canonicalFilePath(),
+                     QFileInfo(mappen[gespeeld.at(0)] + "/Rood.wav").canonicalFilePath());
             QVERIFY(u.bytes > 0);
         }
     }
@@ -112,7 +119,8 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("inhoud");
         QTest::newRow("missing") << "Kapot.wav" << false << QByteArray();
         QTest::newRow("empty") << "Kapot.wav" << true << QByteArray();
-        QTest::newRow("cut off in the header") << "Kapot.wav" << true << QByteArray("RIFF\x24\x10\x00\x00WAVEfmt ", 16);
+        QTest::newRow("cut off in the header")
+            << "Kapot.wav" << true << QByteArray("RIFF\x24\x10\x00\x00WAVEfmt ", 16);
         QTest::newRow("not a sound") << "Kapot.wav" << true << QByteArray("geen geluid");
         QTest::newRow("no name at all") << "" << false << QByteArray();
     }
@@ -148,7 +156,8 @@ private Q_SLOTS:
         for (const auto& m : spy)
             gemeld << Lees(m).bestand;
         QStringList verwacht{"Rood.wav", "Groen.wav", "Blauw.wav", "Geel.wav"};
-        verwacht.erase(std::remove_if(verwacht.begin(), verwacht.end(), [&](const QString& n) { return !gemeld.contains(n); }),
+        verwacht.erase(std::remove_if(verwacht.begin(), verwacht.end(),
+                                      [&](const QString& n) { return !gemeld.contains(n); }),
                        verwacht.end());
         QCOMPARE(gemeld, verwacht);
     }
@@ -171,7 +180,7 @@ private:
     {
         const QString pad = Pad(naam);
         return QDir().mkpath(QFileInfo(pad).path())
-            && SchrijfToon(pad, 22050, 1, SF_FORMAT_WAV | SF_FORMAT_PCM_16, seconden);
+               && SchrijfToon(pad, 22050, 1, SF_FORMAT_WAV | SF_FORMAT_PCM_16, seconden);
     }
 
     static Uitkomst SpeelEnWacht(QtGeluid& geluid, const std::string& bestand)

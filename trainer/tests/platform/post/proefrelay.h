@@ -61,7 +61,10 @@ public:
     }
 
     // Everything reported by now, without waiting.
-    void LeesBij() { WachtTot([] { return true; }, 0); }
+    void LeesBij()
+    {
+        WachtTot([] { return true; }, 0);
+    }
 
     const QList<QJsonObject>& Berichten() const { return berichten_; }
     int Verbindingen() const { return verbindingen_; }

@@ -47,7 +47,8 @@ struct ContactOpstelling {
     void Verzend(const std::string& adres)
     {
         trainer.ZetEmailAdres(adres);
-        trainer.ZetEmailBericht({"Uw Bericht:", "Onze zoon zegt nu \"oranje\" en \"paars\". Dank u!", ".tot ziens"});
+        trainer.ZetEmailBericht(
+            {"Uw Bericht:", "Onze zoon zegt nu \"oranje\" en \"paars\". Dank u!", ".tot ziens"});
         trainer.VerzendKnopClick();
     }
 
@@ -82,14 +83,16 @@ private Q_SLOTS:
         const QJsonObject a1 = reactie.value("adressen").toObject();
         QCOMPARE(Lijst(a1.value("From")), QStringList{"auteur@tintavo.example"});
         QCOMPARE(Lijst(a1.value("Reply-To")), QStringList{"ouder@voorbeeld.be"});
-        QCOMPARE(Lijst(reactie.value("regels")),
-                 (QStringList{"Uw Bericht:", "Onze zoon zegt nu \"oranje\" en \"paars\". Dank u!", ".tot ziens"}));
+        QCOMPARE(
+            Lijst(reactie.value("regels")),
+            (QStringList{"Uw Bericht:", "Onze zoon zegt nu \"oranje\" en \"paars\". Dank u!", ".tot ziens"}));
 
         const QJsonObject kopie = relay.Berichten().at(1);
         QCOMPARE(kopie.value("mail_from").toString(), QStringLiteral("auteur@tintavo.example"));
         QCOMPARE(Lijst(kopie.value("rcpt_tos")), QStringList{"ouder@voorbeeld.be"});
         const QStringList regels = Lijst(kopie.value("regels"));
-        QCOMPARE(regels.first(), QStringLiteral("U heeft volgend bericht verzonden vanuit het programma <Tintavo> :"));
+        QCOMPARE(regels.first(),
+                 QStringLiteral("U heeft volgend bericht verzonden vanuit het programma <Tintavo> :"));
         QCOMPARE(regels.last(), QStringLiteral("   Jan Peeters."));
         QVERIFY(regels.contains(QStringLiteral(".tot ziens")));
         o.PaneelIsTeruggezet();

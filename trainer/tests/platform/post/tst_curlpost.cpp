@@ -93,10 +93,16 @@ void TestCurlPost::berichtKomtOngeschondenAan_data()
     QTest::newRow("automatische kopie zonder Reply-To")
         << Bericht{Auteur, Ouder, "", "Automatisch antwoord", Regels} << AlsLijst(Regels);
     QTest::newRow("onderwerp met accenten, over meer regels gecodeerd")
-        << Bericht{Auteur, Ouder, "", "Één café voor ü: een onderwerp dat lang genoeg is om te vouwen, é", {"x"}}
+        << Bericht{Auteur,
+                   Ouder,
+                   "",
+                   "Één café voor ü: een onderwerp dat lang genoeg is om te vouwen, é",
+                   {"x"}}
         << QStringList{"x"};
     QTest::newRow("lang ASCII-onderwerp")
-        << Bericht{Auteur, Ouder, "",
+        << Bericht{Auteur,
+                   Ouder,
+                   "",
                    "Een onderwerp van gewone letters dat zo lang is dat het over twee regels moet "
                    "worden gevouwen, en nog een stukje",
                    {"x"}}
@@ -138,8 +144,10 @@ void TestCurlPost::berichtKomtOngeschondenAan()
     if (bericht.antwoordAan.empty())
         QVERIFY(!adressen.contains("Reply-To"));
     else
-        QCOMPARE(AlsLijst(adressen.value("Reply-To")), QStringList{QString::fromStdString(bericht.antwoordAan)});
-    for (const char* eenmaal : {"From", "To", "Subject", "Date", "Message-ID", "MIME-Version", "Content-Type"})
+        QCOMPARE(AlsLijst(adressen.value("Reply-To")),
+                 QStringList{QString::fromStdString(bericht.antwoordAan)});
+    for (const char* eenmaal :
+         {"From", "To", "Subject", "Date", "Message-ID", "MIME-Version", "Content-Type"})
         QCOMPARE(Koppen(ontvangen, eenmaal).size(), 1);
     QVERIFY(Koppen(ontvangen, "Cc").isEmpty() && Koppen(ontvangen, "Bcc").isEmpty());
 
@@ -162,12 +170,14 @@ void TestCurlPost::elkeVerzendingIsEenEigenVerbindingEnEigenBericht()
     ProefRelay relay(QStringLiteral("normaal"));
     QVERIFY(relay.IsKlaar());
     CurlPost post("127.0.0.1", relay.Poort());
-    QVERIFY2(post.Verzend({Auteur, Auteur, Ouder, "Reactie uit het programma <Tintavo>", {"a"}}), post.LaatsteFout().c_str());
+    QVERIFY2(post.Verzend({Auteur, Auteur, Ouder, "Reactie uit het programma <Tintavo>", {"a"}}),
+             post.LaatsteFout().c_str());
     QVERIFY2(post.Verzend({Auteur, Ouder, "", "Automatisch antwoord", {"b"}}), post.LaatsteFout().c_str());
     QVERIFY(relay.WachtTot([&] { return relay.Berichten().size() == 2; }, 10'000));
 
     QCOMPARE(relay.Verbindingen(), 2);
-    QCOMPARE(AlsLijst(relay.Berichten().at(0).value("rcpt_tos")), QStringList{QString::fromStdString(Auteur)});
+    QCOMPARE(AlsLijst(relay.Berichten().at(0).value("rcpt_tos")),
+             QStringList{QString::fromStdString(Auteur)});
     QCOMPARE(AlsLijst(relay.Berichten().at(1).value("rcpt_tos")), QStringList{QString::fromStdString(Ouder)});
     QVERIFY(Koppen(relay.Berichten().at(0), "Message-ID") != Koppen(relay.Berichten().at(1), "Message-ID"));
 }
@@ -181,11 +191,14 @@ void TestCurlPost::koppenMetStuurtekensGaanNietDeDeurUit_data()
         << Bericht{Auteur, "a@b.be\r\nRCPT TO:<x@y.be>", "", onderwerp, {"x"}};
     QTest::newRow("Bcc-kop in de ontvanger") << Bericht{Auteur, "a@b.be\nBcc: x@y.be", "", onderwerp, {"x"}};
     QTest::newRow("tweede regel in de afzender") << Bericht{Auteur + "\r\nX: y", Ouder, "", onderwerp, {"x"}};
-    QTest::newRow("Bcc-kop in Reply-To") << Bericht{Auteur, Auteur, Ouder + "\r\nBcc: x@y.be", onderwerp, {"x"}};
+    QTest::newRow("Bcc-kop in Reply-To")
+        << Bericht{Auteur, Auteur, Ouder + "\r\nBcc: x@y.be", onderwerp, {"x"}};
     QTest::newRow("lijst als ontvanger") << Bericht{Auteur, "a@b.be, x@y.be", "", onderwerp, {"x"}};
-    QTest::newRow("naam met punthaken als ontvanger") << Bericht{Auteur, "Naam <a@b.be>", "", onderwerp, {"x"}};
+    QTest::newRow("naam met punthaken als ontvanger")
+        << Bericht{Auteur, "Naam <a@b.be>", "", onderwerp, {"x"}};
     QTest::newRow("lege ontvanger") << Bericht{Auteur, "", "", onderwerp, {"x"}};
-    QTest::newRow("Bcc-kop in het onderwerp") << Bericht{Auteur, Ouder, "", onderwerp + "\r\nBcc: x@y.be", {"x"}};
+    QTest::newRow("Bcc-kop in het onderwerp")
+        << Bericht{Auteur, Ouder, "", onderwerp + "\r\nBcc: x@y.be", {"x"}};
     QTest::newRow("LF in het onderwerp") << Bericht{Auteur, Ouder, "", onderwerp + "\nBcc: x@y.be", {"x"}};
     QTest::newRow("NUL in het onderwerp") << Bericht{Auteur, Ouder, "", std::string("a\0b", 3), {"x"}};
     QTest::newRow("DEL in het onderwerp") << Bericht{Auteur, Ouder, "", "a\x7f", {"x"}};
@@ -207,7 +220,8 @@ void TestCurlPost::koppenMetStuurtekensGaanNietDeDeurUit()
     QVERIFY(relay.WachtTot([&] { return !relay.Berichten().isEmpty(); }, 10'000));
     QCOMPARE(relay.Verbindingen(), 1);
     QCOMPARE(relay.Berichten().size(), 1);
-    QCOMPARE(AlsLijst(relay.Berichten().first().value("rcpt_tos")), QStringList{QString::fromStdString(Ouder)});
+    QCOMPARE(AlsLijst(relay.Berichten().first().value("rcpt_tos")),
+             QStringList{QString::fromStdString(Ouder)});
     QCOMPARE(AlsLijst(relay.Berichten().first().value("regels")), QStringList{"goed"});
 }
 
@@ -244,7 +258,8 @@ void TestCurlPost::verbrokenTweedeVerbindingGeeftFalse()
     ProefRelay relay(QStringLiteral("verbreek-na-eerste"));
     QVERIFY(relay.IsKlaar());
     CurlPost post("127.0.0.1", relay.Poort(), 5s, 20s);
-    QVERIFY2(post.Verzend({Auteur, Auteur, Ouder, "Reactie uit het programma <Tintavo>", {"a"}}), post.LaatsteFout().c_str());
+    QVERIFY2(post.Verzend({Auteur, Auteur, Ouder, "Reactie uit het programma <Tintavo>", {"a"}}),
+             post.LaatsteFout().c_str());
     QVERIFY(!post.Verzend({Auteur, Ouder, "", "Automatisch antwoord", {"b"}}));
     relay.LeesBij();
     QCOMPARE(relay.Verbindingen(), 2);

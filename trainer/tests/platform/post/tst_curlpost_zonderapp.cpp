@@ -20,8 +20,9 @@ void TestCurlPostZonderApp::verzendtOokZonderApplicatie()
     QVERIFY(relay.IsKlaar());
 
     tintavo::CurlPost post("127.0.0.1", relay.Poort());
-    QVERIFY2(post.Verzend({"auteur@tintavo.example", "ouder@voorbeeld.be", "", "Automatisch antwoord", {"één"}}),
-             post.LaatsteFout().c_str());
+    QVERIFY2(
+        post.Verzend({"auteur@tintavo.example", "ouder@voorbeeld.be", "", "Automatisch antwoord", {"één"}}),
+        post.LaatsteFout().c_str());
     QVERIFY(relay.WachtTot([&] { return !relay.Berichten().isEmpty(); }, 10'000));
     const QJsonObject ontvangen = relay.Berichten().first();
     QCOMPARE(ontvangen.value("rcpt_tos").toArray().first().toString(), QStringLiteral("ouder@voorbeeld.be"));
@@ -30,7 +31,8 @@ void TestCurlPostZonderApp::verzendtOokZonderApplicatie()
     ProefRelay dichteDeur(QStringLiteral("weiger-verbinding"));
     QVERIFY(dichteDeur.IsKlaar());
     tintavo::CurlPost dicht("127.0.0.1", dichteDeur.Poort());
-    QVERIFY(!dicht.Verzend({"auteur@tintavo.example", "ouder@voorbeeld.be", "", "Automatisch antwoord", {"x"}}));
+    QVERIFY(
+        !dicht.Verzend({"auteur@tintavo.example", "ouder@voorbeeld.be", "", "Automatisch antwoord", {"x"}}));
 }
 
 QTEST_APPLESS_MAIN(TestCurlPostZonderApp)

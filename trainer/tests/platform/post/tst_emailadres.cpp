@@ -6,7 +6,6 @@
 
 #include <string>
 
-
 class TestEmailAdres : public QObject {
     Q_OBJECT
 
@@ -40,8 +39,8 @@ void TestEmailAdres::geldigAlleenAlsEenKaalAdres_data()
     goed("label van 63 tekens", "a@" + QByteArray(63, 'b') + ".be", "a@" + QByteArray(63, 'b') + ".be");
     {
         // 64 + 1 + 189 = 254 characters: the longest address a relay must take.
-        const QByteArray lang = QByteArray(64, 'a') + "@" + QByteArray(60, 'b') + "." + QByteArray(60, 'c') +
-                                "." + QByteArray(60, 'd') + "." + QByteArray(6, 'e');
+        const QByteArray lang = QByteArray(64, 'a') + "@" + QByteArray(60, 'b') + "." + QByteArray(60, 'c')
+                                + "." + QByteArray(60, 'd') + "." + QByteArray(6, 'e');
         goed("adres van 254 tekens", lang, lang);
         fout("adres van 255 tekens", lang + "e");
     }
