@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QMediaDevices>
 #include <QMutex>
+#include <QStandardPaths>
 #include <QThread>
 
 #include <atomic>
@@ -134,9 +135,18 @@ bool LigtIn(const QString& pad, const QString& map)
 
 } // namespace
 
+QString QtGeluid::EigenMap()
+{
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    return data.isEmpty() ? QString() : data + QStringLiteral("/tintavo/geluiden");
+}
+
 QStringList QtGeluid::StandaardZoekmappen()
 {
     QStringList mappen{QStringLiteral(".")};
+    const QString eigen = QtGeluid::EigenMap();
+    if (!eigen.isEmpty())
+        mappen << eigen;
     const QString programma = QCoreApplication::applicationDirPath();
     if (programma.isEmpty())
         return mappen;

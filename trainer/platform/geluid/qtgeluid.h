@@ -6,9 +6,11 @@
 // playing and starts at once; when requests pile up while the thread is busy, only the newest
 // is played.  A missing or broken file stops the sound still playing and is silent.
 //
-// Where a sound is looked for (StandaardZoekmappen): the current directory first, so a parent's
-// own recordings win; then the program's installed sound folder; then, for a program run from
-// the build tree, the recordings the build made.
+// Where a sound is looked for (StandaardZoekmappen): the current directory first, so recordings
+// beside the program's start win; then the user's own folder (EigenMap), where tintavo-stem
+// keeps a parent's recordings; then the program's installed sound folder; then, for a program
+// run from the build tree, the recordings the build made.  The folders are searched again at
+// every sound, so a recording made while the trainer runs is heard the next time it is played.
 #pragma once
 
 #include "poorten.h"
@@ -30,8 +32,14 @@ struct Gedeeld;
 class QtGeluid final : public QObject, public Geluid {
     Q_OBJECT
 public:
-    // The folders searched for a sound, in order: ".", <program folder>/../share/tintavo/geluiden,
-    // and the build tree's recordings when the program lives in the build tree.
+    // The user's own sound folder: tintavo/geluiden in the user's data folder
+    // ($XDG_DATA_HOME, by default ~/.local/share).  Empty when there is no such folder to name.
+    // It need not exist yet.
+    static QString EigenMap();
+
+    // The folders searched for a sound, in order: ".", EigenMap(),
+    // <program folder>/../share/tintavo/geluiden, and the build tree's recordings when the
+    // program lives in the build tree.
     static QStringList StandaardZoekmappen();
 
     explicit QtGeluid(QStringList zoekmappen = StandaardZoekmappen(), QObject* parent = nullptr);

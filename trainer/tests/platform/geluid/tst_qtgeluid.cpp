@@ -34,15 +34,21 @@ class TstQtGeluid : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    // Every test starts in an empty folder of its own, which is also the current directory.
+    // Every test starts in an empty folder of its own, which is also the current directory;
+    // its "data" is the user's data folder, with no sound folder in it yet.
     void init()
     {
         m_tijdelijk = std::make_unique<QTemporaryDir>();
         QVERIFY(m_tijdelijk->isValid());
         m_vorigeMap = QDir::currentPath();
         QVERIFY(QDir::setCurrent(m_tijdelijk->path()));
+        qputenv("XDG_DATA_HOME", QFile::encodeName(Pad("data")));
     }
-    void cleanup() { QVERIFY(QDir::setCurrent(m_vorigeMap)); }
+    void cleanup()
+    {
+        qunsetenv("XDG_DATA_HOME");
+        QVERIFY(QDir::setCurrent(m_vorigeMap));
+    }
 
     void speelReturnsBeforeTheSoundIsDealtWith()
     {
@@ -58,21 +64,27 @@ private Q_SLOTS:
         QVERIFY(u.bytes > 0);
     }
 
-    void defaultFoldersAreCurrentInstalledAndBuildTree()
+    void defaultFoldersAreCurrentOwnInstalledAndBuildTree()
     {
         const QString programma = QCoreApplication::applicationDirPath();
-        QCOMPARE(QtGeluid::StandaardZoekmappen(),
-                 QStringList({".", QDir::cleanPath(programma + "/../share/tintavo/geluiden"),
-                              TINTAVO_TEST_GELUIDEN}));
+        QCOMPARE(
+            QtGeluid::StandaardZoekmappen(),
+            QStringList({".", Pad("data/tintavo/geluiden"),
+                         QDir::cleanPath(programma + "/../share/tintavo/geluiden"), TINTAVO_TEST_GELUIDEN}));
     }
 
-    void soundIsLookedUpInCurrentThenInstalledThenBuildFolder_data()
+    void soundIsLookedUpInCurrentThenOwnThenInstalledThenBuildFolder_data()
     {
-        // Which folders hold "Rood.wav" (c current, i installed, b build tree), and which is played.
+        // Which folders hold "Rood.wav" (c current, e the user's own, i installed, b build tree),
+        // and which is played.
         QTest::addColumn<QString>("waar");
         QTest::addColumn<QString>("gespeeld");
-        QTest::newRow("everywhere: a parent's own recording in the current directory") << "cib"
-                                                                                       << "c";
+        QTest::newRow("everywhere: the one in the current directory") << "ceib"
+                                                                      << "c";
+        QTest::newRow("own, installed and build tree: a parent's own recording") << "eib"
+                                                                                 << "e";
+        QTest::newRow("own and build tree: a parent's own recording") << "eb"
+                                                                      << "e";
         QTest::newRow("installed and build tree: the installed one") << "ib"
                                                                      << "i";
         QTest::newRow("current and build tree: the current one") << "cb"
@@ -82,15 +94,18 @@ private Q_SLOTS:
         QTest::newRow("nowhere: silence") << ""
                                           << "";
     }
-    void soundIsLookedUpInCurrentThenInstalledThenBuildFolder()
+    void soundIsLookedUpInCurrentThenOwnThenInstalledThenBuildFolder()
     {
         QFETCH(QString, waar);
         QFETCH(QString, gespeeld);
-        const QMap<QChar, QString> mappen{{u'c', "."}, {u'i', "geinstalleerd"}, {u'b', "bouw"}};
+        const QMap<QChar, QString> mappen{
+            {u'c', "."}, {u'e', "data/tintavo/geluiden"}, {u'i', "geinstalleerd"}, {u'b', "bouw"}};
         QVERIFY(QDir().mkpath("geinstalleerd") && QDir().mkpath("bouw"));
         for (const QChar m : waar)
             QVERIFY(Toon(mappen[m] + "/Rood.wav"));
-        QtGeluid geluid({".", Pad("geinstalleerd"), Pad("bouw")});
+        QStringList zoekmappen = QtGeluid::StandaardZoekmappen().mid(0, 2);
+        zoekmappen << Pad("geinstalleerd") << Pad("bouw");
+        QtGeluid geluid(zoekmappen);
 
         const Uitkomst u = SpeelEnWacht(geluid, "Rood.wav");
         if (gespeeld.isEmpty()) {
@@ -110,6 +125,20 @@ private Q_SLOTS:
         QCOMPARE(QFileInfo(u.pad).canonicalFilePath(),
                  QFileInfo(QStringLiteral(TINTAVO_TEST_GELUIDEN "/Lichtoranje.wav")).canonicalFilePath());
         QVERIFY(u.bytes > 0);
+    }
+
+    void aRecordingMadeWhileRunningIsPlayedAtTheNextNaming()
+    {
+        QtGeluid geluid; // made while the user's own folder does not exist yet
+        QCOMPARE(QFileInfo(SpeelEnWacht(geluid, "Rood.wav").pad).canonicalFilePath(),
+                 QFileInfo(QStringLiteral(TINTAVO_TEST_GELUIDEN "/Rood.wav")).canonicalFilePath());
+
+        QVERIFY(Toon("data/tintavo/geluiden/Rood.wav"));
+        QCOMPARE(SpeelEnWacht(geluid, "Rood.wav").pad, Pad("data/tintavo/geluiden/Rood.wav"));
+
+        QVERIFY(QFile::remove(Pad("data/tintavo/geluiden/Rood.wav")));
+        QCOMPARE(QFileInfo(SpeelEnWacht(geluid, "Rood.wav").pad).canonicalFilePath(),
+                 QFileInfo(QStringLiteral(TINTAVO_TEST_GELUIDEN "/Rood.wav")).canonicalFilePath());
     }
 
     void brokenFileIsSilentAndTheNextSoundPlays_data()
