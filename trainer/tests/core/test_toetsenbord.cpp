@@ -1,0 +1,185 @@
+// Where the arrow keys take the frame: on the home grid, with tiles hidden by the options, and
+// on scattered boards as exercise 2 lays them out.
+#include "toetsenbord.h"
+
+#include <QTest>
+
+#include <initializer_list>
+#include <random>
+
+using namespace tintavo;
+
+namespace {
+
+struct Plek {
+    int tegel;
+    int links;
+    int boven;
+    int breedte = TegelBreedte;
+};
+
+// Only the tiles listed are visible.
+Scherm Bord(std::initializer_list<Plek> plekken)
+{
+    Scherm s;
+    for (const Plek& p : plekken) {
+        Tegel& t = s.tegels[static_cast<std::size_t>(p.tegel)];
+        t.links = p.links;
+        t.boven = p.boven;
+        t.breedte = p.breedte;
+        t.zichtbaar = true;
+    }
+    return s;
+}
+
+// The 26 tiles in their home places, all visible but those in `verborgen`.
+Scherm ThuisBord(const QList<int>& verborgen = {})
+{
+    Scherm s;
+    for (int n = 1; n <= AantalKleuren; ++n) {
+        Tegel& t = s.tegels[static_cast<std::size_t>(n)];
+        if (n <= 2) {
+            t.links = 420 + 100 * (n - 1);
+            t.boven = 240;
+        } else {
+            const int rij = (n - 3) / 8;
+            t.links = 120 + 100 * ((n - 3) % 8);
+            t.boven = 340 + 100 * rij;
+        }
+        t.zichtbaar = !verborgen.contains(n);
+    }
+    return s;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Richting)
+Q_DECLARE_METATYPE(Scherm)
+
+class TestToetsenbord final : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void BuurTegelInEenRichting_data();
+    void BuurTegelInEenRichting();
+    void EersteTegelBijHetMidden_data();
+    void EersteTegelBijHetMidden();
+    void NooitEenVerborgenTegelEnAltijdVooruit();
+};
+
+void TestToetsenbord::BuurTegelInEenRichting_data()
+{
+    QTest::addColumn<Scherm>("bord");
+    QTest::addColumn<int>("van");
+    QTest::addColumn<Richting>("richting");
+    QTest::addColumn<int>("verwacht");
+
+    const Scherm thuis = ThuisBord();
+    QTest::newRow("home: right from grey is red") << thuis << 3 << Richting::Rechts << 4;
+    QTest::newRow("home: left from red is grey") << thuis << 4 << Richting::Links << 3;
+    QTest::newRow("home: down from white is blue below it") << thuis << 1 << Richting::Omlaag << 6;
+    QTest::newRow("home: up from yellow is black above it") << thuis << 7 << Richting::Omhoog << 2;
+    QTest::newRow("home: down from red is dark red in its column") << thuis << 4 << Richting::Omlaag << 12;
+    QTest::newRow("home: up from light orange is dark orange") << thuis << 26 << Richting::Omhoog << 18;
+    QTest::newRow("home: right from white is black") << thuis << 1 << Richting::Rechts << 2;
+    QTest::newRow("home: up from grey, far left, goes to white, the nearer of the two")
+        << thuis << 3 << Richting::Omhoog << 1;
+    QTest::newRow("home: left from white goes down to green, the nearest that way")
+        << thuis << 1 << Richting::Links << 5;
+    QTest::newRow("home: right at the end of a row stays") << thuis << 10 << Richting::Rechts << 0;
+    QTest::newRow("home: down from the light row stays") << thuis << 22 << Richting::Omlaag << 0;
+    QTest::newRow("home: up from black stays") << thuis << 2 << Richting::Omhoog << 0;
+    QTest::newRow("hidden red is skipped: right from grey is green")
+        << ThuisBord({4}) << 3 << Richting::Rechts << 5;
+    QTest::newRow("hidden dark row is skipped: down from red is light red")
+        << ThuisBord({11, 12, 13, 14, 15, 16, 17, 18}) << 4 << Richting::Omlaag << 20;
+    QTest::newRow("only hidden tiles that way: stays")
+        << ThuisBord({1, 2, 4, 5, 6, 7, 8, 9, 10, 12, 13, 14, 15, 16, 17, 18, 20, 21, 22, 23, 24, 25, 26})
+        << 3 << Richting::Rechts << 0;
+    QTest::newRow("from a hidden tile its place still counts")
+        << ThuisBord({6}) << 6 << Richting::Rechts << 7;
+
+    // Scattered: places on a jittered 85-pixel grid, widths 41..65.
+    QTest::newRow("scattered: right keeps to the row, past the tile below")
+        << Bord({{1, 100, 100}, {2, 190, 110, 41}, {3, 185, 190}}) << 1 << Richting::Rechts << 2;
+    QTest::newRow("scattered: right takes the near tile a little lower, not the far one in line")
+        << Bord({{1, 100, 100}, {2, 270, 100}, {3, 190, 120, 50}}) << 1 << Richting::Rechts << 3;
+    QTest::newRow("scattered: up takes the tile above-right, not the row neighbour a little higher")
+        << Bord({{1, 100, 200}, {2, 185, 180}, {3, 180, 115}}) << 1 << Richting::Omhoog << 3;
+    QTest::newRow("scattered: up with only a row neighbour a little higher takes it")
+        << Bord({{1, 100, 200}, {2, 185, 180}}) << 1 << Richting::Omhoog << 2;
+    QTest::newRow("scattered: a narrow tile counts by its centre")
+        << Bord({{1, 100, 100}, {2, 100, 185, 41}, {3, 170, 185}}) << 1 << Richting::Omlaag << 2;
+    QTest::newRow("scattered: of two as near, the lower number")
+        << Bord({{5, 300, 300}, {9, 385, 215}, {4, 385, 385}}) << 5 << Richting::Rechts << 4;
+}
+
+void TestToetsenbord::BuurTegelInEenRichting()
+{
+    QFETCH(Scherm, bord);
+    QFETCH(int, van);
+    QFETCH(Richting, richting);
+    QFETCH(int, verwacht);
+    QCOMPARE(BuurTegel(bord, van, richting), verwacht);
+}
+
+void TestToetsenbord::EersteTegelBijHetMidden_data()
+{
+    QTest::addColumn<Scherm>("bord");
+    QTest::addColumn<int>("verwacht");
+    QTest::newRow("home: blue lies nearest the centre") << ThuisBord() << 6;
+    QTest::newRow("home with blue hidden: yellow") << ThuisBord({6}) << 7;
+    QTest::newRow("only white shown: white") << Bord({{1, 420, 240}}) << 1;
+    QTest::newRow("no tile shown: none") << Bord({}) << 0;
+    QTest::newRow("scattered: the tile over the centre")
+        << Bord({{3, 91, 156}, {8, 470, 320, 41}, {20, 870, 595}}) << 8;
+}
+
+void TestToetsenbord::EersteTegelBijHetMidden()
+{
+    QFETCH(Scherm, bord);
+    QFETCH(int, verwacht);
+    QCOMPARE(TegelBijMidden(bord), verwacht);
+}
+
+void TestToetsenbord::NooitEenVerborgenTegelEnAltijdVooruit()
+{
+    // Random scattered boards: the frame only ever lands on a visible tile that lies that
+    // way, and it moves whenever a visible tile lies that way.
+    std::mt19937 toeval(20261215);
+    for (int bord = 0; bord < 200; ++bord) {
+        Scherm s;
+        for (int n = 1; n <= AantalKleuren; ++n) {
+            Tegel& t = s.tegels[static_cast<std::size_t>(n)];
+            const int plek = static_cast<int>(toeval() % 60);
+            t.links = 91 + 85 * (plek % 10) + static_cast<int>(toeval() % 29) - 14;
+            t.boven = 156 + 85 * (plek / 10) + static_cast<int>(toeval() % 29) - 14;
+            t.breedte = 41 + static_cast<int>(toeval() % 25);
+            t.zichtbaar = toeval() % 3 != 0;
+        }
+        const auto midden = [&](int n, bool x) {
+            const Tegel& t = s.tegels[static_cast<std::size_t>(n)];
+            return x ? 2 * t.links + t.breedte : 2 * t.boven + TegelHoogte;
+        };
+        for (int van = 1; van <= AantalKleuren; ++van) {
+            for (Richting r : {Richting::Links, Richting::Rechts, Richting::Omhoog, Richting::Omlaag}) {
+                const bool x = r == Richting::Links || r == Richting::Rechts;
+                const int teken = r == Richting::Rechts || r == Richting::Omlaag ? 1 : -1;
+                bool ergens = false;
+                for (int n = 1; n <= AantalKleuren; ++n)
+                    ergens |= n != van && s.tegels[static_cast<std::size_t>(n)].zichtbaar
+                              && teken * (midden(n, x) - midden(van, x)) > 0;
+                const int naar = BuurTegel(s, van, r);
+                QCOMPARE(naar != 0, ergens);
+                if (naar != 0) {
+                    QVERIFY(s.tegels[static_cast<std::size_t>(naar)].zichtbaar);
+                    QVERIFY(teken * (midden(naar, x) - midden(van, x)) > 0);
+                }
+            }
+        }
+        const int eerste = TegelBijMidden(s);
+        QVERIFY(eerste == 0 || s.tegels[static_cast<std::size_t>(eerste)].zichtbaar);
+    }
+}
+
+QTEST_APPLESS_MAIN(TestToetsenbord)
+#include "test_toetsenbord.moc"
