@@ -3,8 +3,10 @@
 # The sourcing script sets, before it calls these:
 #   naam   its own name, for its messages ("opstart", "klik");
 #   repo   the repository the script lives in.
-# start_work sets work, xvfb_pid and watcher_pid; start_xvfb sets display and xvfb_pid; the
-# script sets watcher_pid while its watcher runs.
+# start_work sets work and watcher_pid; the script sets watcher_pid while its watcher runs.
+# A watcher runs on a private X server of its own: "$harness_dir/with-xvfb" WATCHER...
+
+. "$repo/harness/harness.sh"
 
 # find_program [PROGRAM]: sets $program to PROGRAM, or else to the trainer in the build folder,
 # as an absolute path, so it still holds once the run has changed to its own working folder.
@@ -25,62 +27,24 @@ need_tools() {
   /usr/bin/python3 -c "import $module" 2>/dev/null || { echo "$naam: python3-xlib missing (scripts/install-deps)" >&2; exit 2; }
 }
 
-# start_work [AT_END]: makes the folder $work, with run/ for XDG_RUNTIME_DIR and cwd/ as the
-# program's empty working folder, and sees that the watcher, Xvfb and that folder go however
-# the script ends. AT_END, a command, is run first at that end.
+# start_work: makes the folder $work, with run/ for XDG_RUNTIME_DIR and cwd/ as the program's
+# empty working folder, and sees that the watcher and that folder go however the script ends.
 start_work() {
-  at_end=${1:-}
   work=$(mktemp -d "${TMPDIR:-/tmp}/tintavo-$naam.XXXXXX")
   mkdir -m 0700 "$work/run"
   mkdir "$work/cwd"
-  xvfb_pid=""
   watcher_pid=""
   trap finish_work EXIT
   trap 'exit 130' INT
   trap 'exit 143' TERM
 }
 
+# The watcher stops what it started itself, and with-xvfb its server.
 finish_work() {
   local rc=$?
-  [ -z "$at_end" ] || "$at_end"
-  stop_run
+  stop_child "$watcher_pid"
   rm -rf "$work"
   return $rc
-}
-
-# Stops the watcher, which stops what it started itself, and then Xvfb.
-stop_run() {
-  end_process "$watcher_pid"
-  watcher_pid=""
-  end_process "$xvfb_pid"
-  xvfb_pid=""
-}
-
-# end_process PID: stops the child PID, when there is one and it still runs, and waits for it.
-end_process() {
-  if [ -n "$1" ] && kill -0 "$1" 2>/dev/null; then
-    kill "$1" 2>/dev/null || true
-    wait "$1" 2>/dev/null || true
-  fi
-}
-
-# Starts a private Xvfb (1280 x 800 x 24, no TCP) on a display number of its own choosing;
-# sets $display and $xvfb_pid.
-start_xvfb() {
-  local fd_file=$work/display
-  : >"$fd_file"
-  Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -wr 3>"$fd_file" 2>"$work/xvfb.log" &
-  xvfb_pid=$!
-  local deadline=$((SECONDS + 10))
-  until grep -qx '[0-9]\+' "$fd_file"; do
-    if ! kill -0 "$xvfb_pid" 2>/dev/null || [ $SECONDS -ge $deadline ]; then
-      echo "$naam: Xvfb did not start:" >&2
-      cat "$work/xvfb.log" >&2
-      exit 1
-    fi
-    sleep 0.01
-  done
-  display=:$(tr -d '\n' <"$fd_file")
 }
 
 # summary FILE KEY LABEL LABEL_WIDTH NUMBER_WIDTH SCALE UNIT [COUNTED]

@@ -44,7 +44,9 @@ from Xlib.ext import xtest
 
 # This script runs from the source tree: leave no __pycache__ there.
 sys.dont_write_bytecode = True
-from xvenster import pixel, stop, wait_for_window  # noqa: E402
+sys.path.append(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "harness"))
+from harness import stop  # noqa: E402
+from xvenster import pixel, wait_for_window  # noqa: E402
 
 RATE = 44100
 TITEL2 = (326, 137, 352, 48)  # x, y, width, height in client coordinates

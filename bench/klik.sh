@@ -48,39 +48,14 @@ find_program "$program"
 need_tools Xlib.ext.xtest Xvfb parec pactl /usr/bin/python3
 
 # The sound has to be recorded, so the run itself lives inside a private sound server, as a
-# second klik.sh. met-geluidserver only stops once its command has ended, so a stop of this
-# one is passed on to the inner run, whose process id it leaves in a file made here.
-if [ -z "${KLIK_INNER_PID_FILE:-}" ]; then
-  pid_file=$(mktemp "${TMPDIR:-/tmp}/tintavo-klik-pid.XXXXXX")
-  server_pid=""
-  stop_inner() {
-    local rc=$? inner
-    if [ -n "$server_pid" ] && kill -0 "$server_pid" 2>/dev/null; then
-      inner=$(cat "$pid_file" 2>/dev/null || true)
-      [ -z "$inner" ] || kill "$inner" 2>/dev/null || true
-      wait "$server_pid" 2>/dev/null || true
-    fi
-    rm -f "$pid_file"
-    return $rc
-  }
-  trap stop_inner EXIT
-  trap 'exit 130' INT
-  trap 'exit 143' TERM
-  KLIK_INNER_PID_FILE=$pid_file "$repo/scripts/met-geluidserver" \
-    "$0" -n "$clicks" -t "$timeout" -l "$level" "$program" &
-  server_pid=$!
-  status=0
-  wait "$server_pid" || status=$?
-  exit $status
+# second klik.sh; met-geluidserver passes a stop on to it.
+if [ -z "${KLIK_IN_SOUND:-}" ]; then
+  export KLIK_IN_SOUND=1
+  exec "$repo/scripts/met-geluidserver" "$0" -n "$clicks" -t "$timeout" -l "$level" "$program"
 fi
 [ -n "${PULSE_SERVER:-}" ] || { echo "klik: no sound server" >&2; exit 2; }
-echo $$ >"$KLIK_INNER_PID_FILE"
 
-clear_pid_file() {
-  : >"$KLIK_INNER_PID_FILE"   # this process id is no longer ours to stop
-}
-start_work clear_pid_file
-start_xvfb
+start_work
 
 echo "program: $program"
 echo "clicks: $clicks, display 1280x800x24 on Xvfb, QT_QPA_PLATFORM=xcb, sound server: $PULSE_SERVER"
@@ -89,15 +64,15 @@ echo "as parec --latency-msec=10 delivers it: parec's own latency and the quiet 
 echo "the recording itself are part of that figure."
 (
   cd "$work/cwd"
-  DISPLAY=$display QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$work/run \
-    exec /usr/bin/python3 "$here/klik.py" --clicks "$clicks" --timeout "$timeout" \
-      --threshold "$level" --results "$work/results" "$program"
+  QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$work/run \
+    exec "$harness_dir/with-xvfb" --white-root /usr/bin/python3 "$here/klik.py" \
+      --clicks "$clicks" --timeout "$timeout" --threshold "$level" --results "$work/results" \
+      "$program"
 ) &
 watcher_pid=$!
 status=0
 wait "$watcher_pid" || status=$?
 watcher_pid=""
-stop_run
 [ "$status" -le 128 ] || exit "$status"   # stopped from outside
 [ "$status" = 0 ] || { echo "klik: the run failed" >&2; exit 1; }
 

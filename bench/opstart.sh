@@ -65,12 +65,12 @@ echo "program: $program"
 echo "runs: $runs, display 1280x800x24 on Xvfb, QT_QPA_PLATFORM=xcb, sound server: ${PULSE_SERVER:-none}"
 : >"$work/results"
 for ((i = 1; i <= runs; i++)); do
-  start_xvfb
+  # A white root window: the black probe cannot be met before the board is painted.
   (
     cd "$work/cwd"
-    DISPLAY=$display QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$work/run \
-      exec /usr/bin/python3 "$here/first_frame.py" --timeout "$timeout" --idle "$idle" \
-        "${probe_args[@]}" "$program"
+    QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$work/run \
+      exec "$harness_dir/with-xvfb" --white-root /usr/bin/python3 "$here/first_frame.py" \
+        --timeout "$timeout" --idle "$idle" "${probe_args[@]}" "$program"
   ) >"$work/run.out" &
   watcher_pid=$!
   if wait "$watcher_pid"; then
@@ -82,7 +82,6 @@ for ((i = 1; i <= runs; i++)); do
     watcher_pid=""
     echo "run $i: failed" >&2
   fi
-  stop_run
 done
 
 [ -s "$work/results" ] || { echo "opstart: no run succeeded" >&2; exit 1; }

@@ -1,7 +1,6 @@
 """X helpers the benchmark watchers share: waiting for the program's window, a window's
-title, one pixel of it, and the stop of a process they started."""
+title and one pixel of it."""
 
-import subprocess
 import sys
 import time
 
@@ -57,14 +56,3 @@ def pixel(win, x, y):
         return None
     # 24- and 32-bit ZPixmaps on this server: one pixel is blue, green, red (, pad).
     return (data[2] << 16) | (data[1] << 8) | data[0]
-
-
-def stop(proc):
-    """Ends proc: politely first, then for good if it has not gone within 3 s."""
-    if proc.poll() is None:
-        proc.terminate()
-        try:
-            proc.wait(timeout=3)
-        except subprocess.TimeoutExpired:
-            proc.kill()
-            proc.wait()

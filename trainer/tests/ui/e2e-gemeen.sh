@@ -1,12 +1,18 @@
-# Shared by the end-to-end scripts (sourced, not run): a scratch folder, a private Xvfb, the
-# real tintavo in it, and clean-up however the script ends.  There is no window manager, so
-# the window's geometry is its client area and nothing but the program itself places it.
+# Shared by the end-to-end scripts (sourced after their check for the tools, not run): a
+# private Xvfb, a scratch folder, the real tintavo on that display, and clean-up however the
+# script ends.  There is no window manager, so the window's geometry is its client area and
+# nothing but the program itself places it.
+
+source "$(dirname "${BASH_SOURCE[0]}")/../../../harness/harness.sh"
+# A display of our own: the script runs itself once more under with-xvfb, which stops the
+# server when the script ends.  Sourced without arguments, "$@" are still the script's own.
+on_private_display || exec "$harness_dir/with-xvfb" bash "$0" "$@"
 
 werk=$(mktemp -d)
-achtergrond=()   # processes to stop at the end
+achtergrond=()   # processes to stop at the end, the last started first
 opruimen() {
-  for pid in "${achtergrond[@]}"; do kill "$pid" 2>/dev/null || true; done
-  wait 2>/dev/null || true
+  local i
+  for ((i = ${#achtergrond[@]} - 1; i >= 0; i--)); do stop_child "${achtergrond[i]}"; done
   rm -rf "$werk"
 }
 trap opruimen EXIT
@@ -25,14 +31,6 @@ wacht_tot() {
     ((SECONDS < tot)) || return 1
     sleep 0.05
   done
-}
-
-# A display of our own: Xvfb picks a free number and writes it once it accepts clients.
-start_xvfb() {
-  Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$werk/display" >"$werk/xvfb.log" 2>&1 &
-  achtergrond+=($!)
-  wacht_tot 20 test -s "$werk/display" || fout "Xvfb did not start"
-  export DISPLAY=":$(head -n1 "$werk/display")"
 }
 
 # start_tintavo <program> [VAR=value...]: runs it in the empty scratch folder, as from the

@@ -34,6 +34,11 @@ import time
 from aiosmtpd.controller import Controller
 from Xlib import X, display
 
+# The harness is imported from the source tree: leave no __pycache__ there.
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "harness"))
+import harness  # noqa: E402
+
 SCHERM_B, SCHERM_H = 1280, 800
 VENSTER_B, VENSTER_H = 1002, 707
 RATE = 44100
@@ -148,8 +153,7 @@ class Opname:
         wacht(lambda: self.stil_gedurende(0.3), "silence on the sink")
 
     def stop(self):
-        self.proces.terminate()
-        self.proces.wait()
+        harness.stop(self.proces)
 
 
 class Relay:
@@ -180,18 +184,20 @@ class Gebruiker:
 
     def __init__(self, args, werk):
         self.args, self.werk = args, werk
-        self.achtergrond = []
-        leesbaar, schrijfbaar = os.pipe()
-        xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(schrijfbaar), "-screen", "0", f"{SCHERM_B}x{SCHERM_H}x24",
-             "-nolisten", "tcp"], pass_fds=[schrijfbaar], stderr=subprocess.DEVNULL)
-        self.achtergrond.append(xvfb)
-        os.close(schrijfbaar)
-        with os.fdopen(leesbaar) as f:
-            nummer = f.readline().strip()
-        if not nummer:
-            raise Fout("Xvfb did not start")
-        os.environ["DISPLAY"] = f":{nummer}"
+        self.programma, self.log = None, None
+        try:
+            self.xvfb = harness.Xvfb(screen=f"{SCHERM_B}x{SCHERM_H}x24")
+        except RuntimeError as fout:
+            raise Fout(str(fout)) from None
+        # Whatever goes wrong from here on, the server and the program do not outlive the test.
+        try:
+            self.start(args.programma, werk)
+        except BaseException:
+            self.stop()
+            raise
+
+    def start(self, programma, werk):
+        os.environ["DISPLAY"] = self.xvfb.display
         self.x = display.Display()
         self.root = self.x.screen().root
 
@@ -201,9 +207,8 @@ class Gebruiker:
         os.mkdir(programma_map)
         self.log = open(os.path.join(werk, "tintavo.log"), "wb")
         self.programma = subprocess.Popen(
-            [args.programma], cwd=programma_map, stdout=self.log, stderr=subprocess.STDOUT,
+            [programma], cwd=programma_map, stdout=self.log, stderr=subprocess.STDOUT,
             env=dict(os.environ, QT_QPA_PLATFORM="xcb"))
-        self.achtergrond.append(self.programma)
         uit = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^Tintavo$"],
                              capture_output=True, text=True, timeout=30, check=False).stdout.split()
         if not uit:
@@ -216,15 +221,11 @@ class Gebruiker:
         self.breed, self.hoog = int(geo["WIDTH"]), int(geo["HEIGHT"])
 
     def stop(self):
-        for proces in reversed(self.achtergrond):
-            if proces.poll() is None:
-                proces.terminate()
-                try:
-                    proces.wait(timeout=5)
-                except subprocess.TimeoutExpired:
-                    proces.kill()
-                    proces.wait()
-        self.log.close()
+        if self.programma is not None:
+            harness.stop(self.programma)
+        self.xvfb.stop()
+        if self.log is not None:
+            self.log.close()
 
     # Hands.
     def xdotool(self, *args):

@@ -14,7 +14,6 @@ done
 [ -n "${PULSE_SERVER:-}" ] || { echo "FAIL: run me under scripts/met-geluidserver"; exit 1; }
 
 source "$(dirname "$0")/e2e-gemeen.sh"
-start_xvfb
 
 # Everything the sink plays, as 16-bit mono samples at 44.1 kHz.
 parec --latency-msec=10 -d tintavo_null.monitor --raw --format=s16le --channels=1 --rate=44100 \

@@ -12,7 +12,6 @@ for nodig in Xvfb xdotool import convert; do
 done
 
 source "$(dirname "$0")/e2e-gemeen.sh"
-start_xvfb
 # No recordings in the scratch folder and no sound server of anybody else: every sound is
 # silent here (e2e_geluid listens).
 start_tintavo "$programma" XDG_RUNTIME_DIR="$werk" PULSE_SERVER="unix:$werk/geen-geluidserver"
