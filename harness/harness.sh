@@ -14,7 +14,9 @@ stop_child() {
   local pid
   for pid in "$@"; do
     [ -n "$pid" ] || continue
-    /usr/bin/python3 "$harness_dir/harness.py" stop "$pid" || true
+    # Should the helper itself fail, the child is killed outright rather than waited for
+    # without end.
+    /usr/bin/python3 "$harness_dir/harness.py" stop "$pid" || kill -KILL "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
   done
 }
