@@ -131,8 +131,10 @@ class Xvfb:
             ready, _, _ = select.select([numbers], [], [], timeout)
             number = numbers.readline().strip() if ready else ""
         if not number.isdigit() or not _answers(number, deadline):
-            self.stop()
-            raise RuntimeError(f"Xvfb did not start:\n{self.log()}")
+            stop(self.proc)
+            said = self.log()
+            self._log.close()
+            raise RuntimeError(f"Xvfb did not start:\n{said}")
         self.display = f":{number}"
 
     def log(self):
