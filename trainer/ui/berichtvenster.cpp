@@ -1,17 +1,16 @@
 #include "berichtvenster.h"
 
-#include "form1.h"
-
+#include <QApplication>
 #include <QMessageBox>
 
 namespace tintavo {
 
 void Berichtvenster::Toon(const std::string& tekst)
 {
-    if (m_venster)
-        m_venster->WerkBij();
+    if (m_voorTonen)
+        m_voorTonen();
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("tintavo"), QString::fromStdString(tekst),
-                    QMessageBox::Ok, m_venster);
+                    QMessageBox::Ok, QApplication::activeWindow());
     box.exec();
 }
 

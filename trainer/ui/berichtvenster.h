@@ -3,20 +3,21 @@
 
 #include "poorten.h"
 
-namespace tintavo {
+#include <functional>
 
-class TForm1;
+namespace tintavo {
 
 class Berichtvenster final : public Melding {
 public:
-    // The window the box belongs to; it is brought up to date before the box opens, so the
-    // box stands over the window as the handler has left it so far.
-    void ZetVenster(TForm1* venster) { m_venster = venster; }
+    // Runs each time before the box opens; the program brings its window up to date there, so
+    // the box stands over the window as the handler has left it so far.
+    void ZetVoorTonen(std::function<void()> voorTonen) { m_voorTonen = std::move(voorTonen); }
 
+    // The box belongs to the active window, when there is one.
     void Toon(const std::string& tekst) override;
 
 private:
-    TForm1* m_venster = nullptr;
+    std::function<void()> m_voorTonen;
 };
 
 } // namespace tintavo

@@ -175,10 +175,8 @@ std::size_t Index(Optie o)
 
 // [SECTION] Building the window ------------------------------------------------------------------
 
-TForm1::TForm1(Toeval& toeval, Geluid& geluid, Post& post, Melding& melding, Auteur auteur,
-               std::function<std::uint64_t()> klok, QWidget* ouder)
-    : QWidget(ouder, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      m_trainer(toeval, geluid, post, melding, std::move(auteur), std::move(klok))
+TForm1::TForm1(Trainer& trainer, QWidget* ouder)
+    : QWidget(ouder, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_trainer(trainer)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Tintavo"));
@@ -203,13 +201,14 @@ TForm1::TForm1(Toeval& toeval, Geluid& geluid, Post& post, Melding& melding, Aut
 
 TForm1::~TForm1()
 {
-    // The controls go first, while the trainer still lives: a control that dies with the
-    // focus makes Qt report a focus change, and no event may reach a handler of a half
-    // destroyed window.
+    // The controls die after this body, with the QWidget beneath.  A control that dies with
+    // the focus makes Qt report a focus change, and a dying text box may report its text gone:
+    // neither may reach a handler of a window that is half destroyed, so everything that
+    // leads to one is cut first.
     disconnect(m_focusVerbinding);
-    const auto kinderen = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-    for (QWidget* kind : kinderen)
-        delete kind;
+    const auto bronnen = findChildren<QObject*>();
+    for (QObject* bron : bronnen)
+        bron->disconnect(this);
 }
 
 void TForm1::MaakBord()
@@ -396,6 +395,10 @@ template <typename... P, typename... A> void TForm1::Handel(void (Trainer::*hand
         MeldFout(fout);
     }
     WerkBij();
+    // STOP: the loop ends as soon as it takes up the request, without a question, once the
+    // window shows what the handler left.
+    if (m_trainer.scherm().afsluiten)
+        QCoreApplication::exit(0);
 }
 
 template <typename Bron, typename Signaal>
@@ -630,10 +633,6 @@ void TForm1::WerkBij()
         m_emailBericht->setPlainText(bericht);
     }
     ZetZichtbaar(m_emailPaneel, s.emailPaneelZichtbaar);
-
-    // STOP: the loop ends as soon as it takes up the request, without a question.
-    if (s.afsluiten)
-        QCoreApplication::exit(0);
 }
 
 } // namespace tintavo

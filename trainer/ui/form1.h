@@ -1,12 +1,15 @@
 // The trainer's one window, Form1.
 //
-// How it works: the window owns the Trainer, which holds every rule and the screen model
-// (Scherm).  The window lays out the controls once, then for each Qt event calls exactly one
-// handler of the Trainer and renders scherm() again (WerkBij).  It keeps no state of its own
-// beyond the widgets, so what the window shows is always what the model says.  The controls
-// carry their layout names as object names (Shape7, MenuKnopLuisteren, ...).
+// How the classes fit: main builds the ports (sound, mail, message box, generator, clock),
+// then the Trainer, then this window, which borrows the Trainer for its whole life.  The
+// Trainer holds every rule and the screen model (Scherm); the window lays out the controls
+// once (Vormtegel for the tiles, Afbeelding for the pictures, Klikvanger for clicks on panels
+// and text pages), then for each Qt event calls exactly one handler of the Trainer and renders
+// scherm() again (WerkBij).  It keeps no state of its own
+// beyond the widgets, so what the window shows is always what the model says.  Each control
+// carries its name as its object name (Shape7, MenuKnopLuisteren, ...).
 //
-// Where Qt and the original toolkit differ, the window bridges it here:
+// What the window does beyond drawing the model:
 //   - stacking: controls are created in their stacking order, lowest first (tiles, "?",
 //     smileys, stars, then titles, the bar, STOP and the panels);
 //   - the window's own mouse move counts only over its bare background;
@@ -14,19 +17,16 @@
 //   - Escape clicks the first enabled mode button, Enter the help panel's OK;
 //   - the activation steps run once, at the first show, before any input;
 //   - a hidden or disabled control that holds the focus hands it to the window first, so a
-//     key never lands on a control the user cannot see or use.
+//     key never lands on a control the user cannot see or use;
+//   - STOP ends the event loop once the window has drawn what the handler left.
 #pragma once
 
-#include "poorten.h"
 #include "scherm.h"
-#include "toeval.h"
 #include "trainer.h"
 
 #include <QWidget>
 
 #include <array>
-#include <cstdint>
-#include <functional>
 
 class QCheckBox;
 class QGroupBox;
@@ -46,11 +46,9 @@ class TForm1 final : public QWidget {
     Q_OBJECT
 public:
     // Runs the creation steps (FormCreate); the activation steps follow at the first show.
-    TForm1(Toeval& toeval, Geluid& geluid, Post& post, Melding& melding, Auteur auteur,
-           std::function<std::uint64_t()> klok, QWidget* ouder = nullptr);
+    // `trainer` must outlive the window.
+    explicit TForm1(Trainer& trainer, QWidget* ouder = nullptr);
     ~TForm1() override;
-
-    const Trainer& trainer() const { return m_trainer; }
 
     // Renders the screen model into the controls.
     void WerkBij();
@@ -87,7 +85,7 @@ private:
     void ZetIngeschakeld(QWidget* w, bool ingeschakeld);
     void GeefFocusAanVenster(QWidget* w);
 
-    Trainer m_trainer;
+    Trainer& m_trainer;
     bool m_eersteKeerGetoond = true;
     QMetaObject::Connection m_focusVerbinding;
 

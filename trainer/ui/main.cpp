@@ -1,5 +1,6 @@
-// The program entry of tintavo: the application, the real sound, mail and message box, the one
-// window, and the event loop until STOP.
+// The program entry of tintavo: the application; the ports (sound, mail, message box,
+// generator, clock); the Trainer over them; the one window, which borrows the Trainer; and the
+// event loop until STOP.  Each lives until the end of main, the window shortest.
 #include "berichtvenster.h"
 #include "curlpost.h"
 #include "form1.h"
@@ -26,10 +27,11 @@ int main(int argc, char** argv)
             std::chrono::high_resolution_clock::now().time_since_epoch().count());
     };
 
-    tintavo::TForm1 form1(
+    tintavo::Trainer trainer(
         toeval, geluid, post, melding,
         tintavo::Auteur{tintavo::instellingen::AuteurAdres, tintavo::instellingen::AuteurNaam}, klok);
-    melding.ZetVenster(&form1);
+    tintavo::TForm1 form1(trainer);
+    melding.ZetVoorTonen([&form1] { form1.WerkBij(); });
     form1.show();
     return toepassing.exec();
 }

@@ -13,8 +13,8 @@ inline QColor QtKleur(Kleur k)
                   static_cast<int>((k >> 16) & 0xFFu));
 }
 
-// A font size in points as pixels at the layout's 96 dots per inch, rounded (8 pt is 11 px,
-// 12 pt is 16 px), so that the window looks the same on any screen.
+// A font size in points as pixels, rounded (8 pt is 11 px, 12 pt is 16 px): the window is
+// designed at 96 dots per inch, and counting in pixels keeps it the same on any screen.
 inline constexpr int PuntenNaarPixels(int punten)
 {
     return (punten * 96 + 36) / 72;

@@ -8,13 +8,13 @@
 
 namespace tintavo {
 
-// The layout asks for "Arial Unicode MS", which Linux desktops lack; Liberation Sans has the
-// same metrics as Arial, and DejaVu Sans is there almost everywhere.  Fonts are always given
-// in pixels, so these stand in at the same heights.
+// The window's design font is Arial Unicode MS, which Linux desktops lack; Liberation Sans
+// has the same metrics as Arial, and DejaVu Sans is there almost everywhere.  Fonts are always
+// given in pixels, so these stand in at the same heights.
 inline constexpr const char* VensterLetter = "Arial Unicode MS";
 void ZetLettertypen();
 
-// A font of the layout: face VensterLetter, `pixels` high.
+// A font of the window's design: face VensterLetter, `pixels` high.
 QFont Letter(int pixels, bool vet = false);
 
 // The error box for an error that escaped a handler: caption "tintavo", the error's text,

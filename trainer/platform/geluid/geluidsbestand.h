@@ -16,7 +16,7 @@ inline constexpr int LangsteKlankSeconden = 30;
 // The file called `bestand` in the first of `mappen` that has one, as a path; empty when none
 // has.  A relative folder counts from the current directory at the time of the call.  Within a
 // folder the exact name wins, else a name that differs only in case, as recordings copied from
-// Windows may ("rood.wav", "ROOD.WAV").  Only regular files count, not folders.
+// a file system that ignores case may ("rood.wav", "ROOD.WAV").  Only regular files count, not folders.
 QString ZoekGeluid(const QString& bestand, const QStringList& mappen);
 
 // A decoded sound, ready for an audio sink of `formaat`.

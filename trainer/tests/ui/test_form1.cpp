@@ -120,6 +120,8 @@ private Q_SLOTS:
     void activeringGebeurtEenmaal();
     void foutInHandlerToontFoutvensterEnGaatDoor();
     void stopBeeindigtDeLus();
+    void vensterWegLaatTrainerZoalsHijWas_data();
+    void vensterWegLaatTrainerZoalsHijWas();
 
 private:
     std::unique_ptr<Opstelling> o;
@@ -181,7 +183,7 @@ void TestForm1::eersteBeeld()
 
     // The bare background shows the light face colour.
     QCOMPARE(o->Pixel({30, 690}).rgb(), QApplication::palette().color(QPalette::Midlight).rgb());
-    QCOMPARE(v.trainer().toestand().Leerproces, 1); // the activation steps have run
+    QCOMPARE(o->trainer.toestand().Leerproces, 1); // the activation steps have run
 }
 
 void TestForm1::indeling_data()
@@ -309,7 +311,7 @@ void TestForm1::drukOpTegelOfSmiley()
     // A right answer in point mode leaves the smiley on the tile; it stays in listen mode.
     o->Klik(QStringLiteral("MenuKnopAanwijzen"));
     o->Klik(QStringLiteral("KiesKnop"));
-    const Kleur gezocht = o->venster.trainer().toestand().GezochteKleur;
+    const Kleur gezocht = o->trainer.toestand().GezochteKleur;
     const int nummer = KleurnummerVanWaarde(gezocht);
     QVERIFY(nummer >= 1);
     const QString tegel = QStringLiteral("Shape%1").arg(ThuisTegel(nummer));
@@ -362,14 +364,14 @@ void TestForm1::zwevenKadertEnAchtergrondWist()
     // smiley; the background takes both away.
     o->Klik(QStringLiteral("MenuKnopAanwijzen"));
     o->Klik(QStringLiteral("KiesKnop"));
-    const int tegel = ThuisTegel(KleurnummerVanWaarde(o->venster.trainer().toestand().GezochteKleur));
+    const int tegel = ThuisTegel(KleurnummerVanWaarde(o->trainer.toestand().GezochteKleur));
     const int ander = tegel == 7 ? 8 : 7; // a wrong answer
     o->Klik(ThuisPlaats(ander) + QPoint(3, 3));
     QVERIFY(o->Zichtbaar(QStringLiteral("Fout")));
     o->Beweeg({30, 690});
     QVERIFY(!o->Zichtbaar(QStringLiteral("Fout")));
     o->Klik(QStringLiteral("KiesKnop"));
-    const Kleur gezocht = o->venster.trainer().toestand().GezochteKleur;
+    const Kleur gezocht = o->trainer.toestand().GezochteKleur;
     const int goed = ThuisTegel(KleurnummerVanWaarde(gezocht));
     o->Klik(ThuisPlaats(goed) + QPoint(3, 3));
     QVERIFY(o->Zichtbaar(QStringLiteral("Goed")));
@@ -714,7 +716,7 @@ void TestForm1::activeringGebeurtEenmaal()
 {
     o->Klik(QStringLiteral("MenuKnopOefening2"));
     o->Klik(QStringLiteral("MenuKnopGeluid"));
-    const auto plaatsen = o->venster.trainer().toestand().Posities;
+    const auto plaatsen = o->trainer.toestand().Posities;
     std::vector<QRect> tegels;
     for (int t = 1; t <= AantalKleuren; ++t)
         tegels.push_back(o->Bediening(QStringLiteral("Shape%1").arg(t))->geometry());
@@ -734,12 +736,12 @@ void TestForm1::activeringGebeurtEenmaal()
 
     QVERIFY(IsActief(*o, "MenuKnopOefening2"));
     QVERIFY(o->Zichtbaar(QStringLiteral("MenuKnopGeenGeluid")));
-    QCOMPARE(o->venster.trainer().toestand().Leerproces, 4);
-    QVERIFY(!o->venster.trainer().toestand().GeluidAan);
+    QCOMPARE(o->trainer.toestand().Leerproces, 4);
+    QVERIFY(!o->trainer.toestand().GeluidAan);
     for (int p = 1; p <= 60; ++p) {
-        QCOMPARE(o->venster.trainer().toestand().Posities[static_cast<std::size_t>(p)].X,
+        QCOMPARE(o->trainer.toestand().Posities[static_cast<std::size_t>(p)].X,
                  plaatsen[static_cast<std::size_t>(p)].X);
-        QCOMPARE(o->venster.trainer().toestand().Posities[static_cast<std::size_t>(p)].Y,
+        QCOMPARE(o->trainer.toestand().Posities[static_cast<std::size_t>(p)].Y,
                  plaatsen[static_cast<std::size_t>(p)].Y);
     }
     for (int t = 1; t <= AantalKleuren; ++t)
@@ -770,6 +772,38 @@ void TestForm1::stopBeeindigtDeLus()
 {
     o->Klik(QStringLiteral("Help")); // STOP works with a panel open too
     QCOMPARE(LusNa([this] { o->Klik(QStringLiteral("BitBtn1")); }), 0);
+}
+
+void TestForm1::vensterWegLaatTrainerZoalsHijWas_data()
+{
+    QTest::addColumn<QString>("paneel");
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("focus op een optievakje")
+        << QStringLiteral("MenuKnopKleuren") << QStringLiteral("CheckBoxRood");
+    QTest::newRow("focus in het getypte bericht")
+        << QStringLiteral("Image1") << QStringLiteral("EmailBericht");
+}
+
+void TestForm1::vensterWegLaatTrainerZoalsHijWas()
+{
+    // The trainer outlives its window: the controls dying with the window, the one with the
+    // focus among them, run no handler and take nothing from the trainer's screen model.
+    QFETCH(QString, paneel);
+    QFETCH(QString, focus);
+    o->Klik(paneel);
+    o->Klik(focus);
+    if (focus == QLatin1String("EmailBericht"))
+        o->Typ(QStringLiteral("Tot ziens"));
+    QCOMPARE(QApplication::focusWidget(), o->Bediening(focus));
+    const Scherm voor = o->trainer.scherm();
+    QVERIFY(voor.kleurenkeuzePaneelZichtbaar || voor.emailPaneelZichtbaar);
+
+    o->VensterWeg();
+    const Scherm& na = o->trainer.scherm();
+    QCOMPARE(na.kleurenkeuzePaneelZichtbaar, voor.kleurenkeuzePaneelZichtbaar);
+    QCOMPARE(na.emailPaneelZichtbaar, voor.emailPaneelZichtbaar);
+    QCOMPARE(na.emailBericht, voor.emailBericht);
+    QVERIFY(na.opties == voor.opties);
 }
 
 int main(int argc, char** argv)

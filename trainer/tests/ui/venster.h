@@ -17,6 +17,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 namespace tintavo::test {
@@ -38,11 +39,23 @@ struct Opstelling {
     FakePost post;
     Berichtvenster melding;
     MersenneToeval toeval;
-    TForm1 venster{toeval, geluid, post, melding, Auteur{"auteur@tintavo.example", "Tintavo-team"}, [] {
-                       return std::uint64_t{20240501};
-                   }};
+    Trainer trainer{toeval, geluid, post, melding, Auteur{"auteur@tintavo.example", "Tintavo-team"}, [] {
+                        return std::uint64_t{20240501};
+                    }};
+    std::optional<TForm1> vensterPlek;
+    TForm1& venster = vensterPlek.emplace(trainer);
 
-    Opstelling() { melding.ZetVenster(&venster); }
+    Opstelling()
+    {
+        melding.ZetVoorTonen([this] { venster.WerkBij(); });
+    }
+
+    // Takes the window down before the trainer; `venster` is gone after it.
+    void VensterWeg()
+    {
+        melding.ZetVoorTonen({});
+        vensterPlek.reset();
+    }
 
     template <typename W = QWidget> W* Bediening(const QString& naam) const
     {

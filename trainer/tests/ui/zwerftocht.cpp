@@ -316,9 +316,11 @@ class Wandeling {
 public:
     explicit Wandeling(std::uint64_t zaad)
         : relay(QStringLiteral("grillig:%1").arg(zaad)), post("127.0.0.1", relay.Poort(), 5s, 30s),
-          venster(toeval, geluid, post, melding, Auteur{AuteurAdres, "Tintavo-team"}, [zaad] { return zaad; })
+          trainer(toeval, geluid, post, melding, Auteur{AuteurAdres, "Tintavo-team"},
+                  [zaad] { return zaad; }),
+          venster(trainer)
     {
-        melding.ZetVenster(&venster);
+        melding.ZetVoorTonen([this] { venster.WerkBij(); });
         muis.Zaai(zaad ^ 0x9E3779B97F4A7C15ull);
         for (int t = 1; t <= AantalKleuren; ++t) {
             m_tegels[static_cast<std::size_t>(t)] = Zoek<Vormtegel>(QStringLiteral("Shape%1").arg(t));
@@ -346,6 +348,7 @@ public:
     MersenneToeval toeval;
     ProefRelay relay;
     CurlPost post;
+    Trainer trainer;
     TForm1 venster;
     MersenneToeval muis; // the hands
     Tellers tel;
@@ -499,8 +502,8 @@ Beeld Wandeling::Kijk() const
 
 QPoint Wandeling::Doelpunt(const Beeld& nu)
 {
-    const Toestand& t = venster.trainer().toestand();
-    const Scherm& s = venster.trainer().scherm();
+    const Toestand& t = trainer.toestand();
+    const Scherm& s = trainer.scherm();
     const bool vraag = (nu.modus == Aanwijzen || nu.modus == Oefening1) && !nu.kiesKnop;
     // A child who knows the colour: the tiles that answer right, or that earn a star.
     std::vector<int> slim;
@@ -708,7 +711,7 @@ Gebaar Wandeling::Kies(std::uint64_t n, const Beeld& nu)
 
 QString Wandeling::Altijd(const Beeld& b) const
 {
-    const Toestand& t = venster.trainer().toestand();
+    const Toestand& t = trainer.toestand();
     // The option rules.
     if (std::none_of(b.vinkjes.begin(), b.vinkjes.begin() + AantalFamilies, [](bool v) { return v; }))
         return QStringLiteral("no family box is checked");
