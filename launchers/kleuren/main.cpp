@@ -1,5 +1,5 @@
 // kleuren: starts the colour trainer Tintavo and ends.
-#include "paden.h"
+#include "trainerzoeken.h"
 #include "unit2.h"
 
 #include <QApplication>
@@ -8,7 +8,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("kleuren"));
-    kleuren::TForm1 Form1(QString::fromUtf8(kleuren::paden::Programma));
+    kleuren::TForm1 Form1(kleuren::TrainerVoor(QCoreApplication::applicationDirPath()));
     Form1.show();
     return app.exec();
 }

@@ -8,8 +8,9 @@
 namespace kleuren {
 
 TForm1::TForm1(QString programma, tintavo::Starter starter, QWidget* parent)
-    : QWidget(parent, Qt::Window), Programma(std::move(programma)), Starter(std::move(starter))
+    : QWidget(parent, Qt::Window), m_programma(std::move(programma)), m_starter(std::move(starter))
 {
+    setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Form1"));
     setGeometry(192, 124, 1142, 656);
 }
@@ -17,8 +18,8 @@ TForm1::TForm1(QString programma, tintavo::Starter starter, QWidget* parent)
 void TForm1::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (!Geactiveerd) {
-        Geactiveerd = true;
+    if (!m_geactiveerd) {
+        m_geactiveerd = true;
         QMetaObject::invokeMethod(this, &TForm1::FormActivate, Qt::QueuedConnection);
     }
 }
@@ -27,8 +28,8 @@ void TForm1::FormActivate()
 {
     // A trainer that cannot be started gets no window of kleuren's own: one
     // line for whoever looks at the terminal, and kleuren ends as always.
-    if (!Starter(Programma))
-        std::fprintf(stderr, "kleuren: %s kon niet gestart worden\n", qPrintable(Programma));
+    if (!m_starter(m_programma))
+        std::fprintf(stderr, "kleuren: %s kon niet gestart worden\n", qPrintable(m_programma));
     close();
 }
 

@@ -1,5 +1,5 @@
-// The window of kleuren: it starts the installed colour trainer and closes at
-// once, so a double click on the desktop copy of kleuren starts Tintavo.
+// The window of kleuren: it starts the colour trainer and closes at once, so a
+// double click on the desktop copy of kleuren starts Tintavo.
 #pragma once
 
 #include "starter.h"
@@ -24,9 +24,9 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    const QString Programma;
-    tintavo::Starter Starter;
-    bool Geactiveerd = false;
+    const QString m_programma;
+    tintavo::Starter m_starter;
+    bool m_geactiveerd = false;
 };
 
 } // namespace kleuren

@@ -1,5 +1,6 @@
 #include "kopieerlauncher.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -8,9 +9,6 @@
 
 #ifdef Q_OS_UNIX
 #include <unistd.h>
-#endif
-#ifdef Q_OS_WIN
-#include <io.h>
 #endif
 
 namespace setup {
@@ -31,10 +29,8 @@ bool NaarSchijf(QFile& bestand)
 {
     if (!bestand.flush())
         return false;
-#if defined(Q_OS_UNIX)
+#ifdef Q_OS_UNIX
     return ::fsync(bestand.handle()) == 0;
-#elif defined(Q_OS_WIN)
-    return ::_commit(bestand.handle()) == 0;
 #else
     return true;
 #endif
@@ -75,14 +71,20 @@ KopieUitkomst KopieerLauncher(const QString& bron, const QString& doel)
     if (!NaarSchijf(tijdelijk) || !tijdelijk.setPermissions(bronBestand.permissions()))
         return KopieUitkomst::KopierenMislukt;
 
-    // QTemporaryFile::rename never replaces an existing file: on Linux the
-    // bytes sit in an unnamed file (O_TMPFILE) that linkat gives its name,
-    // elsewhere a hidden file is moved with renameat2(RENAME_NOREPLACE) or
-    // link and unlink. A target that appeared since the check above is left alone.
+    // QTemporaryFile::rename never replaces an existing file: the bytes sit in
+    // an unnamed file (O_TMPFILE) that linkat gives its name, or, where the file
+    // system has no unnamed files, a hidden file is moved with
+    // renameat2(RENAME_NOREPLACE) or link and unlink. A target that appeared
+    // since the check above is left alone.
     if (!tijdelijk.rename(doel))
         return IsEr(doel) ? KopieUitkomst::DoelBestaatAl : KopieUitkomst::KopierenMislukt;
     tijdelijk.setAutoRemove(false);
     return KopieUitkomst::Gekopieerd;
+}
+
+QString LauncherInInstallatie()
+{
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("kleuren"));
 }
 
 QString LauncherOpBureaublad()

@@ -1,6 +1,5 @@
 // setup: puts the launcher kleuren on the desktop and offers to start Tintavo.
 #include "kopieerlauncher.h"
-#include "paden.h"
 #include "schaal.h"
 #include "unit1.h"
 
@@ -13,10 +12,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     tintavo::schaal::RuimSchaalOp();
     QApplication::setApplicationName(QStringLiteral("setup"));
-    // A target fixed when setup was built wins; otherwise the user's own desktop.
-    const QString doel =
-        *setup::paden::Doel != '\0' ? QString::fromUtf8(setup::paden::Doel) : setup::LauncherOpBureaublad();
-    setup::TForm1 Form1(QString::fromUtf8(setup::paden::Bron), doel);
+    setup::TForm1 Form1(setup::LauncherInInstallatie(), setup::LauncherOpBureaublad());
     Form1.show();
     return app.exec();
 }

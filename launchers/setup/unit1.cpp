@@ -17,7 +17,8 @@ namespace setup {
 
 namespace {
 
-// "MS Sans Serif" is a Windows font; the same height in a sans that is here.
+// setup is drawn in "MS Sans Serif" at the pixel heights of its design; where that face is
+// missing, a sans-serif face that is here stands in at the same heights.
 QFont Lettertype(int pixels, bool vet = false)
 {
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
@@ -28,9 +29,10 @@ QFont Lettertype(int pixels, bool vet = false)
     return font;
 }
 
-QPushButton* Knop(const QString& tekst, const QColor& kleur, int links, QWidget* ouder)
+QPushButton* Knop(const char* naam, const QString& tekst, const QColor& kleur, int links, QWidget* ouder)
 {
     auto* knop = new QPushButton(tekst, ouder);
+    knop->setObjectName(QString::fromLatin1(naam));
     knop->setGeometry(links, 72, 75, 25);
     knop->setFont(Lettertype(11, true));
     QPalette palet = knop->palette();
@@ -43,8 +45,9 @@ QPushButton* Knop(const QString& tekst, const QColor& kleur, int links, QWidget*
 
 TForm1::TForm1(QString bron, QString doel, tintavo::Starter starter, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint),
-      Bron(std::move(bron)), Doel(std::move(doel)), Starter(std::move(starter))
+      m_bron(std::move(bron)), m_doel(std::move(doel)), m_starter(std::move(starter))
 {
+    setObjectName(QStringLiteral("Form1"));
     // No caption text and no caption buttons: only "Ja" and "Neen" end setup.
     setWindowTitle(QString());
     setFixedSize(196, 114);
@@ -52,23 +55,25 @@ TForm1::TForm1(QString bron, QString doel, tintavo::Starter starter, QWidget* pa
     setFont(Lettertype(11));
 
     // The panel's own caption stays visible in the gap between question and buttons.
-    Panel1 = new QLabel(QStringLiteral("Panel1"), this);
-    Panel1->setGeometry(2, 0, 193, 113);
-    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    Panel1->setAlignment(Qt::AlignCenter);
+    m_panel1 = new QLabel(QStringLiteral("Panel1"), this);
+    m_panel1->setObjectName(QStringLiteral("Panel1"));
+    m_panel1->setGeometry(2, 0, 193, 113);
+    m_panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    m_panel1->setAlignment(Qt::AlignCenter);
 
-    Memo1 = new QPlainTextEdit(QStringLiteral("Tintavo nu starten?"), Panel1);
-    Memo1->setGeometry(16, 16, 161, 33);
-    Memo1->setFont(Lettertype(13));
-    Memo1->setReadOnly(true);
-    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_memo1 = new QPlainTextEdit(QStringLiteral("Tintavo nu starten?"), m_panel1);
+    m_memo1->setObjectName(QStringLiteral("Memo1"));
+    m_memo1->setGeometry(16, 16, 161, 33);
+    m_memo1->setFont(Lettertype(13));
+    m_memo1->setReadOnly(true);
+    m_memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
-    BitBtn1 = Knop(QStringLiteral("Ja"), QColor(0x00, 0x80, 0x00), 16, Panel1);
-    BitBtn2 = Knop(QStringLiteral("Neen"), QColor(0xFF, 0x00, 0x00), 104, Panel1);
+    m_bitBtn1 = Knop("BitBtn1", QStringLiteral("Ja"), QColor(0x00, 0x80, 0x00), 16, m_panel1);
+    m_bitBtn2 = Knop("BitBtn2", QStringLiteral("Neen"), QColor(0xFF, 0x00, 0x00), 104, m_panel1);
 
-    connect(BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &TForm1::BitBtn2Click);
+    connect(m_bitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
+    connect(m_bitBtn2, &QPushButton::clicked, this, &TForm1::BitBtn2Click);
 }
 
 void TForm1::showEvent(QShowEvent* event)
@@ -76,18 +81,18 @@ void TForm1::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     // Once per run, after the window is on screen: a message box raised from
     // here then has a window to sit on.
-    if (!Geactiveerd) {
-        Geactiveerd = true;
+    if (!m_geactiveerd) {
+        m_geactiveerd = true;
         QMetaObject::invokeMethod(this, &TForm1::FormActivate, Qt::QueuedConnection);
     }
 }
 
 void TForm1::FormActivate()
 {
-    Memo1->hide();
-    switch (KopieerLauncher(Bron, Doel)) {
+    m_memo1->hide();
+    switch (KopieerLauncher(m_bron, m_doel)) {
     case KopieUitkomst::Gekopieerd:
-        Memo1->show();
+        m_memo1->show();
         break;
     case KopieUitkomst::DoelBestaatAl:
         // A launcher is on the desktop already: it stays as it is, and the
@@ -95,7 +100,7 @@ void TForm1::FormActivate()
         break;
     case KopieUitkomst::BronOntbreekt:
         QMessageBox::information(this, QCoreApplication::applicationName(),
-                                 QStringLiteral("De file ") + Bron + QStringLiteral(" is niet gevonden"));
+                                 QStringLiteral("De file ") + m_bron + QStringLiteral(" is niet gevonden"));
         break;
     case KopieUitkomst::KopierenMislukt:
         // No question then: there would be nothing on the desktop to start.
@@ -108,7 +113,7 @@ void TForm1::FormActivate()
 void TForm1::BitBtn1Click()
 {
     close();
-    Starter(Doel);
+    m_starter(m_doel);
 }
 
 void TForm1::BitBtn2Click()

@@ -6,6 +6,9 @@
 // is no launcher to copy or the copy failed, and nothing more when a launcher
 // is on the desktop already. "Ja" closes the window and starts the desktop
 // copy, "Neen" only closes it; closing the window ends setup.
+//
+// The controls carry their design names as object names (Panel1, Memo1, BitBtn1,
+// BitBtn2), as in the trainer's window.
 #pragma once
 
 #include "starter.h"
@@ -33,19 +36,19 @@ public:
     // "Neen": close.
     void BitBtn2Click();
 
-    QLabel* Panel1;
-    QPlainTextEdit* Memo1;
-    QPushButton* BitBtn1;
-    QPushButton* BitBtn2;
-
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    const QString Bron;
-    const QString Doel;
-    tintavo::Starter Starter;
-    bool Geactiveerd = false;
+    const QString m_bron;
+    const QString m_doel;
+    tintavo::Starter m_starter;
+    bool m_geactiveerd = false;
+
+    QLabel* m_panel1 = nullptr;
+    QPlainTextEdit* m_memo1 = nullptr;
+    QPushButton* m_bitBtn1 = nullptr;
+    QPushButton* m_bitBtn2 = nullptr;
 };
 
 } // namespace setup

@@ -84,6 +84,28 @@ private:
     QTimer Klok;
 };
 
+// A control of setup's window, by its design name.
+template <typename T> T* Deel(const setup::TForm1& form, const char* naam)
+{
+    return form.findChild<T*>(QString::fromLatin1(naam));
+}
+QLabel* Panel1(const setup::TForm1& form)
+{
+    return Deel<QLabel>(form, "Panel1");
+}
+QPlainTextEdit* Memo1(const setup::TForm1& form)
+{
+    return Deel<QPlainTextEdit>(form, "Memo1");
+}
+QPushButton* BitBtn1(const setup::TForm1& form)
+{
+    return Deel<QPushButton>(form, "BitBtn1");
+}
+QPushButton* BitBtn2(const setup::TForm1& form)
+{
+    return Deel<QPushButton>(form, "BitBtn2");
+}
+
 // Shows the window and lets its activation run to the end.
 void Toon(setup::TForm1& form)
 {
@@ -114,27 +136,29 @@ void TstSetup::vensterZietErUitZoalsOntworpen()
     QTemporaryDir leeg;
     setup::TForm1 form(leeg.filePath(QStringLiteral("a")), leeg.filePath(QStringLiteral("b")));
 
+    QVERIFY(Panel1(form) && Memo1(form) && BitBtn1(form) && BitBtn2(form));
+    QCOMPARE(Memo1(form)->parentWidget(), Panel1(form));
     QCOMPARE(form.windowTitle(), QString());
     QCOMPARE(form.size(), QSize(196, 114));
     QCOMPARE(form.minimumSize(), form.maximumSize());
     QVERIFY(form.windowFlags() & Qt::WindowStaysOnTopHint);
     QVERIFY(!(form.windowFlags()
               & (Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint)));
-    QCOMPARE(form.Panel1->text(), QStringLiteral("Panel1"));
-    QCOMPARE(form.Panel1->alignment(), Qt::AlignCenter);
-    QCOMPARE(form.Memo1->toPlainText(), QStringLiteral("Tintavo nu starten?"));
-    QVERIFY(form.Memo1->isReadOnly());
-    QCOMPARE(form.Memo1->font().pixelSize(), 13);
-    QCOMPARE(form.BitBtn1->text(), QStringLiteral("Ja"));
-    QCOMPARE(form.BitBtn2->text(), QStringLiteral("Neen"));
-    QCOMPARE(form.BitBtn1->palette().color(QPalette::ButtonText), QColor(0x00, 0x80, 0x00));
-    QCOMPARE(form.BitBtn2->palette().color(QPalette::ButtonText), QColor(0xFF, 0x00, 0x00));
-    QVERIFY(form.BitBtn1->font().bold());
-    QVERIFY(form.BitBtn2->font().bold());
+    QCOMPARE(Panel1(form)->text(), QStringLiteral("Panel1"));
+    QCOMPARE(Panel1(form)->alignment(), Qt::AlignCenter);
+    QCOMPARE(Memo1(form)->toPlainText(), QStringLiteral("Tintavo nu starten?"));
+    QVERIFY(Memo1(form)->isReadOnly());
+    QCOMPARE(Memo1(form)->font().pixelSize(), 13);
+    QCOMPARE(BitBtn1(form)->text(), QStringLiteral("Ja"));
+    QCOMPARE(BitBtn2(form)->text(), QStringLiteral("Neen"));
+    QCOMPARE(BitBtn1(form)->palette().color(QPalette::ButtonText), QColor(0x00, 0x80, 0x00));
+    QCOMPARE(BitBtn2(form)->palette().color(QPalette::ButtonText), QColor(0xFF, 0x00, 0x00));
+    QVERIFY(BitBtn1(form)->font().bold());
+    QVERIFY(BitBtn2(form)->font().bold());
     // The question sits above the panel's caption, the buttons below it.
-    const int midden = form.Panel1->height() / 2;
-    QVERIFY(form.Memo1->geometry().bottom() < midden - form.fontMetrics().height() / 2);
-    QVERIFY(form.BitBtn1->geometry().top() > midden + form.fontMetrics().height() / 2);
+    const int midden = Panel1(form)->height() / 2;
+    QVERIFY(Memo1(form)->geometry().bottom() < midden - form.fontMetrics().height() / 2);
+    QVERIFY(BitBtn1(form)->geometry().top() > midden + form.fontMetrics().height() / 2);
 }
 
 void TstSetup::kopieIsGelijkMetDezelfdeRechten_data()
@@ -250,10 +274,10 @@ void TstSetup::vensterNaActivatie()
     Toon(form);
 
     QCOMPARE(meldingen.Teksten, melding.isEmpty() ? QStringList() : QStringList{melding.arg(bron)});
-    QCOMPARE(form.Memo1->isVisible(), vraag);
+    QCOMPARE(Memo1(form)->isVisible(), vraag);
     QVERIFY(form.isVisible());
-    QVERIFY(form.BitBtn1->isVisible());
-    QVERIFY(form.BitBtn2->isVisible());
+    QVERIFY(BitBtn1(form)->isVisible());
+    QVERIFY(BitBtn2(form)->isVisible());
     QCOMPARE(Lees(doel), doelNa);
     QCOMPARE(QFileInfo::exists(doel), !doelNa.isNull());
     // Nothing half-made, hidden or otherwise, beside the desktop.
@@ -297,9 +321,9 @@ void TstSetup::jaStartDeKopieNeenNiets()
         return tintavo::StartProgramma(programma);
     });
     Toon(form);
-    QCOMPARE(form.Memo1->isVisible(), !kleurenStaatErAl);
+    QCOMPARE(Memo1(form)->isVisible(), !kleurenStaatErAl);
 
-    QPushButton* geklikt = form.BitBtn1->text() == knop ? form.BitBtn1 : form.BitBtn2;
+    QPushButton* geklikt = BitBtn1(form)->text() == knop ? BitBtn1(form) : BitBtn2(form);
     QCOMPARE(geklikt->text(), knop);
     QTest::mouseClick(geklikt, Qt::LeftButton);
 
