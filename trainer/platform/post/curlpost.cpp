@@ -4,21 +4,38 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QCursor>
+#include <QEvent>
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QMetaObject>
+#include <QThread>
 
+#include <arpa/inet.h>
 #include <curl/curl.h>
+#include <netdb.h>
+#include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
+#include <condition_variable>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <exception>
+#include <functional>
+#include <limits>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <random>
 #include <string_view>
+#include <system_error>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -202,16 +219,332 @@ std::optional<std::string> StelBerichtOp(const Bericht& bericht)
     return tekst;
 }
 
+// [SECTION] The connection
+
+using Klok = std::chrono::steady_clock;
+
+int ResterendeMs(Klok::time_point termijn)
+{
+    const auto rest = std::chrono::duration_cast<std::chrono::milliseconds>(termijn - Klok::now()).count();
+    return static_cast<int>(std::clamp<long long>(rest, 0, std::numeric_limits<int>::max()));
+}
+
+std::string Systeemfout(int code)
+{
+    return std::error_code(code, std::generic_category()).message();
+}
+
+// Runs `werk` on a thread of its own and waits for it until `termijn`; none when it was not
+// done by then.  A name look-up cannot be interrupted and may hang far longer than any bound
+// of ours (no network, a dead name server): past the bound the wait is given up, and the
+// thread finishes on its own later, touching nothing but what it shares with this call.
+template <typename T> std::optional<T> BinnenTermijn(std::function<T()> werk, Klok::time_point termijn)
+{
+    struct Gedeeld {
+        std::mutex slot;
+        std::condition_variable klaar;
+        std::optional<T> uitkomst;
+    };
+    auto gedeeld = std::make_shared<Gedeeld>();
+    std::thread([gedeeld, werk = std::move(werk)] {
+        T uitkomst{};
+        try {
+            uitkomst = werk();
+        } catch (...) {
+            // no answer is an answer too: nothing found
+        }
+        const std::lock_guard slot(gedeeld->slot);
+        gedeeld->uitkomst = std::move(uitkomst);
+        gedeeld->klaar.notify_all();
+    }).detach();
+    std::unique_lock slot(gedeeld->slot);
+    gedeeld->klaar.wait_until(slot, termijn, [&] { return gedeeld->uitkomst.has_value(); });
+    return std::move(gedeeld->uitkomst);
+}
+
+bool IsNaamLabel(std::string_view label)
+{
+    return !label.empty() && label.size() <= 63 && label.front() != '-' && label.back() != '-'
+           && std::all_of(label.begin(), label.end(), [](char c) {
+                  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')
+                         || c == '-';
+              });
+}
+
+// A fully qualified host name: at least two labels, and a last one that is no number, so
+// that no dotted address passes for a name.
+bool IsVolledigeNaam(std::string_view naam)
+{
+    if (naam.size() > 253 || naam.find('.') == std::string_view::npos)
+        return false;
+    const std::string_view laatste = naam.substr(naam.rfind('.') + 1);
+    if (std::all_of(laatste.begin(), laatste.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return false;
+    for (;;) {
+        const auto punt = naam.find('.');
+        if (!IsNaamLabel(naam.substr(0, punt)))
+            return false;
+        if (punt == std::string_view::npos)
+            return true;
+        naam.remove_prefix(punt + 1);
+    }
+}
+
+// What the resolver calls a short host name in full (from /etc/hosts, say); empty for none.
+std::string VolledigeNaam(const std::string& kort)
+{
+    addrinfo hints{};
+    hints.ai_family = AF_UNSPEC;
+    hints.ai_flags = AI_CANONNAME;
+    addrinfo* lijst = nullptr;
+    if (::getaddrinfo(kort.c_str(), nullptr, &hints, &lijst) != 0)
+        return {};
+    std::string naam = lijst->ai_canonname != nullptr ? lijst->ai_canonname : "";
+    ::freeaddrinfo(lijst);
+    return naam;
+}
+
+// The machine's own name, fully qualified when the system knows it so.  A look-up that
+// answers is remembered for the rest of the run, also when it answered too late for one send.
+std::string MachineNaam(Klok::time_point termijn)
+{
+    char naam[256] = {};
+    if (::gethostname(naam, sizeof naam - 1) != 0)
+        return {};
+    const std::string kort = naam;
+    if (IsVolledigeNaam(kort))
+        return kort;
+
+    struct Geheugen {
+        std::mutex slot;
+        std::map<std::string, std::string> namen;
+    };
+    static auto* geheugen = new Geheugen; // never freed: a late look-up may still write to it
+    {
+        const std::lock_guard slot(geheugen->slot);
+        if (const auto bekend = geheugen->namen.find(kort); bekend != geheugen->namen.end())
+            return bekend->second;
+    }
+    const auto volledig = BinnenTermijn<std::string>(
+        [kort] {
+            std::string v = VolledigeNaam(kort);
+            const std::lock_guard slot(geheugen->slot);
+            geheugen->namen[kort] = v;
+            return v;
+        },
+        termijn);
+    return volledig.value_or(std::string());
+}
+
+struct Adres {
+    sockaddr_storage opslag{};
+    socklen_t lengte = 0;
+    const sockaddr* Sa() const { return reinterpret_cast<const sockaddr*>(&opslag); }
+};
+
+std::vector<Adres> ZoekAdressen(const std::string& host, int poort)
+{
+    addrinfo hints{};
+    hints.ai_family = AF_UNSPEC;
+    hints.ai_socktype = SOCK_STREAM;
+    hints.ai_flags = AI_NUMERICSERV;
+    addrinfo* lijst = nullptr;
+    std::vector<Adres> adressen;
+    if (::getaddrinfo(host.c_str(), std::to_string(poort).c_str(), &hints, &lijst) != 0)
+        return adressen;
+    for (const addrinfo* a = lijst; a != nullptr; a = a->ai_next) {
+        if (a->ai_addrlen > sizeof(sockaddr_storage) || (a->ai_family != AF_INET && a->ai_family != AF_INET6))
+            continue;
+        Adres adres;
+        std::memcpy(&adres.opslag, a->ai_addr, a->ai_addrlen);
+        adres.lengte = a->ai_addrlen;
+        adressen.push_back(adres);
+    }
+    ::freeaddrinfo(lijst);
+    return adressen;
+}
+
+// A connected TCP socket to the first of `adressen` that answers by `termijn`, and that
+// address; -1 when none did.
+int Verbind(const std::vector<Adres>& adressen, Klok::time_point termijn, Adres& gekozen, std::string& fout)
+{
+    fout = "de relay heeft geen adres";
+    for (const Adres& adres : adressen) {
+        const int sok = ::socket(adres.opslag.ss_family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+        if (sok < 0) {
+            fout = "geen socket: " + Systeemfout(errno);
+            continue;
+        }
+        int code = ::connect(sok, adres.Sa(), adres.lengte) == 0 ? 0 : errno;
+        if (code == EINPROGRESS) {
+            pollfd wacht{sok, POLLOUT, 0};
+            int klaar = 0;
+            do
+                klaar = ::poll(&wacht, 1, ResterendeMs(termijn));
+            while (klaar < 0 && errno == EINTR);
+            socklen_t lengte = sizeof code;
+            if (klaar == 0)
+                code = ETIMEDOUT;
+            else if (klaar < 0)
+                code = errno;
+            else if (::getsockopt(sok, SOL_SOCKET, SO_ERROR, &code, &lengte) != 0)
+                code = errno;
+        }
+        if (code == 0) {
+            gekozen = adres;
+            return sok;
+        }
+        fout = "verbinden mislukt: " + Systeemfout(code);
+        ::close(sok);
+        if (ResterendeMs(termijn) == 0)
+            break;
+    }
+    return -1;
+}
+
+// The address as the host part of a URL: IPv6 in brackets, a zone's '%' escaped.
+std::string UrlHost(const Adres& adres)
+{
+    char tekst[NI_MAXHOST] = {};
+    if (::getnameinfo(adres.Sa(), adres.lengte, tekst, sizeof tekst, nullptr, 0, NI_NUMERICHOST) != 0)
+        return {};
+    if (adres.opslag.ss_family != AF_INET6)
+        return tekst;
+    std::string host = "[";
+    for (const char* c = tekst; *c != '\0'; ++c)
+        host += *c == '%' ? std::string("%25") : std::string(1, *c);
+    return host + "]";
+}
+
+// libcurl reads the EHLO name from the URL's path, percent-decoded.
+std::string AlsUrlPad(std::string_view tekst)
+{
+    static constexpr char Hex[] = "0123456789ABCDEF";
+    std::string pad;
+    for (char c : tekst) {
+        const auto u = static_cast<unsigned char>(c);
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '.'
+            || c == '_' || c == '~') {
+            pad += c;
+        } else {
+            pad += '%';
+            pad += Hex[u >> 4];
+            pad += Hex[u & 0x0F];
+        }
+    }
+    return pad;
+}
+
+// The socket of one message, lent to libcurl, and the hard bound on its life.  At the bound a
+// watch thread shuts the socket down, which ends any wait of libcurl's on it at once: in the
+// middle of the dialogue as well as in the goodbye at clean-up.  libcurl closes the socket
+// through Sluit; the watch never touches a closed descriptor, whose number the system may
+// already have handed out again.
+class Bewaker {
+public:
+    Bewaker(int sok, Klok::time_point termijn) : m_sok(sok), m_termijn(termijn) {}
+
+    ~Bewaker()
+    {
+        {
+            const std::lock_guard slot(m_slot);
+            m_stop = true;
+        }
+        m_wek.notify_all();
+        if (m_wacht.joinable())
+            m_wacht.join();
+        if (!m_gesloten)
+            ::close(m_sok);
+    }
+
+    Bewaker(const Bewaker&) = delete;
+    Bewaker& operator=(const Bewaker&) = delete;
+
+    void Start()
+    {
+        m_wacht = std::thread([this] { Waak(); });
+    }
+
+    // Brings the bound forward to `termijn`, never back.
+    void Verkort(Klok::time_point termijn)
+    {
+        {
+            const std::lock_guard slot(m_slot);
+            m_termijn = std::min(m_termijn, termijn);
+        }
+        m_wek.notify_all();
+    }
+
+    // Ends the connection now: whatever libcurl still waits for will not come.
+    void BreekAf()
+    {
+        const std::lock_guard slot(m_slot);
+        Onderbreek();
+    }
+
+    // libcurl's socket callbacks: the socket is handed over once, already connected.
+    static curl_socket_t Open(void* bewaker, curlsocktype, curl_sockaddr*)
+    {
+        auto* b = static_cast<Bewaker*>(bewaker);
+        const std::lock_guard slot(b->m_slot);
+        if (b->m_uitgeleend || b->m_gesloten)
+            return CURL_SOCKET_BAD;
+        b->m_uitgeleend = true;
+        return b->m_sok;
+    }
+    static int Opties(void*, curl_socket_t, curlsocktype) { return CURL_SOCKOPT_ALREADY_CONNECTED; }
+    static int Sluit(void* bewaker, curl_socket_t sok)
+    {
+        auto* b = static_cast<Bewaker*>(bewaker);
+        const std::lock_guard slot(b->m_slot);
+        if (sok != b->m_sok || b->m_gesloten)
+            return 0;
+        b->m_gesloten = true;
+        return ::close(sok);
+    }
+
+private:
+    void Onderbreek()
+    {
+        if (!m_gesloten && !m_onderbroken)
+            ::shutdown(m_sok, SHUT_RDWR);
+        m_onderbroken = true;
+    }
+
+    void Waak()
+    {
+        std::unique_lock slot(m_slot);
+        while (!m_stop) {
+            if (!m_onderbroken && Klok::now() >= m_termijn)
+                Onderbreek();
+            if (m_onderbroken)
+                m_wek.wait(slot, [this] { return m_stop; });
+            else
+                m_wek.wait_until(slot, m_termijn);
+        }
+    }
+
+    const int m_sok;
+    std::mutex m_slot;
+    std::condition_variable m_wek;
+    Klok::time_point m_termijn;
+    bool m_uitgeleend = false;
+    bool m_gesloten = false;
+    bool m_onderbroken = false;
+    bool m_stop = false;
+    std::thread m_wacht;
+};
+
 // [SECTION] The transfer
 
 struct Opdracht {
-    std::string url;
+    std::string host;
+    int poort;
     std::string van;
     std::string naar;
     std::string tekst;
-    long verbindMs;
-    long verzendMs;
-    long antwoordSeconden;
+    std::chrono::milliseconds verzendTermijn;
+    std::chrono::milliseconds afscheidTermijn;
 };
 
 struct Uitkomst {
@@ -233,9 +566,36 @@ std::size_t LeesBericht(char* buffer, std::size_t grootte, std::size_t aantal, v
     return n;
 }
 
-// Runs on the worker thread; touches nothing but its own curl handle and the opdracht.
+// Runs on the worker thread; touches nothing but its own socket, curl handle and opdracht.
 Uitkomst VoerUit(const Opdracht& opdracht)
 {
+    const Klok::time_point termijn = Klok::now() + opdracht.verzendTermijn;
+
+    const auto adressen = BinnenTermijn<std::vector<Adres>>(
+        [host = opdracht.host, poort = opdracht.poort] { return ZoekAdressen(host, poort); }, termijn);
+    if (!adressen)
+        return {false, "het adres van de relay is niet op tijd gevonden"};
+    Adres relay;
+    std::string fout;
+    const int sok = Verbind(*adressen, termijn, relay, fout);
+    if (sok < 0)
+        return {false, fout};
+    // From here on the socket is the Bewaker's, closed by libcurl or else by it.
+    Bewaker bewaker(sok, termijn);
+    bewaker.Start();
+
+    sockaddr_storage lokaal{};
+    socklen_t lengte = sizeof lokaal;
+    if (::getsockname(sok, reinterpret_cast<sockaddr*>(&lokaal), &lengte) != 0)
+        return {false, "eigen adres onbekend: " + Systeemfout(errno)};
+    // The name look-up may use at most a quarter of the time, so the relay gets the rest.
+    const std::string machine = MachineNaam(std::min(termijn, Klok::now() + opdracht.verzendTermijn / 4));
+    const std::string begroeting = BegroetNaam(machine, *reinterpret_cast<const sockaddr*>(&lokaal));
+    if (begroeting.empty())
+        return {false, "geen naam om de relay mee te begroeten"};
+    const std::string url =
+        "smtp://" + UrlHost(relay) + ":" + std::to_string(opdracht.poort) + "/" + AlsUrlPad(begroeting);
+
     // Everything the handle points to outlives it: the clean-up still talks to the relay
     // (QUIT) and may write its error text.
     std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> ontvangers(
@@ -249,15 +609,22 @@ Uitkomst VoerUit(const Opdracht& opdracht)
     if (!curl)
         return {false, "libcurl kon geen verbinding voorbereiden"};
 
+    // libcurl's own bounds end with the hard one; the Bewaker holds them whatever libcurl does.
+    const long restMs = std::max(1, ResterendeMs(termijn));
     CURL* h = curl.get();
     const bool ingesteld =
         curl_easy_setopt(h, CURLOPT_ERRORBUFFER, foutTekst) == CURLE_OK
-        && curl_easy_setopt(h, CURLOPT_URL, opdracht.url.c_str()) == CURLE_OK
+        && curl_easy_setopt(h, CURLOPT_URL, url.c_str()) == CURLE_OK
         && curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "smtp") == CURLE_OK
         && curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L) == CURLE_OK
-        && curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, opdracht.verbindMs) == CURLE_OK
-        && curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, opdracht.verzendMs) == CURLE_OK
-        && curl_easy_setopt(h, CURLOPT_SERVER_RESPONSE_TIMEOUT, opdracht.antwoordSeconden) == CURLE_OK
+        && curl_easy_setopt(h, CURLOPT_OPENSOCKETFUNCTION, &Bewaker::Open) == CURLE_OK
+        && curl_easy_setopt(h, CURLOPT_OPENSOCKETDATA, &bewaker) == CURLE_OK
+        && curl_easy_setopt(h, CURLOPT_SOCKOPTFUNCTION, &Bewaker::Opties) == CURLE_OK
+        && curl_easy_setopt(h, CURLOPT_CLOSESOCKETFUNCTION, &Bewaker::Sluit) == CURLE_OK
+        && curl_easy_setopt(h, CURLOPT_CLOSESOCKETDATA, &bewaker) == CURLE_OK
+        && curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, restMs) == CURLE_OK
+        && curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, restMs) == CURLE_OK
+        && curl_easy_setopt(h, CURLOPT_SERVER_RESPONSE_TIMEOUT, (restMs + 999) / 1000) == CURLE_OK
         && curl_easy_setopt(h, CURLOPT_MAIL_FROM, afzender.c_str()) == CURLE_OK
         && curl_easy_setopt(h, CURLOPT_MAIL_RCPT, ontvangers.get()) == CURLE_OK
         && curl_easy_setopt(h, CURLOPT_UPLOAD, 1L) == CURLE_OK
@@ -267,14 +634,14 @@ Uitkomst VoerUit(const Opdracht& opdracht)
         return {false, "libcurl weigert een instelling"};
 
     const CURLcode code = curl_easy_perform(h);
-    if (code == CURLE_OK)
-        return {true, {}}; // the QUIT goes out when the handle is cleaned up
-    // When the relay went silent after the message text, libcurl keeps the connection and
-    // would say QUIT to it on clean-up and wait for an answer past every bound of the send.
-    // A failed connection is of no use any more: close it so the clean-up returns at once.
-    curl_socket_t sok = CURL_SOCKET_BAD;
-    if (curl_easy_getinfo(h, CURLINFO_ACTIVESOCKET, &sok) == CURLE_OK && sok != CURL_SOCKET_BAD)
-        ::shutdown(sok, SHUT_RDWR);
+    if (code == CURLE_OK) {
+        // The relay answered the message text with 250: the message is sent.  The goodbye
+        // (QUIT) goes out when the handle is cleaned up and may wait only a little.
+        bewaker.Verkort(std::min(termijn, Klok::now() + opdracht.afscheidTermijn));
+        return {true, {}};
+    }
+    // A failed connection is of no use any more: no goodbye to wait for at the clean-up.
+    bewaker.BreekAf();
     return {false, foutTekst[0] != '\0' ? std::string(foutTekst) : curl_easy_strerror(code)};
 }
 
@@ -296,39 +663,124 @@ void ZorgVoorCurl()
     (void)opgezet; // a failed set-up shows as a failing curl_easy_init later
 }
 
+// [SECTION] The window while a message goes out
+
+// While it lives, in a Qt application: the wait cursor, and every click, key, wheel turn and
+// touch dropped.  Input held back and delivered after the send would land on whatever lies
+// under the pointer by then (the contact panel has closed: a colour tile, a mode button).
+// Painting, timers and all other events go on.
+class InvoerStop final : public QObject {
+public:
+    InvoerStop()
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+        if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr) {
+            QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+            m_cursor = true;
+        }
+    }
+
+    ~InvoerStop() override
+    {
+        if (m_cursor)
+            QGuiApplication::restoreOverrideCursor();
+        QCoreApplication::instance()->removeEventFilter(this);
+    }
+
+    InvoerStop(const InvoerStop&) = delete;
+    InvoerStop& operator=(const InvoerStop&) = delete;
+
+protected:
+    bool eventFilter(QObject* ontvanger, QEvent* gebeurtenis) override
+    {
+        switch (gebeurtenis->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::NonClientAreaMouseButtonPress:
+        case QEvent::NonClientAreaMouseButtonRelease:
+        case QEvent::NonClientAreaMouseButtonDblClick:
+        case QEvent::Wheel:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::Shortcut:
+        case QEvent::InputMethod:
+        case QEvent::ContextMenu:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+        case QEvent::TouchCancel:
+        case QEvent::TabletPress:
+        case QEvent::TabletRelease:
+        case QEvent::TabletMove:
+        case QEvent::NativeGesture:
+            return true;
+        default:
+            return QObject::eventFilter(ontvanger, gebeurtenis);
+        }
+    }
+
+private:
+    bool m_cursor = false;
+};
+
 } // namespace
 
-CurlPost::CurlPost(std::string host, int poort, std::chrono::milliseconds verbindTermijn,
-                   std::chrono::milliseconds verzendTermijn)
-    : host_(std::move(host)), poort_(poort), verbindTermijn_(verbindTermijn), verzendTermijn_(verzendTermijn)
+std::string BegroetNaam(std::string_view machineNaam, const sockaddr& lokaal)
+{
+    if (IsVolledigeNaam(machineNaam))
+        return std::string(machineNaam);
+    char tekst[INET6_ADDRSTRLEN] = {};
+    if (lokaal.sa_family == AF_INET) {
+        sockaddr_in v4{};
+        std::memcpy(&v4, &lokaal, sizeof v4);
+        if (::inet_ntop(AF_INET, &v4.sin_addr, tekst, sizeof tekst) == nullptr)
+            return {};
+        return "[" + std::string(tekst) + "]";
+    }
+    if (lokaal.sa_family == AF_INET6) {
+        sockaddr_in6 v6{};
+        std::memcpy(&v6, &lokaal, sizeof v6);
+        if (IN6_IS_ADDR_V4MAPPED(&v6.sin6_addr)) {
+            if (::inet_ntop(AF_INET, &v6.sin6_addr.s6_addr[12], tekst, sizeof tekst) == nullptr)
+                return {};
+            return "[" + std::string(tekst) + "]";
+        }
+        if (::inet_ntop(AF_INET6, &v6.sin6_addr, tekst, sizeof tekst) == nullptr)
+            return {};
+        return "[IPv6:" + std::string(tekst) + "]";
+    }
+    return {};
+}
+
+CurlPost::CurlPost(std::string host, int poort, std::chrono::milliseconds verzendTermijn,
+                   std::chrono::milliseconds afscheidTermijn)
+    : m_host(std::move(host)), m_poort(poort), m_verzendTermijn(verzendTermijn),
+      m_afscheidTermijn(afscheidTermijn)
 {
     ZorgVoorCurl();
 }
 
 bool CurlPost::Verzend(const Bericht& bericht)
 {
-    laatsteFout_.clear();
+    m_laatsteFout.clear();
     auto tekst = StelBerichtOp(bericht);
     if (!tekst) {
-        laatsteFout_ = "adres of onderwerp ongeldig; niets verzonden";
+        m_laatsteFout = "adres of onderwerp ongeldig; niets verzonden";
         return false;
     }
 
-    // A bare IPv6 address needs brackets in a URL.
-    const bool ipv6 = host_.find(':') != std::string::npos;
-    const Opdracht opdracht{"smtp://" + (ipv6 ? "[" + host_ + "]" : host_) + ":" + std::to_string(poort_),
-                            bericht.van, bericht.naar, std::move(*tekst),
-                            std::max(1L, static_cast<long>(verbindTermijn_.count())),
-                            std::max(1L, static_cast<long>(verzendTermijn_.count())),
-                            // Whole seconds only; it bounds the goodbye after a send too.
-                            std::max(1L, static_cast<long>((verzendTermijn_.count() + 999) / 1000))};
+    const Opdracht opdracht{m_host,           m_poort,          bericht.van, bericht.naar, std::move(*tekst),
+                            m_verzendTermijn, m_afscheidTermijn};
 
     Uitkomst uitkomst;
-    if (QCoreApplication::instance() == nullptr) {
+    QCoreApplication* app = QCoreApplication::instance();
+    if (app == nullptr || QThread::currentThread() != app->thread()) {
         uitkomst = VoerUitZonderUitzondering(opdracht);
     } else {
-        // Paint and timer events go on while the relay is slow; clicks and key presses wait
-        // until the send is over, so nothing can start a second send meanwhile.
+        const InvoerStop invoerStop;
         QEventLoop lus;
         std::atomic<bool> klaar{false};
         std::thread werker([&] {
@@ -337,11 +789,13 @@ bool CurlPost::Verzend(const Bericht& bericht)
             QMetaObject::invokeMethod(&lus, &QEventLoop::quit, Qt::QueuedConnection);
         });
         if (!klaar)
-            lus.exec(QEventLoop::ExcludeUserInputEvents);
+            lus.exec();
         // The loop also ends when the application quits; the transfer is bounded, so wait.
         werker.join();
+        // Input that reached the queue during the last moments of the send is dropped too.
+        QCoreApplication::processEvents();
     }
-    laatsteFout_ = std::move(uitkomst.fout);
+    m_laatsteFout = std::move(uitkomst.fout);
     return uitkomst.gelukt;
 }
 

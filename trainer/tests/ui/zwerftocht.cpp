@@ -315,7 +315,7 @@ struct Tellers {
 class Wandeling {
 public:
     explicit Wandeling(std::uint64_t zaad)
-        : relay(QStringLiteral("grillig:%1").arg(zaad)), post("127.0.0.1", relay.Poort(), 5s, 30s),
+        : relay(QStringLiteral("grillig:%1").arg(zaad)), post("127.0.0.1", relay.Poort(), 30s, 2s),
           trainer(toeval, geluid, post, melding, Auteur{AuteurAdres, "Tintavo-team"},
                   [zaad] { return zaad; }),
           venster(trainer)

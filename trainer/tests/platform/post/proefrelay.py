@@ -1,13 +1,14 @@
 #!/usr/bin/python3
 """A real SMTP relay on 127.0.0.1 for the mail tests, built on aiosmtpd.
 
-Usage: proefrelay.py <manier>
+Usage: proefrelay.py <manier>[+streng]
 
 It listens on a free port and prints "KLAAR <port>" once connections can be made.  Then
 every event is one JSON line on stdout:
   {"verbinding": n}             connection n was accepted
-  {"bericht": {...}}            a message arrived: envelope, raw text and what Python's strict
-                                mail parser makes of it (headers, addresses, body lines, defects)
+  {"bericht": {...}}            a message arrived: envelope, the client's greeting (EHLO/HELO
+                                name), raw text and what Python's strict mail parser makes of it
+                                (headers, addresses, body lines, defects)
 It stops when its standard input closes, so it never outlives the test that started it.
 
 <manier> says how the relay behaves:
@@ -19,26 +20,41 @@ It stops when its standard input closes, so it never outlives the test that star
   verbreek-bij-data    drops the connection after the message text, without an answer
   verbreek-na-eerste   takes the first message, then drops every later connection at once
   stil                 accepts connections and never says a word
+  stil-na-begroeting   greets, then never answers the EHLO
+  stil-bij-mail        never answers MAIL FROM
+  stil-bij-rcpt        never answers RCPT TO
+  stil-bij-data        never answers the DATA command
   stil-na-inhoud       takes the message text and then never answers
+  stil-bij-quit        takes the message (250), then never answers the QUIT
   weiger-verbinding    nothing listens on the port: connections are refused
   grillig:<zaad>       each connection draws its own way from a generator seeded with <zaad>,
                        in the order the connections come: takes the message, 550 at MAIL FROM
                        or RCPT TO, 554 at DATA or after the message text, drops the connection
                        at once or after the message text; it always answers at once, never
                        stays silent.  The same seed and the same connections give the same ways
+
+"+streng" after any <manier> makes the relay strict about the greeting, as a relay that rejects
+non-FQDN HELO host names is: a name that is neither a fully qualified domain name (at least one
+dot) nor an address literal ("[192.0.2.1]", "[IPv6:2001:db8::1]") is answered with 504 at each
+RCPT TO, so nothing from such a client is delivered.
 """
 
 import asyncio
 import email
 import email.policy
+import ipaddress
 import json
 import random
+import re
 import socket
 import sys
 
 from aiosmtpd.smtp import SMTP
 
 manier = sys.argv[1] if len(sys.argv) > 1 else "normaal"
+streng = manier.endswith("+streng")
+if streng:
+    manier = manier[: -len("+streng")]
 verbindingen = 0
 berichten = 0
 
@@ -46,6 +62,27 @@ berichten = 0
 def meld(gebeurtenis):
     sys.stdout.write(json.dumps(gebeurtenis, ensure_ascii=True) + "\n")
     sys.stdout.flush()
+
+
+NAAMLABEL = re.compile(r"[A-Za-z0-9]([A-Za-z0-9-]{0,61}[A-Za-z0-9])?\Z")
+
+
+def volledige_naam_of_adres(naam):
+    """A greeting a strict relay takes: a dotted host name or an address literal."""
+    if naam.startswith("[") and naam.endswith("]"):
+        binnen = naam[1:-1]
+        try:
+            if binnen.upper().startswith("IPV6:"):
+                return ipaddress.ip_address(binnen[5:]).version == 6
+            return ipaddress.ip_address(binnen).version == 4
+        except ValueError:
+            return False
+    labels = naam.rstrip(".").split(".")
+    return len(labels) >= 2 and all(NAAMLABEL.match(label) for label in labels)
+
+
+async def voor_altijd():
+    await asyncio.get_running_loop().create_future()  # ends when the client goes
 
 
 def ontleed(ruw):
@@ -85,6 +122,8 @@ class Ontvanger:
     async def handle_RCPT(self, server, session, envelope, adres, opties):
         if manier == "weiger-rcpt":
             return "550 5.1.1 Ontvanger onbekend"
+        if streng and not volledige_naam_of_adres(session.host_name or ""):
+            return "504 5.5.2 <%s>: Helo command rejected: need fully-qualified hostname" % session.host_name
         envelope.rcpt_tos.append(adres)
         envelope.rcpt_options.extend(opties)
         return "250 OK"
@@ -94,7 +133,7 @@ class Ontvanger:
         if manier == "weiger-inhoud":
             return "554 5.6.0 Bericht geweigerd"
         if manier == "stil-na-inhoud":
-            await asyncio.get_running_loop().create_future()  # ends when the client goes
+            await voor_altijd()
         if manier == "verbreek-bij-data":
             server.transport.abort()
             return "250 OK"  # never reaches the client: the connection is gone
@@ -102,6 +141,7 @@ class Ontvanger:
         meld({"bericht": dict(
             mail_from=envelope.mail_from,
             rcpt_tos=list(envelope.rcpt_tos),
+            begroeting=session.host_name,
             ruw=envelope.original_content.decode("ascii", errors="backslashreplace"),
             **ontleed(envelope.original_content))})
         return "250 OK"
@@ -118,7 +158,34 @@ class Relay(SMTP):
         if manier == "weiger-data" and self.envelope.rcpt_tos:
             await self.push("554 5.3.0 Geen berichten nu")
             return
+        if manier == "stil-bij-data":
+            await voor_altijd()
         await super().smtp_DATA(arg)
+
+    async def smtp_EHLO(self, arg):
+        if manier == "stil-na-begroeting":
+            await voor_altijd()
+        await super().smtp_EHLO(arg)
+
+    async def smtp_HELO(self, arg):
+        if manier == "stil-na-begroeting":
+            await voor_altijd()
+        await super().smtp_HELO(arg)
+
+    async def smtp_MAIL(self, arg):
+        if manier == "stil-bij-mail":
+            await voor_altijd()
+        await super().smtp_MAIL(arg)
+
+    async def smtp_RCPT(self, arg):
+        if manier == "stil-bij-rcpt":
+            await voor_altijd()
+        await super().smtp_RCPT(arg)
+
+    async def smtp_QUIT(self, arg):
+        if manier == "stil-bij-quit":
+            await voor_altijd()
+        await super().smtp_QUIT(arg)
 
 
 class Stil(asyncio.Protocol):

@@ -35,7 +35,7 @@ struct ContactOpstelling {
     Trainer trainer;
 
     explicit ContactOpstelling(int poort)
-        : post("127.0.0.1", poort, 1000ms, 1500ms),
+        : post("127.0.0.1", poort, 1500ms, 500ms),
           trainer(toeval, geluid, post, melding, Auteur{"auteur@tintavo.example", "Jan Peeters"},
                   [] { return 7; })
     {

@@ -1,7 +1,13 @@
-// The contact mail against a real SMTP relay on 127.0.0.1: what arrives, and that every kind
-// of failure makes Verzend say false without hanging the window.
+// The contact mail against a real SMTP relay on 127.0.0.1: what arrives, how the machine
+// greets, and that every kind of failure makes Verzend say false within its bound.
 #include "curlpost.h"
 #include "proefrelay.h"
+
+#include <arpa/inet.h>
+#include <curl/curl.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <QElapsedTimer>
 #include <QJsonArray>
@@ -9,8 +15,11 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace std::chrono_literals;
@@ -65,7 +74,60 @@ QStringList Koppen(const QJsonObject& bericht, const QString& naam)
     return waarden;
 }
 
+// One message sent by libcurl alone, greeting with `begroeting`: what a client that greets
+// with a bare host name meets at the relay.
+bool VerzendMetBegroeting(int poort, const std::string& begroeting)
+{
+    const std::string url = "smtp://127.0.0.1:" + std::to_string(poort) + "/" + begroeting;
+    const std::string tekst = "Subject: x\r\n\r\nx\r\n";
+    std::size_t positie = 0;
+    curl_slist* ontvangers = curl_slist_append(nullptr, ("<" + Ouder + ">").c_str());
+    CURL* h = curl_easy_init();
+    const auto lees =
+        +[](char* buffer, std::size_t grootte, std::size_t aantal, void* gebruiker) -> std::size_t {
+        auto* stand = static_cast<std::pair<const std::string*, std::size_t*>*>(gebruiker);
+        const std::size_t n = std::min(grootte * aantal, stand->first->size() - *stand->second);
+        stand->first->copy(buffer, n, *stand->second);
+        *stand->second += n;
+        return n;
+    };
+    std::pair<const std::string*, std::size_t*> stand{&tekst, &positie};
+    curl_easy_setopt(h, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(h, CURLOPT_MAIL_FROM, ("<" + Auteur + ">").c_str());
+    curl_easy_setopt(h, CURLOPT_MAIL_RCPT, ontvangers);
+    curl_easy_setopt(h, CURLOPT_UPLOAD, 1L);
+    curl_easy_setopt(h, CURLOPT_READFUNCTION, lees);
+    curl_easy_setopt(h, CURLOPT_READDATA, &stand);
+    curl_easy_setopt(h, CURLOPT_TIMEOUT, 20L);
+    const CURLcode code = curl_easy_perform(h);
+    curl_easy_cleanup(h);
+    curl_slist_free_all(ontvangers);
+    return code == CURLE_OK;
+}
+
+sockaddr_storage Ipv4(const char* adres)
+{
+    sockaddr_storage opslag{};
+    sockaddr_in v4{};
+    v4.sin_family = AF_INET;
+    inet_pton(AF_INET, adres, &v4.sin_addr);
+    std::memcpy(&opslag, &v4, sizeof v4);
+    return opslag;
+}
+
+sockaddr_storage Ipv6(const char* adres)
+{
+    sockaddr_storage opslag{};
+    sockaddr_in6 v6{};
+    v6.sin6_family = AF_INET6;
+    inet_pton(AF_INET6, adres, &v6.sin6_addr);
+    std::memcpy(&opslag, &v6, sizeof v6);
+    return opslag;
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(sockaddr_storage)
 
 class TestCurlPost : public QObject {
     Q_OBJECT
@@ -79,8 +141,11 @@ private Q_SLOTS:
     void weigeringOfVerbrokenVerbindingGeeftFalse_data();
     void weigeringOfVerbrokenVerbindingGeeftFalse();
     void verbrokenTweedeVerbindingGeeftFalse();
-    void stilleRelayStoptOpDeTermijnTerwijlDeLusDoorloopt_data();
-    void stilleRelayStoptOpDeTermijnTerwijlDeLusDoorloopt();
+    void relayDieStoktEindigtOpDeTermijn_data();
+    void relayDieStoktEindigtOpDeTermijn();
+    void begroetNaam_data();
+    void begroetNaam();
+    void strengeRelayNeemtDeBegroetingAan();
 };
 
 void TestCurlPost::berichtKomtOngeschondenAan_data()
@@ -245,7 +310,7 @@ void TestCurlPost::weigeringOfVerbrokenVerbindingGeeftFalse()
 
     ProefRelay relay(manier);
     QVERIFY(relay.IsKlaar());
-    CurlPost post("127.0.0.1", relay.Poort(), 5s, 20s);
+    CurlPost post("127.0.0.1", relay.Poort());
     QVERIFY(!post.Verzend({Auteur, Auteur, Ouder, "Reactie uit het programma <Tintavo>", Regels}));
     QVERIFY(!post.LaatsteFout().empty());
     relay.LeesBij();
@@ -257,7 +322,7 @@ void TestCurlPost::verbrokenTweedeVerbindingGeeftFalse()
 {
     ProefRelay relay(QStringLiteral("verbreek-na-eerste"));
     QVERIFY(relay.IsKlaar());
-    CurlPost post("127.0.0.1", relay.Poort(), 5s, 20s);
+    CurlPost post("127.0.0.1", relay.Poort());
     QVERIFY2(post.Verzend({Auteur, Auteur, Ouder, "Reactie uit het programma <Tintavo>", {"a"}}),
              post.LaatsteFout().c_str());
     QVERIFY(!post.Verzend({Auteur, Ouder, "", "Automatisch antwoord", {"b"}}));
@@ -266,29 +331,34 @@ void TestCurlPost::verbrokenTweedeVerbindingGeeftFalse()
     QCOMPARE(relay.Berichten().size(), 1);
 }
 
-void TestCurlPost::stilleRelayStoptOpDeTermijnTerwijlDeLusDoorloopt_data()
+void TestCurlPost::relayDieStoktEindigtOpDeTermijn_data()
 {
     QTest::addColumn<QString>("manier");
-    QTest::addColumn<int>("verbindMs");
-    QTest::addColumn<int>("verzendMs");
-    QTest::addColumn<int>("termijnMs"); // the bound that must end the wait
+    QTest::addColumn<bool>("verzonden");
 
-    // The connect bound covers the relay's greeting; after that the whole-send bound holds.
-    QTest::newRow("stil vanaf de begroeting") << "stil" << 1000 << 60'000 << 1000;
-    QTest::newRow("stil na de berichttekst") << "stil-na-inhoud" << 60'000 << 1500 << 1500;
+    // Until the relay has answered the message text with 250 the message has failed; after
+    // that only the goodbye is left, and an unanswered goodbye fails nothing.
+    QTest::newRow("stil vanaf de verbinding: geen begroeting") << "stil" << false;
+    QTest::newRow("stil na de begroeting: geen antwoord op EHLO") << "stil-na-begroeting" << false;
+    QTest::newRow("stil bij MAIL FROM") << "stil-bij-mail" << false;
+    QTest::newRow("stil bij RCPT TO") << "stil-bij-rcpt" << false;
+    QTest::newRow("stil bij DATA") << "stil-bij-data" << false;
+    QTest::newRow("stil na de berichttekst") << "stil-na-inhoud" << false;
+    QTest::newRow("stil bij QUIT, bericht al aangenomen") << "stil-bij-quit" << true;
 }
 
-void TestCurlPost::stilleRelayStoptOpDeTermijnTerwijlDeLusDoorloopt()
+void TestCurlPost::relayDieStoktEindigtOpDeTermijn()
 {
     QFETCH(QString, manier);
-    QFETCH(int, verbindMs);
-    QFETCH(int, verzendMs);
-    QFETCH(int, termijnMs);
+    QFETCH(bool, verzonden);
 
+    constexpr int VerzendMs = 3000;
+    constexpr int AfscheidMs = 500;
+    constexpr int MargeMs = 2000; // a busy machine, a slow thread start
     ProefRelay relay(manier);
     QVERIFY(relay.IsKlaar());
-    CurlPost post("127.0.0.1", relay.Poort(), std::chrono::milliseconds(verbindMs),
-                  std::chrono::milliseconds(verzendMs));
+    CurlPost post("127.0.0.1", relay.Poort(), std::chrono::milliseconds(VerzendMs),
+                  std::chrono::milliseconds(AfscheidMs));
 
     // Timer events are what repaint the window too; they must keep coming while the send waits.
     int tikken = 0;
@@ -299,17 +369,93 @@ void TestCurlPost::stilleRelayStoptOpDeTermijnTerwijlDeLusDoorloopt()
 
     QElapsedTimer duur;
     duur.start();
-    QVERIFY(!post.Verzend({Auteur, Auteur, Ouder, "Reactie uit het programma <Tintavo>", {"a"}}));
+    const bool gelukt = post.Verzend({Auteur, Auteur, Ouder, "Reactie uit het programma <Tintavo>", {"a"}});
     const qint64 ms = duur.elapsed();
     klok.stop();
 
-    // It waited for the relay, and gave up at the bound, long before the other one or curl's own.
-    QVERIFY2(ms >= termijnMs * 9 / 10, qPrintable(QString::number(ms)));
-    QVERIFY2(ms < 15'000, qPrintable(QString::number(ms)));
-    QVERIFY2(tikken >= 5, qPrintable(QString::number(tikken)));
+    QVERIFY2(gelukt == verzonden, post.LaatsteFout().c_str());
+    const QString gemeten = QString::number(ms) + " ms";
+    if (verzonden) {
+        // Sent, and the goodbye waited its own short bound only.
+        QVERIFY2(ms < AfscheidMs + MargeMs, qPrintable(gemeten));
+        QVERIFY(relay.WachtTot([&] { return relay.Berichten().size() == 1; }, 10'000));
+    } else {
+        // It waited for the relay, and gave up at the bound.
+        QVERIFY2(ms >= VerzendMs * 9 / 10, qPrintable(gemeten));
+        QVERIFY2(ms < VerzendMs + MargeMs, qPrintable(gemeten));
+        QVERIFY2(tikken >= 5, qPrintable(QString::number(tikken)));
+        relay.LeesBij();
+        QVERIFY(relay.Berichten().isEmpty());
+    }
     relay.LeesBij();
     QCOMPARE(relay.Verbindingen(), 1);
-    QVERIFY(relay.Berichten().isEmpty());
+}
+
+void TestCurlPost::begroetNaam_data()
+{
+    QTest::addColumn<QString>("machine");
+    QTest::addColumn<sockaddr_storage>("lokaal");
+    QTest::addColumn<QString>("begroeting");
+
+    QTest::newRow("volledige naam van de machine")
+        << "pc7.thuis.example" << Ipv4("192.0.2.7") << "pc7.thuis.example";
+    QTest::newRow("korte naam: IPv4-literaal") << "vm" << Ipv4("127.0.0.1") << "[127.0.0.1]";
+    QTest::newRow("korte naam: IPv6-literaal") << "vm" << Ipv6("2001:db8::7") << "[IPv6:2001:db8::7]";
+    QTest::newRow("korte naam over IPv6-loopback") << "vm" << Ipv6("::1") << "[IPv6:::1]";
+    QTest::newRow("IPv4 in IPv6 wordt IPv4") << "vm" << Ipv6("::ffff:192.0.2.7") << "[192.0.2.7]";
+    QTest::newRow("localhost is geen volledige naam") << "localhost" << Ipv4("127.0.0.1") << "[127.0.0.1]";
+    QTest::newRow("geen naam") << "" << Ipv4("192.0.2.7") << "[192.0.2.7]";
+    QTest::newRow("liggend streepje in de naam")
+        << "pc_7.thuis.example" << Ipv4("192.0.2.7") << "[192.0.2.7]";
+    QTest::newRow("leeg label in de naam") << "pc..example" << Ipv4("192.0.2.7") << "[192.0.2.7]";
+    QTest::newRow("naam die een adres is") << "10.0.0.1" << Ipv4("192.0.2.7") << "[192.0.2.7]";
+    QTest::newRow("spatie in de naam") << "pc 7.example" << Ipv4("192.0.2.7") << "[192.0.2.7]";
+    sockaddr_storage onbekend{};
+    onbekend.ss_family = AF_UNIX;
+    QTest::newRow("geen IP-adres en geen naam") << "vm" << onbekend << "";
+}
+
+void TestCurlPost::begroetNaam()
+{
+    QFETCH(QString, machine);
+    QFETCH(sockaddr_storage, lokaal);
+    QFETCH(QString, begroeting);
+    QCOMPARE(QString::fromStdString(
+                 tintavo::BegroetNaam(machine.toStdString(), *reinterpret_cast<const sockaddr*>(&lokaal))),
+             begroeting);
+}
+
+// A relay that takes only a fully qualified name or an address literal as greeting: both
+// contact mails arrive, from a machine whose own name may well be a bare "vm".
+void TestCurlPost::strengeRelayNeemtDeBegroetingAan()
+{
+    ProefRelay relay(QStringLiteral("normaal+streng"));
+    QVERIFY(relay.IsKlaar());
+
+    // The relay is strict indeed: a bare name gets nothing delivered.
+    QVERIFY(!VerzendMetBegroeting(relay.Poort(), "vm"));
+
+    CurlPost post("127.0.0.1", relay.Poort());
+    QVERIFY2(post.Verzend({Auteur, Auteur, Ouder, "Reactie uit het programma <Tintavo>", {"a"}}),
+             post.LaatsteFout().c_str());
+    QVERIFY2(post.Verzend({Auteur, Ouder, "", "Automatisch antwoord", {"b"}}), post.LaatsteFout().c_str());
+    QVERIFY(relay.WachtTot([&] { return relay.Berichten().size() == 2; }, 10'000));
+
+    // This machine's fully qualified name when it has one, else the literal of the loopback
+    // address the connection came from.
+    char naam[256] = {};
+    QVERIFY(gethostname(naam, sizeof naam - 1) == 0);
+    const QString eersteLabel = QString::fromLatin1(naam).section(QLatin1Char('.'), 0, 0);
+    for (const QJsonObject& bericht : relay.Berichten()) {
+        const QString begroeting = bericht.value("begroeting").toString();
+        const bool literaal = begroeting == QLatin1String("[127.0.0.1]");
+        const bool volledig = begroeting.contains(QLatin1Char('.'))
+                              && begroeting.section(QLatin1Char('.'), 0, 0) == eersteLabel;
+        QVERIFY2(literaal || volledig, qPrintable(begroeting));
+    }
+    QCOMPARE(AlsLijst(relay.Berichten().at(0).value("rcpt_tos")),
+             QStringList{QString::fromStdString(Auteur)});
+    QCOMPARE(AlsLijst(relay.Berichten().at(1).value("rcpt_tos")), QStringList{QString::fromStdString(Ouder)});
 }
 
 QTEST_GUILESS_MAIN(TestCurlPost)
