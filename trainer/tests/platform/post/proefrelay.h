@@ -19,32 +19,32 @@ public:
     // `manier`: how the relay behaves, one of the modes listed in proefrelay.py.
     explicit ProefRelay(const QString& manier)
     {
-        proces_.setProgram(QStringLiteral(TINTAVO_SYSTEEM_PYTHON));
-        proces_.setArguments({QStringLiteral(TINTAVO_PROEFRELAY), manier});
-        proces_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        proces_.start();
-        if (!proces_.waitForStarted(10'000))
+        m_proces.setProgram(QStringLiteral(TINTAVO_SYSTEEM_PYTHON));
+        m_proces.setArguments({QStringLiteral(TINTAVO_PROEFRELAY), manier});
+        m_proces.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_proces.start();
+        if (!m_proces.waitForStarted(10'000))
             return;
         // Ready once it has printed its port; Python can be slow to start on a busy machine.
-        WachtTot([this] { return poort_ != 0; }, 30'000);
+        WachtTot([this] { return m_poort != 0; }, 30'000);
     }
 
     ~ProefRelay()
     {
-        if (proces_.state() == QProcess::NotRunning)
+        if (m_proces.state() == QProcess::NotRunning)
             return;
-        proces_.closeWriteChannel(); // the relay stops when its input ends
-        if (!proces_.waitForFinished(10'000)) {
-            proces_.kill();
-            proces_.waitForFinished(10'000);
+        m_proces.closeWriteChannel(); // the relay stops when its input ends
+        if (!m_proces.waitForFinished(10'000)) {
+            m_proces.kill();
+            m_proces.waitForFinished(10'000);
         }
     }
 
     ProefRelay(const ProefRelay&) = delete;
     ProefRelay& operator=(const ProefRelay&) = delete;
 
-    bool IsKlaar() const { return poort_ != 0; }
-    int Poort() const { return poort_; }
+    bool IsKlaar() const { return m_poort != 0; }
+    int Poort() const { return m_poort; }
 
     // Reads what the relay reported so far, waiting at most `ms` for `klaar` to hold.
     bool WachtTot(const std::function<bool()>& klaar, int ms)
@@ -54,9 +54,9 @@ public:
             LeesRegels();
             if (klaar())
                 return true;
-            if (termijn.hasExpired() || proces_.state() == QProcess::NotRunning)
+            if (termijn.hasExpired() || m_proces.state() == QProcess::NotRunning)
                 return false;
-            proces_.waitForReadyRead(static_cast<int>(std::max<qint64>(1, termijn.remainingTime())));
+            m_proces.waitForReadyRead(static_cast<int>(std::max<qint64>(1, termijn.remainingTime())));
         }
     }
 
@@ -66,31 +66,31 @@ public:
         WachtTot([] { return true; }, 0);
     }
 
-    const QList<QJsonObject>& Berichten() const { return berichten_; }
-    int Verbindingen() const { return verbindingen_; }
+    const QList<QJsonObject>& Berichten() const { return m_berichten; }
+    int Verbindingen() const { return m_verbindingen; }
 
 private:
     void LeesRegels()
     {
-        buffer_ += proces_.readAllStandardOutput();
-        for (qsizetype eind = buffer_.indexOf('\n'); eind >= 0; eind = buffer_.indexOf('\n')) {
-            const QByteArray regel = buffer_.left(eind);
-            buffer_.remove(0, eind + 1);
+        m_buffer += m_proces.readAllStandardOutput();
+        for (qsizetype eind = m_buffer.indexOf('\n'); eind >= 0; eind = m_buffer.indexOf('\n')) {
+            const QByteArray regel = m_buffer.left(eind);
+            m_buffer.remove(0, eind + 1);
             if (regel.startsWith("KLAAR ")) {
-                poort_ = regel.mid(6).toInt();
+                m_poort = regel.mid(6).toInt();
                 continue;
             }
             const QJsonObject gebeurtenis = QJsonDocument::fromJson(regel).object();
             if (gebeurtenis.contains(QStringLiteral("verbinding")))
-                ++verbindingen_;
+                ++m_verbindingen;
             if (gebeurtenis.contains(QStringLiteral("bericht")))
-                berichten_.append(gebeurtenis.value(QStringLiteral("bericht")).toObject());
+                m_berichten.append(gebeurtenis.value(QStringLiteral("bericht")).toObject());
         }
     }
 
-    QProcess proces_;
-    QByteArray buffer_;
-    int poort_ = 0;
-    int verbindingen_ = 0;
-    QList<QJsonObject> berichten_;
+    QProcess m_proces;
+    QByteArray m_buffer;
+    int m_poort = 0;
+    int m_verbindingen = 0;
+    QList<QJsonObject> m_berichten;
 };
