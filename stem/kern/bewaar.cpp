@@ -99,3 +99,17 @@ Bewaaruitkomst BewaarHeel(const std::filesystem::path& pad, std::span<const char
 }
 
 } // namespace tintavo
+
+namespace tintavo {
+
+Opslag BewaarOpname(std::span<const float> samples, int rate, const std::filesystem::path& pad)
+{
+    const std::vector<float> omgezet = NaarOpnameRate(samples, rate);
+    const BewerkteOpname bewerkt = BewerkOpname(omgezet, OpnameRate);
+    Opslag uit{bewerkt.oordeel, std::nullopt};
+    if (bewerkt.oordeel != Oordeel::NietsGehoord)
+        uit.bewaard = BewaarHeel(pad, WavBytes(bewerkt.samples, OpnameRate));
+    return uit;
+}
+
+} // namespace tintavo

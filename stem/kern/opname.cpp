@@ -184,6 +184,23 @@ bool Stopwachter::Voeg(std::span<const float> samples)
     return m_klaar;
 }
 
+std::vector<float> NaarOpnameRate(std::span<const float> samples, int rate)
+{
+    if (rate == OpnameRate || rate <= 0 || samples.empty())
+        return {samples.begin(), samples.end()};
+    const auto uitLengte = std::size_t(std::ceil(double(samples.size()) * OpnameRate / rate));
+    std::vector<float> uit(uitLengte);
+    const double stap = double(rate) / OpnameRate;
+    for (std::size_t i = 0; i < uitLengte; ++i) {
+        const double plek = double(i) * stap;
+        const std::size_t links = std::min(std::size_t(plek), samples.size() - 1);
+        const std::size_t rechts = std::min(links + 1, samples.size() - 1);
+        const double deel = plek - double(links);
+        uit[i] = float(double(samples[links]) + (double(samples[rechts]) - double(samples[links])) * deel);
+    }
+    return uit;
+}
+
 std::vector<char> WavBytes(std::span<const float> samples, int rate)
 {
     constexpr std::size_t Kop = 44;

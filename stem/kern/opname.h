@@ -86,6 +86,9 @@ private:
     bool m_klaar = false;
 };
 
+// `samples` recorded at `rate` frames a second, as OpnameRate, by linear interpolation.
+std::vector<float> NaarOpnameRate(std::span<const float> samples, int rate);
+
 // 16-bit mono PCM WAV bytes of `samples` at `rate`; samples beyond -1..1 are clipped.
 std::vector<char> WavBytes(std::span<const float> samples, int rate);
 

@@ -1,0 +1,25 @@
+// The program entry of tintavo-stem: the application, the trainer's own sound layer for
+// playback, and the one window.
+#include "qtgeluid.h"
+#include "stemvenster.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QIcon>
+
+int main(int argc, char** argv)
+{
+    QApplication toepassing(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("tintavo-stem"));
+    QApplication::setDesktopFileName(QStringLiteral("be.tintavo.Tintavo.Stem"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/stem/tintavo-stem.svg")));
+
+    QString map = tintavo::QtGeluid::EigenMap();
+    if (map.isEmpty())
+        map = QDir::homePath() + QStringLiteral("/.local/share/tintavo/geluiden");
+    tintavo::QtGeluid geluid(tintavo::StemVenster::Zoekmappen(map));
+
+    tintavo::StemVenster venster(geluid, map);
+    venster.show();
+    return toepassing.exec();
+}
