@@ -41,6 +41,8 @@ bool Opnemer::Begin()
 
     m_formaat = formaat;
     m_samples.clear();
+    m_stopGevraagd = false;
+    ++m_nummer;
     m_wachter.emplace(formaat.sampleRate());
     m_bron = new QAudioSource(microfoon, formaat, this);
     // Small pieces, so the meter moves smoothly and a press of Stop is not late.
@@ -54,7 +56,7 @@ bool Opnemer::Begin()
     // A microphone taken away or a sound server gone ends the recording with what it has.
     connect(m_bron, &QAudioSource::stateChanged, this, [this](QAudio::State toestand) {
         if (toestand == QAudio::StoppedState && m_bron != nullptr && m_bron->error() != QAudio::NoError)
-            Stop();
+            StopStraks();
     });
     m_uiterste.start();
     return true;
@@ -63,7 +65,24 @@ bool Opnemer::Begin()
 void Opnemer::Lees()
 {
     if (Neem())
-        Stop();
+        StopStraks();
+}
+
+void Opnemer::StopStraks()
+{
+    // Qt's PulseAudio source goes on using its stream after it signals; stopping it from inside
+    // that signal pulls the stream away under it.  So the stop waits for the next turn of the
+    // event loop.
+    if (!m_stopGevraagd) {
+        m_stopGevraagd = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this, nummer = m_nummer] {
+                if (nummer == m_nummer) // not a later recording's
+                    Stop();
+            },
+            Qt::QueuedConnection);
+    }
 }
 
 bool Opnemer::Neem()
@@ -113,7 +132,7 @@ void Opnemer::Sluit()
     if (m_bron != nullptr) {
         disconnect(m_bron, nullptr, this, nullptr);
         m_bron->stop();
-        delete m_bron;
+        m_bron->deleteLater(); // it may be in the middle of one of its own calls
     }
     m_bron = nullptr;
     m_invoer = nullptr;

@@ -46,6 +46,8 @@ private:
     void Lees();
     // Takes in what the source holds; true once the recording should end by itself.
     bool Neem();
+    // Stop(), from the event loop: for calls from inside the source's own signals.
+    void StopStraks();
     void Sluit();
 
     QAudioSource* m_bron = nullptr;
@@ -53,7 +55,9 @@ private:
     QAudioFormat m_formaat;
     std::optional<Stopwachter> m_wachter;
     QList<float> m_samples;
-    QTimer m_uiterste; // ends a recording whose sound server went quiet
+    bool m_stopGevraagd = false;
+    quint64 m_nummer = 0; // of the recording that runs or ran last
+    QTimer m_uiterste;    // ends a recording whose sound server went quiet
 };
 
 } // namespace tintavo

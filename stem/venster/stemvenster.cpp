@@ -66,7 +66,7 @@ QString StemVenster::IngebouwdeStem()
 }
 
 StemVenster::StemVenster(Geluid& geluid, QString map, QWidget* parent)
-    : QWidget(parent), m_geluid(geluid), m_map(std::move(map))
+    : QWidget(parent), m_geluid(geluid), m_map(std::move(map)), m_opnemer(this)
 {
     setWindowTitle(QStringLiteral("Tintavo: eigen stem"));
 

@@ -40,7 +40,7 @@ public:
     // The rows, in order, by their sound file: "Wit.wav" .. "Lichtoranje.wav", "Goed.wav",
     // "Fout.wav".  Each row's controls are children named "<knop>:<file>" with <knop> one of
     // naam, opnemen, afspelen, standaard, merk, niveau; the message line is "melding" with "meldingOK",
-    // the question line "vraag" with "ja" and "nee".
+    // the question line "vraag" with "ja" and "nee".  The recorder is the child Opnemer.
     QStringList Bestanden() const;
 
     // Where "Afspelen" looks for a sound: `map` first, then where the trainer finds its built-in
