@@ -44,7 +44,8 @@ set(TRAINER "${bindir}/tintavo")
 set(VERSIE "${tintavo_versie}")
 tintavo_exec_argument(SETUP "${LAUNCHERS}/setup")
 
-# One work folder per destination, so installs into different places never share a file.
+# One work folder per destination, so installs into different places at once never share a
+# file; it goes again once its files are installed.
 string(SHA1 sleutel "$ENV{DESTDIR}|${CMAKE_INSTALL_PREFIX}")
 set(werk "${tintavo_pakketbouw}/installatie/${sleutel}")
 file(REMOVE_RECURSE "${werk}")
@@ -70,3 +71,4 @@ endforeach()
 tintavo_gzip("${tintavo_pakketbouw}/changelog" "${werk}/changelog.gz")
 file(INSTALL DESTINATION "${docdir}" TYPE FILE
      FILES "${werk}/changelog.gz" "${tintavo_pakketbouw}/copyright")
+file(REMOVE_RECURSE "${werk}")
