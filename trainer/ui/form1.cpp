@@ -2,6 +2,7 @@
 
 #include "afbeelding.h"
 #include "klikvanger.h"
+#include "paneel.h"
 #include "qtkleur.h"
 #include "toepassing.h"
 #include "vormtegel.h"
@@ -60,13 +61,13 @@ void ZetKleur(QWidget* w, QPalette::ColorRole rol, const QColor& kleur)
     w->setPalette(p);
 }
 
-// A panel filled with its own colour, as the options, help and contact panels are.
-QFrame* MaakPaneel(QWidget* ouder, const char* naam, QRect plaats, const QColor& vulling, int rand)
+// A panel filled with its own colour, as the options, help and contact panels are; hidden.
+Paneel* MaakPaneel(QWidget* ouder, const char* naam, QRect plaats, const QColor& vulling,
+                   const Paneel::Rand& rand)
 {
-    auto* p = Maak<QFrame>(ouder, naam, plaats);
-    p->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    p->setLineWidth(rand);
-    p->setAutoFillBackground(true);
+    auto* p = new Paneel(rand, ouder);
+    p->setObjectName(QString::fromLatin1(naam));
+    p->setGeometry(plaats);
     ZetKleur(p, QPalette::Window, vulling);
     p->hide();
     return p;
@@ -313,7 +314,11 @@ void TForm1::MaakMenubalk()
 void TForm1::MaakKleurenkeuzePaneel()
 {
     m_kleurenkeuzePaneel =
-        MaakPaneel(this, "KleurenkeuzePaneel", {60, 34, 114, 243}, palette().color(QPalette::Button), 1);
+        MaakPaneel(this, "KleurenkeuzePaneel", {60, 34, 114, 243}, palette().color(QPalette::Button),
+                   {.enkeleLijn = false,
+                    .buiten = Paneel::Bevel::Verhoogd,
+                    .binnen = Paneel::Bevel::Geen,
+                    .bevelBreedte = 1});
     for (const auto& o : OptieIndelingen) {
         if (o.optie == Optie::Gewone) {
             // The separator between the families and the shades; its left part lies outside
@@ -335,8 +340,11 @@ void TForm1::MaakKleurenkeuzePaneel()
 
 void TForm1::MaakHelpPanneel()
 {
-    m_helpPanneel =
-        MaakPaneel(this, "HelpPanneel", {600, 48, 393, 448}, palette().color(QPalette::Button), 2);
+    m_helpPanneel = MaakPaneel(this, "HelpPanneel", {600, 48, 393, 448}, palette().color(QPalette::Button),
+                               {.enkeleLijn = true,
+                                .buiten = Paneel::Bevel::Verhoogd,
+                                .binnen = Paneel::Bevel::Verhoogd,
+                                .bevelBreedte = 2});
 
     m_helpOKKnop = MaakKnop(m_helpPanneel, "HelpOKKnop", {175, 11, 43, 25}, QStringLiteral("OK"));
     m_helpOKKnop->setFont(Letter(16, true));
@@ -354,7 +362,11 @@ void TForm1::MaakHelpPanneel()
 
 void TForm1::MaakEmailPaneel()
 {
-    m_emailPaneel = MaakPaneel(this, "EmailPaneel", {240, 43, 513, 542}, QtKleur(0x808080), 2);
+    m_emailPaneel = MaakPaneel(this, "EmailPaneel", {240, 43, 513, 542}, QtKleur(0x808080),
+                               {.enkeleLijn = true,
+                                .buiten = Paneel::Bevel::Verhoogd,
+                                .binnen = Paneel::Bevel::Verlaagd,
+                                .bevelBreedte = 2});
     const QFont letter = Letter(13);
 
     auto* label2 = Maak<QLabel>(m_emailPaneel, "Label2", {22, 21, 316, 18});

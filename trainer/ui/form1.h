@@ -3,9 +3,9 @@
 // How the classes fit: main builds the ports (sound, mail, message box, generator, clock),
 // then the Trainer, then this window, which borrows the Trainer for its whole life.  The
 // Trainer holds every rule and the screen model (Scherm); the window lays out the controls
-// once (Vormtegel for the tiles, Afbeelding for the pictures, Klikvanger for clicks on panels
-// and text pages), then for each Qt event calls exactly one handler of the Trainer and renders
-// scherm() again (WerkBij).  It keeps no state of its own
+// once (Vormtegel for the tiles, Afbeelding for the pictures, Paneel for the framed panels,
+// Klikvanger for clicks on panels and text pages), then for each Qt event calls exactly one
+// handler of the Trainer and renders scherm() again (WerkBij).  It keeps no state of its own
 // beyond the widgets, so what the window shows is always what the model says.  Each control
 // carries its name as its object name (Shape7, MenuKnopLuisteren, ...).
 //
@@ -30,7 +30,6 @@
 
 class QCheckBox;
 class QGroupBox;
-class QFrame;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -40,6 +39,7 @@ class QToolButton;
 namespace tintavo {
 
 class Afbeelding;
+class Paneel;
 class Vormtegel;
 
 class TForm1 final : public QWidget {
@@ -106,14 +106,14 @@ private:
     QToolButton* m_help = nullptr;
     QPushButton* m_bitBtn1 = nullptr;
 
-    QFrame* m_kleurenkeuzePaneel = nullptr;
+    Paneel* m_kleurenkeuzePaneel = nullptr;
     std::array<QCheckBox*, AantalOpties> m_opties{}; // indexed by Optie
 
-    QFrame* m_helpPanneel = nullptr;
+    Paneel* m_helpPanneel = nullptr;
     QPushButton* m_helpOKKnop = nullptr;
     QPlainTextEdit* m_helpPagina = nullptr;
 
-    QFrame* m_emailPaneel = nullptr;
+    Paneel* m_emailPaneel = nullptr;
     QLineEdit* m_emailAdres = nullptr;
     QPlainTextEdit* m_emailBericht = nullptr;
     QPushButton* m_verzendKnop = nullptr;

@@ -94,6 +94,8 @@ private Q_SLOTS:
     void indeling();
     void tegelToontZijnKleurOpZijnThuisplaats_data();
     void tegelToontZijnKleurOpZijnThuisplaats();
+    void paneelHeeftZijnRand_data();
+    void paneelHeeftZijnRand();
 
     void drukOpTegelOfSmiley_data();
     void drukOpTegelOfSmiley();
@@ -284,6 +286,60 @@ void TestForm1::tegelToontZijnKleurOpZijnThuisplaats()
     const QPoint plaats = ThuisPlaats(tegel);
     QCOMPARE(o->Bediening(QStringLiteral("Shape%1").arg(tegel))->geometry(), QRect(plaats, QSize(65, 65)));
     QCOMPARE(o->Pixel(plaats + QPoint(32, 32)), QtKleur(KleurVan(KleurnummerVanTegel(tegel)).waarde));
+}
+
+void TestForm1::paneelHeeftZijnRand_data()
+{
+    // The pixels on a panel's diagonal, from its top-left corner inwards and from its
+    // bottom-right corner inwards: 'r' the single-line border, 'l' light and 'd' dark edges of
+    // a bevel, 'v' the panel's fill.
+    QTest::addColumn<QString>("paneel");
+    QTest::addColumn<QString>("opener");
+    QTest::addColumn<QString>("linksBoven");
+    QTest::addColumn<QString>("rechtsOnder");
+    QTest::newRow("opties: verhoogd, 1 pixel")
+        << QStringLiteral("KleurenkeuzePaneel") << QStringLiteral("MenuKnopKleuren") << QStringLiteral("lv")
+        << QStringLiteral("dv");
+    QTest::newRow("help: lijn, verhoogd en verhoogd, 2 pixels")
+        << QStringLiteral("HelpPanneel") << QStringLiteral("Help") << QStringLiteral("rllllv")
+        << QStringLiteral("rddddv");
+    QTest::newRow("contact: lijn, verhoogd en verlaagd, 2 pixels")
+        << QStringLiteral("EmailPaneel") << QStringLiteral("Image1") << QStringLiteral("rllddv")
+        << QStringLiteral("rddllv");
+}
+
+void TestForm1::paneelHeeftZijnRand()
+{
+    QFETCH(QString, paneel);
+    QFETCH(QString, opener);
+    QFETCH(QString, linksBoven);
+    QFETCH(QString, rechtsOnder);
+    o->Klik(opener);
+    QWidget* w = o->Bediening(paneel);
+    QVERIFY(w->isVisible());
+    const QImage beeld = w->grab().toImage();
+    const QPalette& p = w->palette();
+    const auto kleur = [&p](QChar c) {
+        switch (c.toLatin1()) {
+        case 'r':
+            return p.color(QPalette::Shadow);
+        case 'l':
+            return p.color(QPalette::Light);
+        case 'd':
+            return p.color(QPalette::Dark);
+        default:
+            return p.color(QPalette::Window);
+        }
+    };
+    QCOMPARE(p.color(QPalette::Window),
+             paneel == QLatin1String("EmailPaneel") ? QColor(128, 128, 128) : p.color(QPalette::Button));
+    // Four colours apart, so that each pixel tells which part it belongs to.
+    const QSet<QRgb> kleuren{kleur(u'r').rgb(), kleur(u'l').rgb(), kleur(u'd').rgb(), kleur(u'v').rgb()};
+    QCOMPARE(kleuren.size(), 4);
+    for (int i = 0; i < linksBoven.size(); ++i) {
+        QCOMPARE(beeld.pixel(i, i), kleur(linksBoven[i]).rgb());
+        QCOMPARE(beeld.pixel(w->width() - 1 - i, w->height() - 1 - i), kleur(rechtsOnder[i]).rgb());
+    }
 }
 
 // [SECTION] Mouse over the board ---------------------------------------------------------------
