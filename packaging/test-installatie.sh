@@ -76,8 +76,9 @@ controleer_boom() {
   [ "$(actie_exec "$bureau")" = "$voor/$launchermap/setup" ] \
     || fout "$wat: de actie start '$(actie_exec "$bureau")', niet $voor/$launchermap/setup"
   grep -qx 'Name=Op het bureaublad zetten' "$bureau" || fout "$wat: de actie heet anders"
-  [ "$(find "$wortel/share/applications" -name '*.desktop' | wc -l)" = 1 ] \
-    || fout "$wat: meer dan een menu-item"
+  # setup is reached through the action only: no menu entry of its own.
+  [ "$(grep -l -e "$launchermap/setup" -e "$launchermap/kleuren" "$wortel"/share/applications/*.desktop)" \
+    = "$bureau" ] || fout "$wat: een ander menu-item start een launcher"
   appstreamcli validate --no-net --pedantic "$wortel/share/metainfo/be.tintavo.Tintavo.metainfo.xml" \
     || fout "$wat: appstreamcli validate"
 
