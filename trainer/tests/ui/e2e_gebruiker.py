@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """End to end as a user meets Tintavo: the installed program on a private Xvfb, playing into
 the PulseAudio server named by PULSE_SERVER (a null sink "tintavo_null", see
-scripts/met-geluidserver) and mailing an aiosmtpd relay started here.  It is driven only
+scripts/met-geluidserver) and mailing the project's test relay (proefrelay.py, aiosmtpd),
+started here, strict about the greeting as many real relays are.  It is driven only
 with xdotool and read only from screenshots, from the recording of the sink's monitor and
 from what the relay receives.
 
@@ -20,8 +21,7 @@ Exit 0 when all is well, 1 on a failed check (with what was seen, and a screensh
 
 import argparse
 import array
-import email
-import email.policy
+import json
 import math
 import os
 import shutil
@@ -31,7 +31,6 @@ import tempfile
 import threading
 import time
 
-from aiosmtpd.controller import Controller
 from Xlib import X, display
 
 # The harness is imported from the source tree: leave no __pycache__ there.
@@ -157,26 +156,52 @@ class Opname:
 
 
 class Relay:
-    """The program's relay: takes every message and keeps what came in."""
+    """The program's relay: the project's test relay on the program's port, taking every
+    message from a client that greets with a fully qualified name or an address literal
+    (TINTAVO_PROEFRELAY names the script; by default it lies beside the mail tests)."""
 
     def __init__(self, poort):
+        skript = os.environ.get("TINTAVO_PROEFRELAY") or os.path.join(
+            os.path.dirname(os.path.abspath(__file__)), "..", "platform", "post", "proefrelay.py")
         self.berichten = []
         self.slot = threading.Lock()
-        self.controller = Controller(self, hostname="127.0.0.1", port=poort)
-        self.controller.start()
+        self.klaar = threading.Event()
+        # The relay stops when its input closes.
+        self.proces = subprocess.Popen([sys.executable, skript, "normaal+streng", str(poort)],
+                                       stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
+        threading.Thread(target=self.lees, daemon=True).start()
+        if not self.klaar.wait(WACHT_S):
+            self.stop()
+            raise Fout(f"the test relay did not start on port {poort}")
 
-    async def handle_DATA(self, server, session, envelope):
-        bericht = email.message_from_bytes(envelope.original_content, policy=email.policy.strict)
-        with self.slot:
-            self.berichten.append((envelope.mail_from, list(envelope.rcpt_tos), bericht))
-        return "250 OK"
+    def lees(self):
+        for regel in self.proces.stdout:
+            if regel.startswith("KLAAR "):
+                self.klaar.set()
+                continue
+            gebeurtenis = json.loads(regel)
+            if "bericht" in gebeurtenis:
+                with self.slot:
+                    self.berichten.append(gebeurtenis["bericht"])
 
     def ontvangen(self):
         with self.slot:
             return list(self.berichten)
 
     def stop(self):
-        self.controller.stop()
+        if self.proces.poll() is None:
+            self.proces.stdin.close()
+            try:
+                self.proces.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                self.proces.kill()
+                self.proces.wait()
+
+
+def kop(bericht, naam):
+    """The one value of header `naam` in a message the relay reported, as its parser read it."""
+    waarden = [waarde for sleutel, waarde in bericht["koppen"] if sleutel.lower() == naam.lower()]
+    return waarden[0] if len(waarden) == 1 else waarden
 
 
 class Gebruiker:
@@ -456,14 +481,16 @@ def controleer(gebruiker, opname, relay):
     gebruiker.typ(tekst)
     gebruiker.klik(VERZENDEN)
     berichten = wacht(lambda: (lambda b: b if len(b) >= 2 else None)(relay.ontvangen()), "two mails")
-    (van1, aan1, m1), (van2, aan2, m2) = berichten[:2]
+    m1, m2 = berichten[:2]
     auteur = args.auteur_adres
     verwacht = [
-        (van1, auteur), (aan1, [auteur]), (m1["Reply-To"], adres),
-        (m1["Subject"], "Reactie uit het programma <Tintavo>"),
-        (m1.get_content().splitlines(), ["Uw Bericht:", tekst]),
-        (van2, auteur), (aan2, [adres]), (m2["To"], adres), (m2["Subject"], "Automatisch antwoord"),
-        (m2.get_content().splitlines(), [
+        (m1["fout"], None), (m2["fout"], None),
+        (m1["mail_from"], auteur), (m1["rcpt_tos"], [auteur]), (kop(m1, "Reply-To"), adres),
+        (kop(m1, "Subject"), "Reactie uit het programma <Tintavo>"),
+        (m1["regels"], ["Uw Bericht:", tekst]),
+        (m2["mail_from"], auteur), (m2["rcpt_tos"], [adres]), (kop(m2, "To"), adres),
+        (kop(m2, "Subject"), "Automatisch antwoord"),
+        (m2["regels"], [
             "U heeft volgend bericht verzonden vanuit het programma <Tintavo> :", "_" * 36, " ",
             "Uw Bericht:", tekst, "_" * 36, " ", "Vriendelijke groeten,", f"   {args.auteur_naam}."]),
     ]
@@ -474,7 +501,8 @@ def controleer(gebruiker, opname, relay):
         raise Fout(f"{len(berichten)} mails arrived, expected 2")
     gebruiker.beweeg(ACHTERGROND)
     wacht(lambda: gebruiker.foto().stuk(EMAILPANEEL) == voor, "the contact panel closed after sending")
-    print("contact: the message and its copy arrived, and the panel closed")
+    print(f"contact: the message and its copy arrived through a strict relay (greeted as "
+          f"{m1['begroeting']}), and the panel closed")
 
 
 def stabiele_naam(gebruiker):

@@ -1,9 +1,9 @@
 #!/usr/bin/python3
 """A real SMTP relay on 127.0.0.1 for the mail tests, built on aiosmtpd.
 
-Usage: proefrelay.py <manier>[+streng]
+Usage: proefrelay.py <manier>[+streng] [<port>]
 
-It listens on a free port and prints "KLAAR <port>" once connections can be made.  Then
+It listens on 127.0.0.1, on <port> when given, else on a free one, and prints "KLAAR <port>" once connections can be made.  Then
 every event is one JSON line on stdout:
   {"verbinding": n}             connection n was accepted
   {"bericht": {...}}            a message arrived: envelope, the client's greeting (EHLO/HELO
@@ -52,6 +52,7 @@ import sys
 from aiosmtpd.smtp import SMTP
 
 manier = sys.argv[1] if len(sys.argv) > 1 else "normaal"
+vaste_poort = int(sys.argv[2]) if len(sys.argv) > 2 else 0
 streng = manier.endswith("+streng")
 if streng:
     manier = manier[: -len("+streng")]
@@ -282,12 +283,12 @@ async def hoofd():
     if manier == "weiger-verbinding":
         # Bound but not listening: the port stays ours, and every connect gets a reset.
         bezet = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
-        bezet.bind(("127.0.0.1", 0))
+        bezet.bind(("127.0.0.1", vaste_poort))
         meld_klaar(bezet.getsockname()[1])
         await einde
         bezet.close()
         return
-    server = await lus.create_server(protocol, host="127.0.0.1", port=0)
+    server = await lus.create_server(protocol, host="127.0.0.1", port=vaste_poort)
     meld_klaar(server.sockets[0].getsockname()[1])
     await einde
     server.close()

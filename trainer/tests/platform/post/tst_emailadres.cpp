@@ -71,6 +71,7 @@ void TestEmailAdres::geldigAlleenAlsEenKaalAdres_data()
     fout("LF met een Bcc-kop", "a@b.be\nBcc: x@y.be");
     fout("CR alleen", "a@b.be\rBcc: x@y.be");
     fout("LF op het eind", "a@b.be\n");
+    fout("CR op het eind", "a@b.be\r");
     fout("lijst met komma", "a@b.be, c@d.be");
     fout("lijst met puntkomma", "a@b.be;c@d.be");
     fout("twee adressen met spatie", "a@b.be x@y.be");
