@@ -1,31 +1,31 @@
-// The colour trainer's rules: the trainer state and every handler of the main window.
+// The colour trainer's rules: the handlers the window calls, and the steps they are made of.
 //
-// How the pieces fit: the window TForm1 (trainer/ui) owns one Trainer and turns each Qt event
-// into one call of a handler below, then renders scherm().  A handler reads and writes the
-// trainer state (Toestand) and the screen model (Scherm) directly, as the one window of the
-// original did, and may call other handlers nested: setting an option box from code runs that
-// box's handler when its state changes (ZetOptie), and a click performed from code runs the
-// button's handler even when the button is disabled.  Sound, mail and the message box go
-// through the small interfaces of poorten.h; every random draw through the one Toeval.
+// How the parts fit: the window TForm1 (trainer/ui) owns nothing but its controls; it is given
+// one Trainer, turns each Qt event into one call of a handler below and then renders
+// scherm().  A handler runs the steps of the rules in a fixed order, reading and writing the
+// trainer state (toestand.h) and the screen model (scherm.h), and may run other handlers
+// nested: an option box set from code runs that box's handler when its state changes
+// (ZetOptie), and a click performed from code runs the button's handler even when the button
+// is disabled (a finished exercise-2 board starts the next one, sending the contact mail
+// closes its panel).  Sound, mail and the message box go through the small interfaces of
+// poorten.h; every random draw is a pure function of the one Toeval (trekkingen.h).
 //
-// Glossary of the trainer state:
-//   Leerproces       the learning mode: 1 Luisteren, 2 Aanwijzen, 3 Oefening 1, 4 Oefening 2
-//                    (0 until the window is first activated)
-//   VorigLeerproces  the mode of the mode button pressed last (0 before any)
-//   GeluidAan        sound on
-//   KleurNummer      the kleurnummer drawn last for a question; 9999 while a draw runs
-//   GezochteKleur    the colour the child has to point at, GeenKleur once answered
-//   KleurTabel       entry 0 GeenKleur, entries 1..26 the catalogue colours
-//   WerkTabel, DoorElkaar   the deal of the exercises
-//   VormTabel        the six shape kinds exercise 2 draws from
-//   Posities         the 60 candidate places of exercise 2, a jittered 6 x 10 grid
-//   ZelfdeKleur      the colour to be marked in exercise 2, on AantalZelfde tiles
-//   AantalGoed       stars set since the board began or since the last wrong mark
+// Where the code lives: trainer.cpp holds the handlers, each a short list of steps; the steps
+// live with their concern:
+//   opties.cpp      the option boxes and their rules, the colours in use
+//   bord.cpp        the tile board: home places, visibility, kinds and frames
+//   noemen.cpp      naming a colour and its sound, the verdict on an answer
+//   modi.cpp        the mode buttons, the question, the deal and the boards of exercise 2
+//   trekkingen.cpp  the random draws, pure functions of the generator
+//   help.cpp        which help page opens (the pages themselves: helpteksten.cpp)
+//   contact.cpp     the two mails of the contact panel, and sending them
 #pragma once
 
 #include "catalogus.h"
+#include "contact.h"
 #include "poorten.h"
 #include "scherm.h"
+#include "toestand.h"
 #include "toeval.h"
 
 #include <array>
@@ -35,47 +35,6 @@
 #include <vector>
 
 namespace tintavo {
-
-struct Positie {
-    std::int32_t X = 0;
-    std::int32_t Y = 0;
-    bool Bezet = false;
-};
-
-struct Toestand {
-    std::int32_t Leerproces = 0;
-    std::int32_t VorigLeerproces = 0;
-    bool GeluidAan = false;
-
-    std::int32_t KleurNummer = 0;
-    Kleur GezochteKleur = 0;
-    std::string KleurWav;
-    std::string KleurNaam;
-
-    bool DonkereUit = false;
-    bool LichteUit = false;
-    std::array<bool, AantalOpties> BewaardeOpties{};
-    bool OptiesBewaard = false;
-
-    std::array<Kleur, AantalKleuren + 1> KleurTabel{}; // 0..26
-    std::array<Kleur, AantalKleuren + 1> WerkTabel{};  // 0..26
-    std::array<Kleur, AantalKleuren + 1> DoorElkaar{}; // 1..26
-
-    std::array<Vorm, 6> VormTabel{};                          // 0..5
-    std::array<Positie, 61> Posities{};                       // 1..60
-    std::array<Positie, AantalKleuren + 1> GekozenPosities{}; // 1..26
-    std::array<bool, AantalKleuren> ZelfdeVlaggen{};          // 0..25: tile k + 1
-    Kleur ZelfdeKleur = 0;
-    std::int32_t AantalZelfde = 0;
-    std::int32_t AantalGoed = 0;
-    Kleur SterKleur = ZwartKleur;
-};
-
-// What the program needs from its maker, fixed when it is built.
-struct Auteur {
-    std::string adres; // AuteurAdres
-    std::string naam;  // AuteurNaam
-};
 
 class Trainer {
 public:
@@ -87,18 +46,58 @@ public:
     const Toestand& toestand() const { return m_t; }
     bool IsGeactiveerd() const { return m_geactiveerd; }
 
-    // [SECTION] Start and stop
+    // ============================================================================================
+    // Handlers: the window calls these, one per event, and renders scherm() afterwards.
+    // ============================================================================================
+
+    // Start and stop
     void FormCreate();
     void FormActivate(); // its steps run once per window; later activations do nothing
     void BitBtn1Click(); // STOP
-    void WisHelp();
 
-    // Sets SterKleur to the star colour of a catalogue colour; other values leave it.
-    void ZetSterKleur(Kleur kleur);
+    // Colour options
+    void MenuKnopKleurenClick(); // also the focus leaving the options panel
+    void OptieGeklikt(Optie o);  // the user flips a box: new state, then its handler
 
-    // [SECTION] Colour options
-    void MenuKnopKleurenClick();      // also the focus leaving the options panel
-    void OptieGeklikt(Optie o);       // the user flips a box: new state, then its handler
+    // Tile board and tile clicks
+    void ShapeMouseMove(int tegel); // Shape1MouseMove .. Shape26MouseMove
+    void FormMouseMove();           // over the bare window background
+    void ShapeMouseDown(int tegel); // Shape1MouseDown .. Shape26MouseDown, any mouse button
+
+    // Sound
+    void MenuKnopGeluidClick(); // both loudspeaker pictures
+
+    // Modes; the mode buttons are bound through ModusKlikken below
+    void MenuKnopLuisterenClick();
+    void MenuKnopAanwijzenClick();
+    void MenuKnopOefening1Click();
+    void MenuKnopOefening2Click();
+    void KiesKnopClick(); // "?"
+    void EscapeGedrukt(); // the first enabled mode button is clicked
+
+    // Help pages
+    void HelpClick();
+    void HelpOKKnopClick();
+    void HelpPaginaClick();
+    void HelpPanneelClick();
+    bool HelpOKKnopIsStandaard() const { return m_scherm.helpPanneelZichtbaar; } // Enter clicks OK
+
+    // Contact mail
+    void Image1Click();
+    void VerzendKnopClick();
+    void AnnuleerKnopClick();
+    void ZetEmailAdres(std::string tekst) { m_scherm.emailAdres = std::move(tekst); } // as typed
+    void ZetEmailBericht(std::vector<std::string> regels) { m_scherm.emailBericht = std::move(regels); }
+
+    // ============================================================================================
+    // Steps of the rules.  The handlers above are made of these; they are public so that a
+    // test can run one step alone.  The window never calls them.
+    // ============================================================================================
+
+    void WisHelp();                 // hides the options panel and the help panel
+    void ZetSterKleur(Kleur kleur); // SterKleur for a catalogue colour; other values leave it
+
+    // Colour options (opties.cpp)
     void ZetOptie(Optie o, bool aan); // code sets a box: its handler runs only on a change
     void CheckBoxClick(Optie o);      // the click handler of box o (CheckBoxWitClick ...)
     void KleurenCheckBoxControle();
@@ -108,56 +107,33 @@ public:
     bool InGebruik(int kleurnummer) const; // family box and shade box both checked
     bool EenKleurInGebruik() const;
 
-    // [SECTION] Tile board
+    // Tile board (bord.cpp)
     void BasisVullingShapes();
     void ZetShapeXY(std::int32_t waarde);
     void ShapesOnzichtbaar();
     void ZetLuisterKleuren();
     void SchapeKadersWissen();
-    void ShapeMouseMove(int tegel); // Shape1MouseMove .. Shape26MouseMove
-    void FormMouseMove();           // over the bare window background
 
-    // [SECTION] Naming and sound
+    // Naming, sound and the verdict on an answer (noemen.cpp)
     void NoemDeKleur(std::int32_t kleurnummer);
     void GeluidKleur(const std::string& wav);
-    void MenuKnopGeluidClick();
-
-    // [SECTION] Answer feedback and tile clicks
     void PlaatsGoed(std::int32_t x, std::int32_t y);
     void PlaatsFout(std::int32_t x, std::int32_t y);
-    void ShapeMouseDown(int tegel); // Shape1MouseDown .. Shape26MouseDown, any mouse button
 
-    // [SECTION] Modes
-    void MenuKnopLuisterenClick();
-    void MenuKnopAanwijzenClick();
-    void KiesKnopClick();
-    void WillekeurigeKleur();
-    void MenuKnopOefening1Click();
-    void HaalKleurenDoorElkaar();
-    void MenuKnopOefening2Click();
-    void MaakWillekeurigeshapes();
-    void KiesWillekeurigePosities();
+    // Modes (modi.cpp).  Each step that draws runs one draw of trekkingen.h and writes its
+    // result into the state and the screen model.
+    void ModusKnoppenStijl(Modus actief);
+    void WillekeurigeKleur();        // KleurNummer and GezochteKleur: one question
+    void HaalKleurenDoorElkaar();    // every box checked, the 26 colours dealt to the tiles
+    void MaakWillekeurigeshapes();   // the tiles' kinds and widths
+    void KiesWillekeurigePosities(); // the tiles' places, from Posities
+    void KiesZelfdeKleur();          // ZelfdeKleur painted on more tiles; AantalZelfde
     void OKLeegmaken();
     void TestPunten();
-    void ModusKnoppenStijl(Modus actief);
-    void EscapeGedrukt(); // the first enabled mode button is clicked
-
-    // [SECTION] Help pages
-    void HelpClick();
-    void HelpOKKnopClick();
-    void HelpPaginaClick();
-    void HelpPanneelClick();
-    bool HelpOKKnopIsStandaard() const { return m_scherm.helpPanneelZichtbaar; }
-
-    // [SECTION] Contact mail
-    void Image1Click();
-    void VerzendKnopClick();
-    void AnnuleerKnopClick();
-    void ZetEmailAdres(std::string tekst) { m_scherm.emailAdres = std::move(tekst); }
-    void ZetEmailBericht(std::vector<std::string> regels) { m_scherm.emailBericht = std::move(regels); }
 
 private:
     void Speel(const std::string& wav) { m_geluid.Speel(wav); }
+    bool Verzend(const Bericht& bericht); // false on any failure, also an exception
     void VerzendFout();
     void Markeer(int tegel); // a tile pressed in exercise 2
     bool Vinkje(Optie o) const { return m_scherm.Aangevinkt(o); }
@@ -176,5 +152,18 @@ private:
     // gives that back, so an adult cannot reopen the options in the middle of an exercise.
     bool m_kleurenBijOpenen = true;
 };
+
+// The handler of each mode button, in the order of the menu bar.  The window binds the buttons
+// with it, and Escape clicks the first enabled one.
+struct ModusKlik {
+    Modus modus;
+    void (Trainer::*klik)();
+};
+inline constexpr std::array<ModusKlik, 4> ModusKlikken{{
+    {Modus::Luisteren, &Trainer::MenuKnopLuisterenClick},
+    {Modus::Aanwijzen, &Trainer::MenuKnopAanwijzenClick},
+    {Modus::Oefening1, &Trainer::MenuKnopOefening1Click},
+    {Modus::Oefening2, &Trainer::MenuKnopOefening2Click},
+}};
 
 } // namespace tintavo

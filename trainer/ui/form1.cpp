@@ -165,7 +165,7 @@ constexpr std::array<ModusIndeling, 4> ModusIndelingen{{
 
 std::size_t Index(Modus m)
 {
-    return static_cast<std::size_t>(m);
+    return KnopIndex(m);
 }
 std::size_t Index(Optie o)
 {
@@ -438,10 +438,8 @@ void TForm1::Verbind()
     }
     Bij(m_menuKnopGeluid, &Afbeelding::Geklikt, &Trainer::MenuKnopGeluidClick);
     Bij(m_menuKnopGeenGeluid, &Afbeelding::Geklikt, &Trainer::MenuKnopGeluidClick);
-    Bij(m_modusKnoppen[Index(Modus::Luisteren)], &QPushButton::clicked, &Trainer::MenuKnopLuisterenClick);
-    Bij(m_modusKnoppen[Index(Modus::Aanwijzen)], &QPushButton::clicked, &Trainer::MenuKnopAanwijzenClick);
-    Bij(m_modusKnoppen[Index(Modus::Oefening1)], &QPushButton::clicked, &Trainer::MenuKnopOefening1Click);
-    Bij(m_modusKnoppen[Index(Modus::Oefening2)], &QPushButton::clicked, &Trainer::MenuKnopOefening2Click);
+    for (const auto& [modus, klik] : ModusKlikken)
+        Bij(m_modusKnoppen[Index(modus)], &QPushButton::clicked, klik);
     Bij(m_help, &QToolButton::clicked, &Trainer::HelpClick);
     Bij(m_helpOKKnop, &QPushButton::clicked, &Trainer::HelpOKKnopClick);
     Bij(new Klikvanger(m_helpPagina->viewport()), &Klikvanger::Geklikt, &Trainer::HelpPaginaClick);

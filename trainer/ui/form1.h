@@ -102,7 +102,7 @@ private:
     QPushButton* m_menuKnopKleuren = nullptr;
     Afbeelding* m_menuKnopGeluid = nullptr;
     Afbeelding* m_menuKnopGeenGeluid = nullptr;
-    std::array<QPushButton*, 4> m_modusKnoppen{}; // indexed by Modus
+    std::array<QPushButton*, 4> m_modusKnoppen{}; // in bar order: KnopIndex(m)
     QToolButton* m_help = nullptr;
     QPushButton* m_bitBtn1 = nullptr;
 

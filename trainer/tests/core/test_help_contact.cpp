@@ -228,7 +228,7 @@ private Q_SLOTS:
             QVERIFY(k.ingeschakeld);
         // The message box hands the focus back; the trainer carries on where it was.
         o.trainer.FormActivate();
-        QCOMPARE(o.t().Leerproces, 3);
+        QCOMPARE(o.t().Leerproces, Modus::Oefening1);
     }
 
     void postDieEenFoutGooit()

@@ -433,14 +433,14 @@ private Q_SLOTS:
         o.trainer.MenuKnopOefening2Click();
         o.trainer.HelpClick();
         o.trainer.EscapeGedrukt();
-        QCOMPARE(o.t().Leerproces, 1);
+        QCOMPARE(o.t().Leerproces, Modus::Luisteren);
         QVERIFY(!o.s().helpPanneelZichtbaar);
         QCOMPARE(o.s().tegels[1].links, 420);
 
         o.trainer.MenuKnopAanwijzenClick();
         o.trainer.Image1Click(); // the contact panel disables the mode buttons
         o.trainer.EscapeGedrukt();
-        QCOMPARE(o.t().Leerproces, 2);
+        QCOMPARE(o.t().Leerproces, Modus::Aanwijzen);
     }
 
     void luisterenLaatSmileySterrenEnNaamStaan()

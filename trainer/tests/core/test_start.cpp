@@ -13,9 +13,9 @@ private Q_SLOTS:
     void eersteBeeld()
     {
         Opstelling o;
-        QCOMPARE(o.t().Leerproces, 1);
+        QCOMPARE(o.t().Leerproces, Modus::Luisteren);
         QVERIFY(o.t().GeluidAan);
-        QCOMPARE(o.t().VorigLeerproces, 0);
+        QCOMPARE(o.t().VorigLeerproces, Modus::Geen);
         QCOMPARE(o.ZichtbareTegels().size(), 26);
         for (int t = 1; t <= AantalKleuren; ++t) {
             const Tegel& tegel = o.s().tegels[static_cast<std::size_t>(t)];
@@ -108,7 +108,7 @@ private Q_SLOTS:
         o.trainer.MenuKnopGeluidClick();
         const auto plaatsen = o.t().Posities;
         o.trainer.FormActivate(); // the window comes back from a message box or another program
-        QCOMPARE(o.t().Leerproces, 2);
+        QCOMPARE(o.t().Leerproces, Modus::Aanwijzen);
         QVERIFY(!o.t().GeluidAan);
         QVERIFY(o.s().kiesKnopZichtbaar);
         for (std::size_t i = 1; i <= 60; ++i)

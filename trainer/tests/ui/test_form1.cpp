@@ -185,7 +185,7 @@ void TestForm1::eersteBeeld()
 
     // The bare background shows the light face colour.
     QCOMPARE(o->Pixel({30, 690}).rgb(), QApplication::palette().color(QPalette::Midlight).rgb());
-    QCOMPARE(o->trainer.toestand().Leerproces, 1); // the activation steps have run
+    QCOMPARE(o->trainer.toestand().Leerproces, Modus::Luisteren); // the activation steps have run
 }
 
 void TestForm1::indeling_data()
@@ -792,7 +792,7 @@ void TestForm1::activeringGebeurtEenmaal()
 
     QVERIFY(IsActief(*o, "MenuKnopOefening2"));
     QVERIFY(o->Zichtbaar(QStringLiteral("MenuKnopGeenGeluid")));
-    QCOMPARE(o->trainer.toestand().Leerproces, 4);
+    QCOMPARE(o->trainer.toestand().Leerproces, Modus::Oefening2);
     QVERIFY(!o->trainer.toestand().GeluidAan);
     for (int p = 1; p <= 60; ++p) {
         QCOMPARE(o->trainer.toestand().Posities[static_cast<std::size_t>(p)].X,
