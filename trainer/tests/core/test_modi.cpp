@@ -5,6 +5,7 @@
 #include <QSet>
 
 #include <deque>
+#include <stdexcept>
 
 using namespace tintavo;
 using namespace tintavo::test;
@@ -424,6 +425,28 @@ private Q_SLOTS:
                 QCOMPARE(o.s().Knop(m).fontKleur, m == actief ? ActieveKnopKleur : ZwartKleur);
                 QCOMPARE(o.s().Knop(m).fontPunten, m == actief ? 12 : 8);
             }
+        }
+    }
+
+    // Leerproces counts the modes 1..4 as the mode buttons stand in the bar; 0 is before any.
+    void modusNummers()
+    {
+        QCOMPARE(static_cast<int>(Modus::Geen), 0);
+        QCOMPARE(static_cast<int>(Modus::Luisteren), 1);
+        QCOMPARE(static_cast<int>(Modus::Aanwijzen), 2);
+        QCOMPARE(static_cast<int>(Modus::Oefening1), 3);
+        QCOMPARE(static_cast<int>(Modus::Oefening2), 4);
+        for (std::size_t i = 0; i < AlleModi.size(); ++i) {
+            QCOMPARE(KnopIndex(AlleModi[i]), i);
+            QCOMPARE(ModusKlikken[i].modus, AlleModi[i]);
+        }
+        Opstelling o;
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, (void)o.s().Knop(Modus::Geen));
+        for (const auto& [modus, klik] : ModusKlikken) {
+            (o.trainer.*klik)();
+            QCOMPARE(o.t().Leerproces, modus);
+            QCOMPARE(o.t().VorigLeerproces, modus);
+            QCOMPARE(o.s().Knop(modus).fontKleur, ActieveKnopKleur);
         }
     }
 

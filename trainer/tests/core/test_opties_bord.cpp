@@ -3,6 +3,8 @@
 
 #include <QSet>
 
+#include <stdexcept>
+
 using namespace tintavo;
 using namespace tintavo::test;
 
@@ -343,6 +345,32 @@ private Q_SLOTS:
         QVERIFY(!o.s().helpPanneelZichtbaar);
         o.trainer.MenuKnopKleurenClick();
         QVERIFY(!o.s().kleurenkeuzePaneelZichtbaar);
+    }
+
+    // Tiles and stars are numbered 1..26: a number outside is refused, and nothing changes.
+    void tegelNummerBuitenBereik_data()
+    {
+        QTest::addColumn<int>("tegel");
+        QTest::newRow("0, one below Shape1") << 0;
+        QTest::newRow("27, one past Shape26") << 27;
+        QTest::newRow("-1") << -1;
+    }
+    void tegelNummerBuitenBereik()
+    {
+        QFETCH(int, tegel);
+        Opstelling o;
+        o.trainer.MenuKnopOefening2Click();
+        const Scherm voor = o.s();
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, o.trainer.ShapeMouseDown(tegel));
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, o.trainer.ShapeMouseMove(tegel));
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, (void)o.s().Shape(tegel));
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, (void)o.s().OK(tegel));
+        QCOMPARE(o.s().tegels[0].penBreedte, voor.tegels[0].penBreedte);
+        QCOMPARE(o.s().sterren[0].zichtbaar, voor.sterren[0].zichtbaar);
+        QVERIFY(!o.s().goed.zichtbaar && !o.s().fout.zichtbaar);
+        QCOMPARE(o.t().AantalGoed, 0);
+        QCOMPARE(&o.s().Shape(1), &o.s().tegels[1]);
+        QCOMPARE(&o.s().OK(26), &o.s().sterren[26]);
     }
 };
 
