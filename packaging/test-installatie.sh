@@ -29,13 +29,16 @@ verwacht=(
   "$launchermap/setup"
   "$launchermap/kleuren"
   share/applications/be.tintavo.Tintavo.desktop
+  share/applications/be.tintavo.Tintavo.Stem.desktop
   share/metainfo/be.tintavo.Tintavo.metainfo.xml
   share/icons/hicolor/scalable/apps/tintavo.svg
+  share/icons/hicolor/scalable/apps/tintavo-stem.svg
   share/doc/tintavo/copyright
   share/doc/tintavo/changelog.gz
   share/man/man1/tintavo.1.gz
 )
-programmas=("$launchermap/setup" "$launchermap/kleuren")
+programmas=("$launchermap/setup" "$launchermap/kleuren" bin/tintavo-stem)
+verwacht+=(bin/tintavo-stem share/man/man1/tintavo-stem.1.gz)
 if [ "$met_trainer" = 1 ]; then
   verwacht+=(bin/tintavo share/tintavo/geluiden/Wit.wav share/tintavo/geluiden/Goed.wav
              share/tintavo/geluiden/Fout.wav)
@@ -79,6 +82,10 @@ controleer_boom() {
   # setup is reached through the action only: no menu entry of its own.
   [ "$(grep -l -e "$launchermap/setup" -e "$launchermap/kleuren" "$wortel"/share/applications/*.desktop)" \
     = "$bureau" ] || fout "$wat: een ander menu-item start een launcher"
+  local stem=$wortel/share/applications/be.tintavo.Tintavo.Stem.desktop
+  desktop-file-validate "$stem" || fout "$wat: desktop-file-validate (eigen stem)"
+  grep -qx 'Name=Tintavo: eigen stem' "$stem" || fout "$wat: het menu-item eigen stem heet anders"
+  grep -qx 'Exec=tintavo-stem' "$stem" || fout "$wat: het menu-item eigen stem start tintavo-stem niet"
   appstreamcli validate --no-net --pedantic "$wortel/share/metainfo/be.tintavo.Tintavo.metainfo.xml" \
     || fout "$wat: appstreamcli validate"
 
@@ -91,6 +98,9 @@ controleer_boom() {
     > "$kras/man.txt" 2> "$kras/man.fout" || fout "$wat: man"
   [ ! -s "$kras/man.fout" ] || { cat "$kras/man.fout" >&2; fout "$wat: man meldt fouten"; }
   grep -q "$voor/share/tintavo/geluiden" "$kras/man.txt" || fout "$wat: handleiding noemt de opnamen niet"
+  LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$wortel/share/man/man1/tintavo-stem.1.gz" \
+    > /dev/null 2> "$kras/man.fout" || fout "$wat: man tintavo-stem"
+  [ ! -s "$kras/man.fout" ] || { cat "$kras/man.fout" >&2; fout "$wat: man tintavo-stem meldt fouten"; }
 }
 
 echo "== cmake --install into $kras/root"
