@@ -30,7 +30,8 @@
 
 namespace tintavo {
 
-// A tile place of exercise 2.  Bezet marks a place taken while the places of a board are drawn.
+// A tile place of exercise 2.  Bezet marks a place taken while the places of a board are drawn;
+// the draw does that in its own copy, so in the trainer state every place stays free.
 struct Positie {
     std::int32_t X = 0;
     std::int32_t Y = 0;

@@ -47,18 +47,19 @@ std::array<TegelVorm, AantalKleuren> TrekVormen(const std::array<Vorm, 6>& VormT
     return vormen;
 }
 
-std::array<Positie, AantalKleuren> TrekPlaatsen(const PositieTabel& Posities, Toeval& toeval)
+std::array<Positie, AantalKleuren> TrekPlaatsen(PositieTabel Posities, Toeval& toeval)
 {
-    std::array<bool, 61> Bezet{};                             // 1..60
+    for (int p = 1; p <= 60; ++p)
+        Posities[static_cast<std::size_t>(p)].Bezet = false;
     std::array<Positie, AantalKleuren + 1> GekozenPosities{}; // 1..26
     for (int j = 1; j <= AantalKleuren; ++j) {
         int p = 0;
         do {
             p = toeval.Random(60) + 1;
-        } while (Bezet[static_cast<std::size_t>(p)]);
-        const Positie& plaats = Posities[static_cast<std::size_t>(p)];
+        } while (Posities[static_cast<std::size_t>(p)].Bezet);
+        Positie& plaats = Posities[static_cast<std::size_t>(p)];
         GekozenPosities[static_cast<std::size_t>(j)] = {plaats.X, plaats.Y, false};
-        Bezet[static_cast<std::size_t>(p)] = true;
+        plaats.Bezet = true;
     }
     std::array<Positie, AantalKleuren> plaatsen{};
     std::copy(GekozenPosities.begin() + 1, GekozenPosities.end(), plaatsen.begin());

@@ -39,10 +39,10 @@ struct TegelVorm {
 std::array<TegelVorm, AantalKleuren> TrekVormen(const std::array<Vorm, 6>& VormTabel, Toeval& toeval);
 
 // The places of an exercise-2 board (KiesWillekeurigePosities), for Shape1 .. Shape26 (entry 0
-// is Shape1): every place of Posities counts as free; for tile j = 1..26 in turn,
-// p := Random(60) + 1, drawn again while place p is taken; tile j gets X and Y of place p,
-// which is taken from then on.  The returned places have Bezet false.
-std::array<Positie, AantalKleuren> TrekPlaatsen(const PositieTabel& Posities, Toeval& toeval);
+// is Shape1).  Works on its own copy of Posities: clears Bezet of all 60 places; then for tile
+// j = 1..26 in turn, p := Random(60) + 1, drawn again while place p is Bezet; tile j gets X and
+// Y of place p, which is Bezet from then on.  The returned places have Bezet false.
+std::array<Positie, AantalKleuren> TrekPlaatsen(PositieTabel Posities, Toeval& toeval);
 
 // The colour to be marked on an exercise-2 board and the tiles repainted in it: ZelfdeKleur :=
 // KleurTabel[Random(26) + 1]; n := Random(5) + 2 (2..6); then, until n - 1 different tiles

@@ -100,7 +100,7 @@ struct Opstelling {
     {
         QList<int> z;
         for (int t = 1; t <= AantalKleuren; ++t)
-            if (s().tegels[static_cast<std::size_t>(t)].zichtbaar)
+            if (s().Shape(t).zichtbaar)
                 z << t;
         return z;
     }
@@ -109,7 +109,7 @@ struct Opstelling {
     int TegelMetKleur(Kleur k) const
     {
         for (int t = 1; t <= AantalKleuren; ++t)
-            if (s().tegels[static_cast<std::size_t>(t)].vulling == k)
+            if (s().Shape(t).vulling == k)
                 return t;
         return 0;
     }

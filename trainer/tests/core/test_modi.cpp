@@ -64,7 +64,7 @@ private Q_SLOTS:
 
         const int tegel = goed ? 4 : 1; // Shape4 is Rood's home, Shape1 (420, 240) is white
         o.trainer.ShapeMouseDown(tegel);
-        const Tegel& t = o.s().tegels[static_cast<std::size_t>(tegel)];
+        const Tegel& t = o.s().Shape(tegel);
         QCOMPARE(o.s().goed.zichtbaar, goed);
         QCOMPARE(o.s().fout.zichtbaar, !goed);
         const Plaatje& smiley = goed ? o.s().goed : o.s().fout;
@@ -92,7 +92,7 @@ private Q_SLOTS:
         o.trainer.MenuKnopAanwijzenClick();
         const Kleur voor = o.t().GezochteKleur;
         o.trainer.ShapeMouseDown(5);
-        QCOMPARE(o.s().tegels[5].penKleur, Fuchsia);
+        QCOMPARE(o.s().Shape(5).penKleur, Fuchsia);
         QVERIFY(!o.s().goed.zichtbaar && !o.s().fout.zichtbaar);
         QVERIFY(o.geluid.gespeeld.empty());
         QCOMPARE(o.t().GezochteKleur, voor);
@@ -197,7 +197,7 @@ private Q_SLOTS:
         QVERIFY(!o.s().menuKnopKleurenIngeschakeld);
         QVERIFY(o.s().kiesKnopZichtbaar && !o.s().titel2.zichtbaar);
         for (int t = 1; t <= AantalKleuren; ++t) {
-            const Tegel& tegel = o.s().tegels[static_cast<std::size_t>(t)];
+            const Tegel& tegel = o.s().Shape(t);
             QCOMPARE(tegel.vorm, Vorm::Cirkel);
             QCOMPARE(tegel.breedte, 65);
         }
@@ -213,8 +213,8 @@ private Q_SLOTS:
             Opstelling o(zaad);
             o.trainer.MenuKnopOefening1Click();
             QSet<Kleur> kleuren;
-            for (std::size_t t = 1; t <= 26; ++t)
-                kleuren.insert(o.s().tegels[t].vulling);
+            for (int t = 1; t <= AantalKleuren; ++t)
+                kleuren.insert(o.s().Shape(t).vulling);
             QCOMPARE(kleuren.size(), 26);
             QVERIFY(!kleuren.contains(GeenKleur));
             for (int k = 1; k <= AantalKleuren; ++k)
@@ -234,8 +234,8 @@ private Q_SLOTS:
         worpen.insert(worpen.end(), {1, 6});
         Opstelling o(0, Script(worpen));
         o.trainer.MenuKnopOefening1Click();
-        QCOMPARE(o.s().tegels[12].vulling, KleurVan(16).waarde);
-        QCOMPARE(o.s().tegels[7].vulling, KleurVan(7).waarde); // Geel's home tile shows Rood now
+        QCOMPARE(o.s().Shape(12).vulling, KleurVan(16).waarde);
+        QCOMPARE(o.s().Shape(7).vulling, KleurVan(7).waarde); // Geel's home tile shows Rood now
         o.trainer.KiesKnopClick();
         QCOMPARE(o.s().titel2.tekst, std::string("Geel"));
         o.trainer.ShapeMouseDown(12);
@@ -293,7 +293,7 @@ private Q_SLOTS:
                                          Vorm::Rechthoek,        Vorm::AfgerondeRechthoek,
                                          Vorm::AfgerondVierkant, Vorm::Vierkant};
         for (int t = 1; t <= AantalKleuren; ++t) {
-            const Tegel& tegel = o.s().tegels[static_cast<std::size_t>(t)];
+            const Tegel& tegel = o.s().Shape(t);
             QCOMPARE(tegel.vorm, vormen[static_cast<std::size_t>((t - 1) % 6)]);
             QCOMPARE(tegel.breedte, 41 + (t - 1) % 25);
             const int plaats = t == 1 ? 60 : t - 1;
@@ -303,8 +303,8 @@ private Q_SLOTS:
             QCOMPARE(tegel.vulling, grijs ? KleurVan(4).waarde : KleurVan(t).waarde);
         }
         QCOMPARE(o.t().ZelfdeKleur, KleurVan(4).waarde);
-        QCOMPARE(o.t().AantalZelfde, 3);               // the flagged dealt tile counts once
-        QCOMPARE(o.s().tegels[1].links, 85 * 10 + 20); // place 60 is row 6, column 10
+        QCOMPARE(o.t().AantalZelfde, 3);              // the flagged dealt tile counts once
+        QCOMPARE(o.s().Shape(1).links, 85 * 10 + 20); // place 60 is row 6, column 10
         QCOMPARE(o.s().titel1.tekst, std::string("Wijs de 'zelfde' kleuren aan."));
         QVERIFY(!o.s().kiesKnopZichtbaar && !o.s().titel2.zichtbaar && !o.s().menuKnopKleurenIngeschakeld);
     }
@@ -316,15 +316,15 @@ private Q_SLOTS:
             for (int bord = 0; bord < 50; ++bord) {
                 o.trainer.MenuKnopOefening2Click();
                 int zelfde = 0;
-                for (std::size_t a = 1; a <= 26; ++a) {
-                    const Tegel& ta = o.s().tegels[a];
+                for (int a = 1; a <= AantalKleuren; ++a) {
+                    const Tegel& ta = o.s().Shape(a);
                     QVERIFY(ta.zichtbaar);
                     QVERIFY(ta.breedte >= 41 && ta.breedte <= 65);
                     QVERIFY(ta.links >= 0 && ta.links + ta.breedte <= 1002);
                     QVERIFY(ta.boven > 131 && ta.boven + TegelHoogte <= 707);
                     zelfde += ta.vulling == o.t().ZelfdeKleur;
-                    for (std::size_t b = a + 1; b <= 26; ++b) {
-                        const Tegel& tb = o.s().tegels[b];
+                    for (int b = a + 1; b <= AantalKleuren; ++b) {
+                        const Tegel& tb = o.s().Shape(b);
                         const int gatX =
                             std::max(tb.links - (ta.links + ta.breedte), ta.links - (tb.links + tb.breedte));
                         const int gatY = std::max(tb.boven - (ta.boven + TegelHoogte),
@@ -347,14 +347,14 @@ private Q_SLOTS:
             o.trainer.MenuKnopOefening2Click();
         QList<int> zelfde, ander;
         for (int t = 1; t <= AantalKleuren; ++t)
-            (o.s().tegels[static_cast<std::size_t>(t)].vulling == o.t().ZelfdeKleur ? zelfde : ander) << t;
+            (o.s().Shape(t).vulling == o.t().ZelfdeKleur ? zelfde : ander) << t;
         const int eerste = zelfde[0];
         o.trainer.ShapeMouseDown(eerste);
-        const Ster& ster = o.s().sterren[static_cast<std::size_t>(eerste)];
+        const Ster& ster = o.s().OK(eerste);
         QVERIFY(ster.zichtbaar);
         QCOMPARE(ster.kleur, *SterKleurVoor(o.t().ZelfdeKleur));
-        QCOMPARE(ster.links, o.s().tegels[static_cast<std::size_t>(eerste)].links);
-        QCOMPARE(ster.boven, o.s().tegels[static_cast<std::size_t>(eerste)].boven);
+        QCOMPARE(ster.links, o.s().Shape(eerste).links);
+        QCOMPARE(ster.boven, o.s().Shape(eerste).boven);
         QVERIFY(o.s().goed.zichtbaar);
         QVERIFY(o.geluid.gespeeld.empty()); // no sound for a right mark
         QVERIFY(!o.s().kiesKnopZichtbaar);
@@ -370,8 +370,8 @@ private Q_SLOTS:
         QVERIFY(o.s().fout.zichtbaar && !o.s().goed.zichtbaar);
         QCOMPARE(o.geluid.gespeeld, std::vector<std::string>{"Fout.wav"});
         QCOMPARE(o.t().AantalGoed, 0);
-        for (std::size_t t = 1; t <= 26; ++t)
-            QVERIFY(!o.s().sterren[t].zichtbaar);
+        for (int t = 1; t <= AantalKleuren; ++t)
+            QVERIFY(!o.s().OK(t).zichtbaar);
         QCOMPARE(o.t().ZelfdeKleur, kleur); // the same board goes on
         QVERIFY(!o.s().kiesKnopZichtbaar);
     }
@@ -392,20 +392,20 @@ private Q_SLOTS:
         const auto vorige = o.s().tegels;
         QList<int> zelfde;
         for (int t = 1; t <= AantalKleuren; ++t)
-            if (o.s().tegels[static_cast<std::size_t>(t)].vulling == o.t().ZelfdeKleur)
+            if (o.s().Shape(t).vulling == o.t().ZelfdeKleur)
                 zelfde << t;
         for (int t : zelfde)
             o.trainer.ShapeMouseDown(t);
         QCOMPARE(o.geluid.gespeeld,
                  geluid ? std::vector<std::string>{"Goed.wav"} : std::vector<std::string>{});
-        for (std::size_t t = 1; t <= 26; ++t)
-            QVERIFY(!o.s().sterren[t].zichtbaar);
+        for (int t = 1; t <= AantalKleuren; ++t)
+            QVERIFY(!o.s().OK(t).zichtbaar);
         QCOMPARE(o.t().AantalGoed, 0);
         QVERIFY(o.s().goed.zichtbaar); // the smiley of the last mark stays
         bool anders = false;
-        for (std::size_t t = 1; t <= 26; ++t)
-            anders = anders || vorige[t].links != o.s().tegels[t].links
-                     || vorige[t].vulling != o.s().tegels[t].vulling;
+        for (int t = 1; t <= AantalKleuren; ++t)
+            anders = anders || vorige[t].links != o.s().Shape(t).links
+                     || vorige[t].vulling != o.s().Shape(t).vulling;
         QVERIFY(anders);
     }
 
@@ -458,7 +458,7 @@ private Q_SLOTS:
         o.trainer.EscapeGedrukt();
         QCOMPARE(o.t().Leerproces, Modus::Luisteren);
         QVERIFY(!o.s().helpPanneelZichtbaar);
-        QCOMPARE(o.s().tegels[1].links, 420);
+        QCOMPARE(o.s().Shape(1).links, 420);
 
         o.trainer.MenuKnopAanwijzenClick();
         o.trainer.Image1Click(); // the contact panel disables the mode buttons

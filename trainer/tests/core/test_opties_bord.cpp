@@ -29,8 +29,7 @@ void ControleerRegels(const Opstelling& o)
     }
     // The board shows exactly the tiles of the colours in use.
     for (int t = 1; t <= AantalKleuren; ++t)
-        QCOMPARE(o.s().tegels[static_cast<std::size_t>(t)].zichtbaar,
-                 o.trainer.InGebruik(KleurnummerVanTegel(t)));
+        QCOMPARE(o.s().Shape(t).zichtbaar, o.trainer.InGebruik(KleurnummerVanTegel(t)));
 }
 
 } // namespace
@@ -205,7 +204,7 @@ private Q_SLOTS:
         if (modus == 3)
             o.trainer.MenuKnopOefening1Click();
         for (int t = 1; t <= AantalKleuren; ++t)
-            QCOMPARE(int(o.s().tegels[static_cast<std::size_t>(t)].vorm), vorm);
+            QCOMPARE(int(o.s().Shape(t).vorm), vorm);
     }
 
     void oefening2LaatVormenBijOptieWissel()
@@ -213,11 +212,11 @@ private Q_SLOTS:
         Opstelling o;
         o.trainer.MenuKnopOefening2Click();
         std::array<Vorm, 27> voor{};
-        for (std::size_t t = 1; t <= 26; ++t)
-            voor[t] = o.s().tegels[t].vorm;
+        for (int t = 1; t <= AantalKleuren; ++t)
+            voor[t] = o.s().Shape(t).vorm;
         o.trainer.ZetLuisterKleuren();
-        for (std::size_t t = 1; t <= 26; ++t)
-            QCOMPARE(o.s().tegels[t].vorm, voor[t]);
+        for (int t = 1; t <= AantalKleuren; ++t)
+            QCOMPARE(o.s().Shape(t).vorm, voor[t]);
     }
 
     void zetShapeXYAlleenMetNul()
@@ -227,19 +226,19 @@ private Q_SLOTS:
         const Scherm voor = o.s();
         o.trainer.ZetShapeXY(1);
         o.trainer.ZetShapeXY(-5);
-        for (std::size_t t = 1; t <= 26; ++t) {
-            QCOMPARE(o.s().tegels[t].links, voor.tegels[t].links);
-            QCOMPARE(o.s().tegels[t].boven, voor.tegels[t].boven);
+        for (int t = 1; t <= AantalKleuren; ++t) {
+            QCOMPARE(o.s().Shape(t).links, voor.Shape(t).links);
+            QCOMPARE(o.s().Shape(t).boven, voor.Shape(t).boven);
         }
         o.trainer.MenuKnopLuisterenClick();
         for (int t = 1; t <= AantalKleuren; ++t) {
-            const Tegel& tegel = o.s().tegels[static_cast<std::size_t>(t)];
+            const Tegel& tegel = o.s().Shape(t);
             QCOMPARE(tegel.breedte, 65);
             QCOMPARE(tegel.vulling, KleurVan(KleurnummerVanTegel(t)).waarde);
             QCOMPARE(tegel.vorm, Vorm::Rechthoek);
         }
-        QCOMPARE(o.s().tegels[1].links, 420);
-        QCOMPARE(o.s().tegels[26].boven, 540);
+        QCOMPARE(o.s().Shape(1).links, 420);
+        QCOMPARE(o.s().Shape(26).boven, 540);
     }
 
     void kaderBijZwevenEnAchtergrond()
@@ -247,20 +246,20 @@ private Q_SLOTS:
         Opstelling o;
         o.trainer.ShapeMouseMove(5);
         o.trainer.ShapeMouseMove(6); // tile to tile without touching the background
-        QCOMPARE(o.s().tegels[5].penKleur, Fuchsia);
-        QCOMPARE(o.s().tegels[5].penBreedte, 5);
-        QCOMPARE(o.s().tegels[6].penKleur, Fuchsia);
+        QCOMPARE(o.s().Shape(5).penKleur, Fuchsia);
+        QCOMPARE(o.s().Shape(5).penBreedte, 5);
+        QCOMPARE(o.s().Shape(6).penKleur, Fuchsia);
         o.trainer.MenuKnopKleurenClick();
         o.trainer.FormMouseMove();
-        for (std::size_t t = 1; t <= 26; ++t) {
-            QCOMPARE(o.s().tegels[t].penKleur, ZwartKleur);
-            QCOMPARE(o.s().tegels[t].penBreedte, 1);
+        for (int t = 1; t <= AantalKleuren; ++t) {
+            QCOMPARE(o.s().Shape(t).penKleur, ZwartKleur);
+            QCOMPARE(o.s().Shape(t).penBreedte, 1);
         }
         QVERIFY(!o.s().kleurenkeuzePaneelZichtbaar);
 
         o.ZetKeuze("Rood | Gewone");
         o.trainer.ShapeMouseMove(5); // hidden tiles get no frame
-        QCOMPARE(o.s().tegels[5].penBreedte, 1);
+        QCOMPARE(o.s().Shape(5).penBreedte, 1);
     }
 
     void achtergrondWistNaamAlleenBijLuisteren()
@@ -307,7 +306,7 @@ private Q_SLOTS:
         QVERIFY(o.s().titel2.zichtbaar);
         QCOMPARE(QString::fromStdString(o.geluid.gespeeld.back()), wav);
         QCOMPARE(o.geluid.gespeeld.size(), std::size_t{2});
-        QCOMPARE(o.s().tegels[7].penBreedte, 1);
+        QCOMPARE(o.s().Shape(7).penBreedte, 1);
     }
 
     void noemDeKleurVoorDeEersteNaam()

@@ -18,12 +18,12 @@ private Q_SLOTS:
         QCOMPARE(o.t().VorigLeerproces, Modus::Geen);
         QCOMPARE(o.ZichtbareTegels().size(), 26);
         for (int t = 1; t <= AantalKleuren; ++t) {
-            const Tegel& tegel = o.s().tegels[static_cast<std::size_t>(t)];
+            const Tegel& tegel = o.s().Shape(t);
             QCOMPARE(tegel.vulling, KleurVan(KleurnummerVanTegel(t)).waarde);
             QCOMPARE(tegel.vorm, Vorm::Vierkant); // Leerproces was 0 while the board was built
             QCOMPARE(tegel.breedte, 65);
             QCOMPARE(tegel.penBreedte, 1);
-            QVERIFY(!o.s().sterren[static_cast<std::size_t>(t)].zichtbaar);
+            QVERIFY(!o.s().OK(t).zichtbaar);
         }
         QCOMPARE(o.s().titel1.tekst, std::string("Klik op een kleur en luister."));
         QVERIFY(o.s().titel1.zichtbaar);
@@ -58,8 +58,8 @@ private Q_SLOTS:
         QFETCH(int, links);
         QFETCH(int, boven);
         Opstelling o;
-        QCOMPARE(o.s().tegels[static_cast<std::size_t>(tegel)].links, links);
-        QCOMPARE(o.s().tegels[static_cast<std::size_t>(tegel)].boven, boven);
+        QCOMPARE(o.s().Shape(tegel).links, links);
+        QCOMPARE(o.s().Shape(tegel).boven, boven);
     }
 
     void tabellenNaActivatie()
