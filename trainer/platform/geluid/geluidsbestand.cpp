@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QScopeGuard>
 #include <QtEndian>
 
 #include <sndfile.h>
@@ -11,8 +10,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <limits>
-#include <vector>
 
 namespace tintavo {
 namespace {
@@ -52,99 +49,40 @@ bool IsAfgekapteWav(const QString& pad)
     return false; // no data chunk: libsndfile refuses the file
 }
 
-// Reads at most `maxFrames` frames as interleaved floats; empty on a read error.
-std::vector<float> LeesSamples(SNDFILE* f, int kanalen, sf_count_t maxFrames)
+// Largest block of a file decoded at a time, as floats.
+constexpr std::size_t BlokBytes = 64 * 1024;
+
+template <typename T> void Schrijf(char* doel, T waarde)
 {
-    constexpr sf_count_t Blok = 4096;
-    std::vector<float> samples;
-    sf_count_t gelezen = 0;
-    while (gelezen < maxFrames) {
-        const sf_count_t wil = std::min(Blok, maxFrames - gelezen);
-        samples.resize(std::size_t(gelezen + wil) * std::size_t(kanalen));
-        const sf_count_t kreeg = sf_readf_float(f, samples.data() + gelezen * kanalen, wil);
-        if (kreeg <= 0)
-            break;
-        gelezen += kreeg;
-    }
-    if (sf_error(f) != SF_ERR_NO_ERROR)
-        return {};
-    samples.resize(std::size_t(gelezen) * std::size_t(kanalen));
-    return samples;
+    std::memcpy(doel, &waarde, sizeof(T));
 }
 
-// The channels of `bron` (interleaved, `vanKanalen` wide) as `naarKanalen` channels.
-std::vector<float> ZetKanalenOm(const std::vector<float>& bron, int vanKanalen, int naarKanalen)
+// Writes sample `v` (clamped to -1..1) as one sample of `formaat` at `uit`.
+void SchrijfSample(char* uit, float v, QAudioFormat::SampleFormat formaat)
 {
-    if (vanKanalen == naarKanalen)
-        return bron;
-    const std::size_t frames = bron.size() / std::size_t(vanKanalen);
-    std::vector<float> uit(frames * std::size_t(naarKanalen));
-    for (std::size_t i = 0; i < frames; ++i) {
-        float som = 0.0f;
-        for (int k = 0; k < vanKanalen; ++k)
-            som += bron[i * std::size_t(vanKanalen) + std::size_t(k)];
-        const float gemiddeld = som / float(vanKanalen);
-        for (int k = 0; k < naarKanalen; ++k)
-            uit[i * std::size_t(naarKanalen) + std::size_t(k)] = gemiddeld;
+    v = std::clamp(v, -1.0f, 1.0f);
+    switch (formaat) {
+    case QAudioFormat::UInt8:
+        Schrijf(uit, quint8(std::lround(128.0f + v * 127.0f)));
+        break;
+    case QAudioFormat::Int16:
+        Schrijf(uit, qint16(std::lround(v * 32767.0f)));
+        break;
+    case QAudioFormat::Int32:
+        Schrijf(uit, qint32(std::llround(double(v) * 2147483647.0)));
+        break;
+    case QAudioFormat::Float:
+        Schrijf(uit, v);
+        break;
+    case QAudioFormat::Unknown:
+    case QAudioFormat::NSampleFormats:
+        break;
     }
-    return uit;
 }
 
-// `bron` (interleaved, `kanalen` wide) from rate `van` to rate `naar`, by linear interpolation.
-std::vector<float> ZetSnelheidOm(const std::vector<float>& bron, int kanalen, int van, int naar)
+SNDFILE* Bestand(void* p)
 {
-    if (van == naar || bron.empty())
-        return bron;
-    const std::size_t inFrames = bron.size() / std::size_t(kanalen);
-    const auto uitFrames = std::size_t(std::ceil(double(inFrames) * naar / van));
-    std::vector<float> uit(uitFrames * std::size_t(kanalen));
-    const double stap = double(van) / naar;
-    for (std::size_t i = 0; i < uitFrames; ++i) {
-        const double plek = double(i) * stap;
-        const auto links = std::min(std::size_t(plek), inFrames - 1);
-        const std::size_t rechts = std::min(links + 1, inFrames - 1);
-        const auto deel = float(plek - double(links));
-        for (int k = 0; k < kanalen; ++k) {
-            const float a = bron[links * std::size_t(kanalen) + std::size_t(k)];
-            const float b = bron[rechts * std::size_t(kanalen) + std::size_t(k)];
-            uit[i * std::size_t(kanalen) + std::size_t(k)] = a + (b - a) * deel;
-        }
-    }
-    return uit;
-}
-
-template <typename T> void Schrijf(char* doel, std::size_t i, T waarde)
-{
-    std::memcpy(doel + i * sizeof(T), &waarde, sizeof(T));
-}
-
-QByteArray NaarFormaat(const std::vector<float>& samples, QAudioFormat::SampleFormat formaat)
-{
-    QAudioFormat f;
-    f.setSampleFormat(formaat);
-    QByteArray uit(qsizetype(samples.size()) * f.bytesPerSample(), Qt::Uninitialized);
-    char* p = uit.data();
-    for (std::size_t i = 0; i < samples.size(); ++i) {
-        const float v = std::clamp(samples[i], -1.0f, 1.0f);
-        switch (formaat) {
-        case QAudioFormat::UInt8:
-            Schrijf(p, i, quint8(std::lround(128.0f + v * 127.0f)));
-            break;
-        case QAudioFormat::Int16:
-            Schrijf(p, i, qint16(std::lround(v * 32767.0f)));
-            break;
-        case QAudioFormat::Int32:
-            Schrijf(p, i, qint32(std::llround(double(v) * 2147483647.0)));
-            break;
-        case QAudioFormat::Float:
-            Schrijf(p, i, v);
-            break;
-        case QAudioFormat::Unknown:
-        case QAudioFormat::NSampleFormats:
-            return {};
-        }
-    }
-    return uit;
+    return static_cast<SNDFILE*>(p);
 }
 
 } // namespace
@@ -167,28 +105,130 @@ QString ZoekGeluid(const QString& bestand, const QStringList& mappen)
     return {};
 }
 
-Klank LeesGeluid(const QString& pad, const QAudioFormat& doel)
+Klankstroom::Klankstroom(const QString& pad, const QAudioFormat& doel) : m_doel(doel)
 {
-    Klank klank{doel, {}};
-    if (!doel.isValid() || pad.isEmpty() || IsAfgekapteWav(pad))
-        return klank;
-
+    if (!doel.isValid() || doel.sampleFormat() == QAudioFormat::Unknown || pad.isEmpty()
+        || IsAfgekapteWav(pad))
+        return;
     SF_INFO info{};
     SNDFILE* f = sf_open(QFile::encodeName(pad).constData(), SFM_READ, &info);
     if (f == nullptr)
-        return klank;
-    const auto sluit = qScopeGuard([f] { sf_close(f); });
-    if (info.channels < 1 || info.samplerate < 1)
-        return klank;
+        return;
+    if (info.channels < 1 || info.samplerate < 1) {
+        sf_close(f);
+        return;
+    }
+    m_bestand = f;
+    m_kanalen = info.channels;
+    m_rate = info.samplerate;
+    // A block of at most 64 KiB as the file has it, however many channels it has.
+    const auto blokFrames =
+        std::clamp<std::size_t>(BlokBytes / sizeof(float) / std::size_t(m_kanalen), 1, 4096);
+    m_blok.resize(blokFrames * std::size_t(m_kanalen));
+    m_bron.reserve((blokFrames + 1) * std::size_t(doel.channelCount()));
+    if (!VulBron() || m_bron.empty()) {
+        // Nothing to play, or not even the first block could be read: silence.
+        sf_close(f);
+        m_bestand = nullptr;
+        m_blok = {};
+        m_bron = {};
+        return;
+    }
+    const qint64 frames = info.frames > 0 ? qint64(info.frames) : 0;
+    m_lengte = UitFrames(frames) * doel.bytesPerFrame();
+}
 
-    const sf_count_t maxFrames = sf_count_t(info.samplerate) * LangsteKlankSeconden;
-    std::vector<float> samples = LeesSamples(f, info.channels, maxFrames);
-    if (samples.empty())
-        return klank;
-    samples = ZetKanalenOm(samples, info.channels, doel.channelCount());
-    samples = ZetSnelheidOm(samples, doel.channelCount(), info.samplerate, doel.sampleRate());
-    klank.pcm = NaarFormaat(samples, doel.sampleFormat());
-    return klank;
+Klankstroom::~Klankstroom()
+{
+    if (m_bestand != nullptr)
+        sf_close(Bestand(m_bestand));
+}
+
+qint64 Klankstroom::UitFrames(qint64 bronFrames) const
+{
+    const qint64 naar = m_doel.sampleRate();
+    return (bronFrames * naar + m_rate - 1) / m_rate;
+}
+
+bool Klankstroom::VulBron()
+{
+    if (m_bronOp || m_bestand == nullptr)
+        return false;
+    const int naar = m_doel.channelCount();
+    const auto blokFrames = sf_count_t(m_blok.size()) / m_kanalen;
+    const sf_count_t kreeg = sf_readf_float(Bestand(m_bestand), m_blok.data(), blokFrames);
+    const bool fout = sf_error(Bestand(m_bestand)) != SF_ERR_NO_ERROR;
+    const qint64 frames = std::max<qint64>(kreeg, 0);
+    const std::size_t begin = m_bron.size();
+    m_bron.resize(begin + std::size_t(frames) * std::size_t(naar));
+    for (qint64 i = 0; i < frames; ++i) {
+        const float* in = m_blok.data() + std::size_t(i) * std::size_t(m_kanalen);
+        float* uit = m_bron.data() + begin + std::size_t(i) * std::size_t(naar);
+        if (m_kanalen == naar) {
+            std::copy(in, in + naar, uit);
+            continue;
+        }
+        float som = 0.0f;
+        for (int k = 0; k < m_kanalen; ++k)
+            som += in[k];
+        std::fill(uit, uit + naar, som / float(m_kanalen));
+    }
+    if (fout || kreeg < blokFrames) {
+        // The end of the file, or a read error, which ends the sound where it happened.
+        m_bronOp = true;
+        m_bronTotaal = m_bronBegin + qint64(m_bron.size()) / naar;
+    }
+    return frames > 0;
+}
+
+qint64 Klankstroom::Lees(char* uit, qint64 max)
+{
+    if (m_bestand == nullptr)
+        return 0;
+    const int kanalen = m_doel.channelCount();
+    const int perSample = m_doel.bytesPerSample();
+    const qint64 perFrame = m_doel.bytesPerFrame();
+    const qint64 van = m_rate, naar = m_doel.sampleRate();
+    qint64 geschreven = 0;
+    while (max - geschreven >= perFrame) {
+        if (m_bronOp && m_uitFrame >= UitFrames(m_bronTotaal))
+            break;
+        // The next frame lies between frames `links` and `links + 1` of the file.
+        const qint64 teller = m_uitFrame * van;
+        qint64 links = teller / naar;
+        const auto deel = float(double(teller % naar) / double(naar));
+        if (!m_bronOp && links + 1 >= m_bronBegin + qint64(m_bron.size()) / kanalen) {
+            // Keep from `links` on, and decode the next block behind it.
+            const auto weg =
+                std::size_t(std::clamp<qint64>(links - m_bronBegin, 0, qint64(m_bron.size()) / kanalen));
+            m_bron.erase(m_bron.begin(), m_bron.begin() + std::ptrdiff_t(weg * std::size_t(kanalen)));
+            m_bronBegin += qint64(weg);
+            VulBron();
+            continue;
+        }
+        const qint64 laatste = m_bronBegin + qint64(m_bron.size()) / kanalen - 1;
+        links = std::min(links, laatste);
+        const qint64 rechts = std::min(links + 1, laatste);
+        const float* a = m_bron.data() + std::size_t(links - m_bronBegin) * std::size_t(kanalen);
+        const float* b = m_bron.data() + std::size_t(rechts - m_bronBegin) * std::size_t(kanalen);
+        for (int k = 0; k < kanalen; ++k)
+            SchrijfSample(uit + geschreven + k * perSample, a[k] + (b[k] - a[k]) * deel,
+                          m_doel.sampleFormat());
+        geschreven += perFrame;
+        ++m_uitFrame;
+    }
+    m_gelezen += geschreven;
+    return geschreven;
+}
+
+bool Klankstroom::IsOp() const
+{
+    return m_bestand == nullptr || (m_bronOp && m_uitFrame >= UitFrames(m_bronTotaal));
+}
+
+qint64 Klankstroom::Gebufferd() const
+{
+    return qint64((m_blok.capacity() + m_bron.capacity()) * sizeof(float));
 }
 
 } // namespace tintavo

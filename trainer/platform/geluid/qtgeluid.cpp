@@ -4,7 +4,6 @@
 
 #include <QAudioDevice>
 #include <QAudioSink>
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -13,8 +12,12 @@
 #include <QMutex>
 #include <QStandardPaths>
 #include <QThread>
+#include <QTimer>
 
+#include <algorithm>
 #include <atomic>
+#include <cstring>
+#include <optional>
 #include <utility>
 
 namespace tintavo {
@@ -25,24 +28,43 @@ struct Gedeeld {
     QMutex mutex;                    // guards geluid
     QtGeluid* geluid = nullptr;      // receives the reports; null once it is going away
 
-    void Meld(const QString& bestand, const QString& pad, qint64 bytes)
+    // Calls `melding` with the QtGeluid on its own thread, unless it is going away.
+    template <typename F> void Meld(F melding)
     {
         const QMutexLocker slot(&mutex);
         if (geluid != nullptr)
             QMetaObject::invokeMethod(
-                geluid, [g = geluid, bestand, pad, bytes] { Q_EMIT g->Afgehandeld(bestand, pad, bytes); },
-                Qt::QueuedConnection);
+                geluid, [g = geluid, melding] { melding(g); }, Qt::QueuedConnection);
     }
 };
 
 // The part of QtGeluid that lives in the playback thread: the one audio sink and what it plays.
+//
+// The sound is pushed into the sink as it is decoded: at the start as much as the sink's buffer
+// takes, so the sound server starts the stream at once, and then on a timer whatever the buffer
+// has room for.  So memory stays at one buffer and one decoding block, however long the file.
 class Speler final : public QObject {
 public:
-    static constexpr qint64 BufferMicroseconden = 200'000;
+    // The sink's buffer.  It sets how far ahead of the ear the sound is written, and so how
+    // late the server starts a new stream: small for a name heard right after the press, large
+    // enough that a playback thread held up for a while does not run dry in mid-word.
+    static constexpr qint64 BufferMicroseconden = 40'000;
+    // How often the buffer is topped up: a quarter of it, so three quarters are always queued.
+    static constexpr int VulMilliseconden = int(BufferMicroseconden / 4000);
+
+    // Time left to the server, after the last byte of a sound has been played from the buffer,
+    // to let the sound be heard to its end before the stream is closed.
+    static constexpr int NaklankMilliseconden = 1000;
 
     Speler(QStringList mappen, std::shared_ptr<Gedeeld> gedeeld)
         : m_mappen(std::move(mappen)), m_gedeeld(std::move(gedeeld))
     {
+        // Children, so they move to the playback thread with it.
+        m_vulKlok->setTimerType(Qt::PreciseTimer);
+        m_vulKlok->setInterval(VulMilliseconden);
+        connect(m_vulKlok, &QTimer::timeout, this, &Speler::Vul);
+        m_naklank->setSingleShot(true);
+        connect(m_naklank, &QTimer::timeout, this, &Speler::Stop);
     }
 
     void Speel(quint64 nummer, const QString& bestand)
@@ -52,11 +74,16 @@ public:
         Stop();
         const QString pad = ZoekGeluid(bestand, m_mappen);
         QAudioSink* sink = Sink();
-        const Klank klank = LeesGeluid(pad, sink != nullptr ? sink->format() : StandaardFormaat());
-        if (sink != nullptr && !klank.pcm.isEmpty())
-            Begin(klank.pcm);
-        m_gedeeld->Meld(bestand, pad, klank.pcm.size());
+        auto stroom =
+            std::make_unique<Klankstroom>(pad, sink != nullptr ? sink->format() : StandaardFormaat());
+        const qint64 bytes = stroom->Lengte();
+        if (sink != nullptr && stroom->IsOpen())
+            Begin(std::move(stroom));
+        m_gedeeld->Meld([bestand, pad, bytes](QtGeluid* g) { Q_EMIT g->Afgehandeld(bestand, pad, bytes); });
     }
+
+    // Readies the audio device, so the first sound starts as quickly as the ones after it.
+    void MaakKlaar() { Sink(); }
 
 private:
     // What the sink is asked for first; a device that takes something else gets its own.
@@ -76,6 +103,7 @@ private:
         const QAudioDevice apparaat = QMediaDevices::defaultAudioOutput();
         if (m_sink != nullptr && !apparaat.isNull() && apparaat.id() == m_apparaat)
             return m_sink;
+        Stop();
         delete m_sink;
         m_sink = nullptr;
         m_apparaat.clear();
@@ -91,39 +119,99 @@ private:
         return m_sink;
     }
 
+    // Stops the sound still playing at once: the server drops its stream with what it held.
     void Stop()
     {
+        m_vulKlok->stop();
+        m_naklank->stop();
         if (m_sink != nullptr)
             m_sink->stop();
-        if (m_bron != nullptr)
-            m_bron->close();
+        m_invoer = nullptr;
+        m_stroom.reset();
     }
 
-    void Begin(const QByteArray& pcm)
+    void Begin(std::unique_ptr<Klankstroom> stroom)
     {
-        if (m_bron == nullptr)
-            m_bron = new QBuffer(this);
-        m_bron->setData(pcm);
-        m_bron->open(QIODevice::ReadOnly);
         // Ask for the same buffer every time.  Qt 6.4 asks PulseAudio for the buffer the last
         // stream got, which the server trims a little on each start, until after a few sounds
         // it is too small to reach the server's pre-buffer and the sink plays nothing at all.
         m_sink->setBufferSize(qsizetype(m_sink->format().bytesForDuration(BufferMicroseconden)));
-        m_sink->start(m_bron);
-        if (m_sink->error() != QAudio::NoError) {
+        QIODevice* invoer = m_sink->start();
+        if (invoer == nullptr || m_sink->error() != QAudio::NoError) {
             // The server went away or refused the stream: try a fresh sink next time.
-            m_bron->close();
             delete m_sink;
             m_sink = nullptr;
             m_apparaat.clear();
+            return;
         }
+        m_invoer = invoer;
+        m_stroom = std::move(stroom);
+        m_nogStilte.reset();
+        m_meestGebufferd = m_stroom->Gebufferd();
+        Vul();
+        if (m_stroom != nullptr)
+            m_vulKlok->start();
+    }
+
+    // Writes as much of the sound as the sink has room for; at its end, reports it handed over.
+    void Vul()
+    {
+        if (m_stroom == nullptr || m_invoer == nullptr)
+            return;
+        const qint64 frame = m_sink->format().bytesPerFrame();
+        qint64 vrij = m_sink->bytesFree();
+        while (vrij >= frame) {
+            const qint64 wil = std::min<qint64>(vrij, qint64(sizeof m_blok));
+            qint64 n = m_stroom->Lees(m_blok, wil);
+            m_meestGebufferd = std::max(m_meestGebufferd, m_stroom->Gebufferd());
+            if (n == 0) {
+                if (!m_nogStilte) {
+                    // A sound shorter than the buffer would not reach the server's pre-buffer,
+                    // and the server would wait for more before it played any of it: fill the
+                    // buffer up with silence.
+                    const qint64 tekort = std::max<qint64>(0, m_sink->bufferSize() - m_stroom->Gelezen());
+                    m_nogStilte = tekort - tekort % frame;
+                }
+                n = std::min(wil - wil % frame, *m_nogStilte);
+                if (n == 0)
+                    break;
+                const bool zonderTeken = m_sink->format().sampleFormat() == QAudioFormat::UInt8;
+                std::memset(m_blok, zonderTeken ? 0x80 : 0, std::size_t(n));
+                *m_nogStilte -= n;
+            }
+            const qint64 geschreven = m_invoer->write(m_blok, n);
+            if (geschreven < n)
+                break; // the stream failed: what follows is not heard anyway
+            vrij -= geschreven;
+        }
+        if (m_stroom->IsOp() && m_nogStilte == 0)
+            Klaar();
+    }
+
+    // The whole sound is with the sink: report it, let the decoder go, and stop the sink once
+    // what it holds has been heard, so no stream lingers on the server.
+    void Klaar()
+    {
+        m_vulKlok->stop();
+        m_gedeeld->Meld([bytes = m_stroom->Gelezen(), meest = m_meestGebufferd](QtGeluid* g) {
+            Q_EMIT g->Doorgegeven(bytes, meest);
+        });
+        m_stroom.reset();
+        const qint64 nogTeHoren = m_sink->format().durationForBytes(qint32(m_sink->bufferSize())) / 1000;
+        m_naklank->start(int(nogTeHoren) + NaklankMilliseconden);
     }
 
     const QStringList m_mappen;
     const std::shared_ptr<Gedeeld> m_gedeeld;
     QAudioSink* m_sink = nullptr;
-    QByteArray m_apparaat;     // id of the device m_sink plays on
-    QBuffer* m_bron = nullptr; // what m_sink reads from
+    QByteArray m_apparaat;                 // id of the device m_sink plays on
+    QIODevice* m_invoer = nullptr;         // where the sound goes into m_sink; m_sink owns it
+    std::unique_ptr<Klankstroom> m_stroom; // the sound being handed over
+    std::optional<qint64> m_nogStilte;     // silence still to write, once the sound is over
+    qint64 m_meestGebufferd = 0;           // most bytes m_stroom held at once
+    QTimer* m_vulKlok = new QTimer(this);  // tops the buffer up while m_stroom lasts
+    QTimer* m_naklank = new QTimer(this);  // stops the sink once the sound has been heard
+    char m_blok[16384];
 };
 
 namespace {
@@ -180,6 +268,12 @@ QtGeluid::~QtGeluid()
     // the process, rather than hang the closing program.
     if (m_draad->wait(QDeadlineTimer(2000)))
         delete m_draad;
+}
+
+void QtGeluid::MaakKlaar()
+{
+    QMetaObject::invokeMethod(
+        m_speler, [s = m_speler] { s->MaakKlaar(); }, Qt::QueuedConnection);
 }
 
 void QtGeluid::Speel(const std::string& bestand)

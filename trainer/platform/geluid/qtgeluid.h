@@ -1,8 +1,9 @@
 // QtGeluid: the trainer's sound, played with Qt Multimedia.
 //
 // Speel() returns at once: it hands the name to a playback thread of its own, which looks the
-// file up, decodes it (geluidsbestand.h) and plays it on one QAudioSink.  So the GUI thread
-// never waits on the disk, the decoder or the sound server.  A new sound stops the one still
+// file up, and decodes it (geluidsbestand.h) into one QAudioSink as it plays, a little ahead of
+// the ear.  So the GUI thread never waits on the disk, the decoder or the sound server, and a
+// sound of any length plays whole in the same small memory.  A new sound stops the one still
 // playing and starts at once; when requests pile up while the thread is busy, only the newest
 // is played.  A missing or broken file stops the sound still playing and is silent.
 //
@@ -49,13 +50,23 @@ public:
 
     void Speel(const std::string& bestand) override;
 
+    // Readies the audio device in the background (the connection to the sound server and the
+    // sink), which the first sound otherwise does, so that it starts as quickly as the ones
+    // after it.  Returns at once; a Speel() that comes first does the same itself.
+    void MaakKlaar();
+
 Q_SIGNALS:
     // What became of one Speel(), on this object's thread, once the playback thread has dealt
-    // with it: `pad` is the file found (empty when none was), `bytes` the size of the decoded
-    // sound handed to the audio sink (0 for silence).  When there is no audio device, the sound
-    // is decoded and reported all the same, and nothing is heard.  A request overtaken by a
+    // with it: `pad` is the file found (empty when none was), `bytes` the size of the whole
+    // sound as it goes to the audio sink (0 for silence).  When there is no audio device, the
+    // file is opened and reported all the same, and nothing is heard.  A request overtaken by a
     // newer one before the playback thread got to it is not reported.
     void Afgehandeld(const QString& bestand, const QString& pad, qint64 bytes);
+
+    // A sound that plays has been handed to the audio sink to its last byte: `bytes` in all,
+    // while the decoder held at most `meestGebufferd` bytes at a time.  Not sent for a sound
+    // stopped before its end, nor when there is no audio device.
+    void Doorgegeven(qint64 bytes, qint64 meestGebufferd);
 
 private:
     std::shared_ptr<Gedeeld> m_gedeeld; // with the playback thread

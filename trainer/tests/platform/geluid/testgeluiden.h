@@ -18,9 +18,12 @@
 namespace testgeluiden {
 
 // Writes a sine of `hz` Hz at peak `sterkte` (0..1), `seconden` long, on every channel, as a
-// sound file of `formaat` (SF_FORMAT_WAV | SF_FORMAT_PCM_16 and the like).  False on failure.
+// sound file of `formaat` (SF_FORMAT_WAV | SF_FORMAT_PCM_16 and the like); its last
+// `slotSeconden` are a sine of `slotHz` Hz instead, a marker for its end.  Written a block at a
+// time, so a long file takes no more memory than a short one.  False on failure.
 inline bool SchrijfToon(const QString& pad, int rate, int kanalen, int formaat, double seconden,
-                        double hz = 440.0, double sterkte = 0.5)
+                        double hz = 440.0, double sterkte = 0.5, double slotHz = 0.0,
+                        double slotSeconden = 0.0)
 {
     SF_INFO info{};
     info.samplerate = rate;
@@ -30,13 +33,21 @@ inline bool SchrijfToon(const QString& pad, int rate, int kanalen, int formaat, 
     if (f == nullptr)
         return false;
     const auto frames = static_cast<sf_count_t>(std::lround(seconden * rate));
-    std::vector<float> samples(static_cast<std::size_t>(frames * kanalen));
-    for (sf_count_t i = 0; i < frames; ++i) {
-        const auto v = float(sterkte * std::sin(2.0 * std::numbers::pi * hz * double(i) / rate));
-        for (int k = 0; k < kanalen; ++k)
-            samples[static_cast<std::size_t>(i * kanalen + k)] = v;
+    const auto slot = frames - static_cast<sf_count_t>(std::lround(slotSeconden * rate));
+    constexpr sf_count_t Blok = 8192;
+    std::vector<float> samples(static_cast<std::size_t>(Blok * kanalen));
+    bool goed = true;
+    for (sf_count_t begin = 0; goed && begin < frames; begin += Blok) {
+        const sf_count_t n = std::min(Blok, frames - begin);
+        for (sf_count_t i = 0; i < n; ++i) {
+            const double toon = begin + i >= slot ? slotHz : hz;
+            const auto v =
+                float(sterkte * std::sin(2.0 * std::numbers::pi * toon * double(begin + i) / rate));
+            for (int k = 0; k < kanalen; ++k)
+                samples[static_cast<std::size_t>(i * kanalen + k)] = v;
+        }
+        goed = sf_writef_float(f, samples.data(), n) == n;
     }
-    const bool goed = sf_writef_float(f, samples.data(), frames) == frames;
     return sf_close(f) == 0 && goed;
 }
 

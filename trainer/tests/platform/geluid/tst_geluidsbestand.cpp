@@ -1,4 +1,4 @@
-// Finding and decoding sound files: ZoekGeluid and LeesGeluid, without an audio device.
+// Finding and decoding sound files: ZoekGeluid and Klankstroom, without an audio device.
 // The order of the search folders is tested through QtGeluid (tst_qtgeluid).
 #include "geluidsbestand.h"
 #include "testgeluiden.h"
@@ -11,6 +11,8 @@
 
 #include <cstring>
 #include <memory>
+#include <numbers>
+#include <vector>
 
 using namespace tintavo;
 using namespace testgeluiden;
@@ -27,6 +29,21 @@ QAudioFormat Formaat(int rate, int kanalen, QAudioFormat::SampleFormat soort)
 }
 
 const QAudioFormat Sink = Formaat(44100, 2, QAudioFormat::Int16);
+
+// The whole sound at `pad` as a sink of `doel` gets it, read `stuk` bytes at a time.
+QByteArray LeesHeel(const QString& pad, const QAudioFormat& doel, qint64 stuk = 16384)
+{
+    Klankstroom stroom(pad, doel);
+    QByteArray pcm;
+    std::vector<char> blok(static_cast<std::size_t>(stuk));
+    while (!stroom.IsOp()) {
+        const qint64 n = stroom.Lees(blok.data(), stuk);
+        if (n == 0)
+            break;
+        pcm.append(blok.data(), n);
+    }
+    return pcm;
+}
 
 } // namespace
 
@@ -88,19 +105,46 @@ private Q_SLOTS:
         QFETCH(int, rate);
         QFETCH(int, kanalen);
         QFETCH(int, formaat);
+        // One second: longer than one block of the decoder at every rate here.
         const QString pad = Pad("toon.wav");
-        QVERIFY(SchrijfToon(pad, rate, kanalen, formaat, 0.5, 440.0, 0.5));
+        QVERIFY(SchrijfToon(pad, rate, kanalen, formaat, 1.0, 440.0, 0.5));
 
-        const Klank klank = LeesGeluid(pad, Sink);
-        QCOMPARE(klank.formaat, Sink);
-        // Half a second at the sink's rate, two channels of two bytes.
-        const auto frames = double(std::lround(0.5 * rate));
-        QCOMPARE(klank.pcm.size() / 4, qsizetype(std::ceil(frames * 44100 / rate)));
+        Klankstroom stroom(pad, Sink);
+        QVERIFY(stroom.IsOpen());
+        QCOMPARE(stroom.Formaat(), Sink);
+        const QByteArray pcm = LeesHeel(pad, Sink);
+        // One second at the sink's rate, two channels of two bytes.
+        QCOMPARE(pcm.size() / 4, qsizetype(std::ceil(double(rate) * 44100 / rate)));
+        QCOMPARE(stroom.Lengte(), pcm.size());
         for (int k = 0; k < 2; ++k) {
-            const std::vector<float> s = Kanaal16(klank.pcm, 2, k);
+            const std::vector<float> s = Kanaal16(pcm, 2, k);
             QVERIFY2(std::abs(Rms(s, 0, s.size()) - 0.5 / std::sqrt(2.0)) < 0.02, "loudness kept");
             QVERIFY2(std::abs(Frequentie(s, 0, s.size(), 44100) - 440.0) < 5.0, "pitch kept");
+            // No sample lost or doubled where one block of the file meets the next: no step is
+            // steeper than the tone's own steepest.
+            const double steilst = 0.5 * 2.0 * std::numbers::pi * 440.0 / 44100.0;
+            for (std::size_t i = 1; i < s.size(); ++i)
+                QVERIFY2(std::abs(s[i] - s[i - 1]) < 1.2 * steilst + 0.001,
+                         qPrintable(QString("step of %1 at sample %2").arg(s[i] - s[i - 1]).arg(i)));
         }
+    }
+
+    void readsTheSameSoundInPiecesOfAnySize_data()
+    {
+        QTest::addColumn<int>("stuk");
+        QTest::newRow("one frame at a time") << 4;
+        QTest::newRow("pieces that are no whole number of frames") << 4099;
+        QTest::newRow("a megabyte at a time") << (1 << 20);
+    }
+    void readsTheSameSoundInPiecesOfAnySize()
+    {
+        QFETCH(int, stuk);
+        const QString pad = Pad("toon.wav");
+        QVERIFY(SchrijfToon(pad, 48000, 1, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 0.7, 440.0, 0.5));
+        const QByteArray gewoon = LeesHeel(pad, Sink);
+        QCOMPARE(gewoon.size(), qsizetype(std::ceil(0.7 * 44100)) * 4);
+        QCOMPARE(LeesHeel(pad, Sink, stuk), gewoon);
+        QCOMPARE(LeesHeel(pad, Sink, 3), QByteArray()); // no room for one frame: nothing
     }
 
     void convertsToTheSampleFormatTheSinkTakes_data()
@@ -129,11 +173,11 @@ private Q_SLOTS:
         sf_close(f);
 
         const QAudioFormat doel = Formaat(48000, kanalen, QAudioFormat::SampleFormat(soort));
-        const Klank klank = LeesGeluid(pad, doel);
-        QCOMPARE(klank.pcm.size(), 4 * kanalen * doel.bytesPerSample());
-        const float eerste = doel.normalizedSampleValue(klank.pcm.constData());
+        const QByteArray pcm = LeesHeel(pad, doel);
+        QCOMPARE(pcm.size(), 4 * kanalen * doel.bytesPerSample());
+        const float eerste = doel.normalizedSampleValue(pcm.constData());
         const float laatste =
-            doel.normalizedSampleValue(klank.pcm.constData() + klank.pcm.size() - doel.bytesPerSample());
+            doel.normalizedSampleValue(pcm.constData() + pcm.size() - doel.bytesPerSample());
         QVERIFY2(eerste > 0.98f && laatste < -0.98f, qPrintable(QString("%1 %2").arg(eerste).arg(laatste)));
     }
 
@@ -153,19 +197,46 @@ private Q_SLOTS:
         QCOMPARE(sf_writef_float(f, lr.data(), 100), sf_count_t(100));
         sf_close(f);
 
-        const Klank klank = LeesGeluid(pad, Formaat(44100, 1, QAudioFormat::Float));
-        QCOMPARE(klank.pcm.size(), qsizetype(100 * sizeof(float)));
+        const QByteArray pcm = LeesHeel(pad, Formaat(44100, 1, QAudioFormat::Float));
+        QCOMPARE(pcm.size(), qsizetype(100 * sizeof(float)));
         float midden = 0.0f;
-        std::memcpy(&midden, klank.pcm.constData() + 50 * sizeof(float), sizeof midden);
+        std::memcpy(&midden, pcm.constData() + 50 * sizeof(float), sizeof midden);
         QVERIFY(std::abs(midden - 0.2f) < 1e-4f);
     }
 
-    void keepsOnlyTheStartOfAVeryLongFile()
+    void aLongRecordingIsDecodedToItsEndInLittleMemory()
     {
+        // Two minutes of a parent's voice, here a low tone, and a high one in its last second.
         const QString pad = Pad("lang.wav");
-        QVERIFY(SchrijfToon(pad, 8000, 1, SF_FORMAT_WAV | SF_FORMAT_PCM_16, LangsteKlankSeconden + 5.0));
-        const Klank klank = LeesGeluid(pad, Formaat(8000, 1, QAudioFormat::Int16));
-        QCOMPARE(klank.pcm.size(), qsizetype(8000) * LangsteKlankSeconden * 2);
+        QVERIFY(SchrijfToon(pad, 22050, 1, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 120.0, 440.0, 0.5, 1320.0, 1.0));
+        Klankstroom stroom(pad, Sink);
+        QVERIFY(stroom.IsOpen());
+        const qint64 heel = qint64(120) * 44100 * 4;
+        QCOMPARE(stroom.Lengte(), heel);
+
+        // Read as the player does, keeping only the last two seconds.
+        constexpr qint64 Stuk = 16384;
+        const qint64 staart = 2 * 44100 * 4;
+        QByteArray laatste;
+        qint64 meestGebufferd = stroom.Gebufferd();
+        char blok[Stuk];
+        while (const qint64 n = stroom.Lees(blok, Stuk)) {
+            meestGebufferd = std::max(meestGebufferd, stroom.Gebufferd());
+            laatste.append(blok, n);
+            if (laatste.size() > 4 * staart)
+                laatste.remove(0, laatste.size() - staart);
+        }
+        QVERIFY(stroom.IsOp());
+        QCOMPARE(stroom.Gelezen(), heel);
+        // The decoder held a few blocks, not the 21 MB of the whole sound.
+        QVERIFY2(meestGebufferd <= 256 * 1024, qPrintable(QString::number(meestGebufferd)));
+        laatste = laatste.right(staart);
+        const std::vector<float> s = Kanaal16(laatste, 2, 0);
+        const std::size_t seconde = 44100;
+        QVERIFY2(Sterkte(s, 0, seconde / 2, 440.0, 44100) > 0.4, "the low tone up to the last second");
+        QVERIFY2(Sterkte(s, seconde + seconde / 4, 2 * seconde, 1320.0, 44100) > 0.4,
+                 "the high tone at the end");
+        QVERIFY(Sterkte(s, seconde + seconde / 4, 2 * seconde, 440.0, 44100) < 0.02);
     }
 
     void brokenFilesAreSilent_data()
@@ -205,10 +276,14 @@ private Q_SLOTS:
                 rommel.append(char((i * 7919 + 13) % 251));
             QVERIFY(SchrijfBytes(pad, rommel));
         }
-        const Klank klank = LeesGeluid(pad, Sink);
-        QVERIFY(klank.pcm.isEmpty());
+        Klankstroom stroom(pad, Sink);
+        QVERIFY(!stroom.IsOpen());
+        QVERIFY(stroom.IsOp());
+        QCOMPARE(stroom.Lengte(), 0);
+        char blok[64];
+        QCOMPARE(stroom.Lees(blok, sizeof blok), 0);
         // and a good file right after it still decodes
-        QVERIFY(!LeesGeluid(goed, Sink).pcm.isEmpty());
+        QVERIFY(!LeesHeel(goed, Sink).isEmpty());
     }
 
     void aWaveWrittenAsAStreamIsNoCutOffCopy()
@@ -223,7 +298,7 @@ private Q_SLOTS:
         bytes.replace(data + 4, 4, QByteArray(4, char(0xFF)));
         bytes.replace(4, 4, QByteArray(4, char(0xFF)));
         QVERIFY(SchrijfBytes(pad, bytes));
-        QCOMPARE(LeesGeluid(pad, Sink).pcm.size(), qsizetype(std::ceil(0.5 * 44100)) * 4);
+        QCOMPARE(LeesHeel(pad, Sink).size(), qsizetype(std::ceil(0.5 * 44100)) * 4);
     }
 
     // ---- the recordings the build made ----------------------------------------------
@@ -241,10 +316,10 @@ private Q_SLOTS:
         QFETCH(QString, bestand);
         const QString pad = ZoekGeluid(bestand, {QStringLiteral(TINTAVO_TEST_GELUIDEN)});
         QVERIFY2(!pad.isEmpty(), qPrintable(bestand + " is not in " TINTAVO_TEST_GELUIDEN));
-        const Klank klank = LeesGeluid(pad, Sink);
-        const double seconden = double(klank.pcm.size()) / 4 / 44100;
+        const QByteArray pcm = LeesHeel(pad, Sink);
+        const double seconden = double(pcm.size()) / 4 / 44100;
         QVERIFY2(seconden > 0.3 && seconden < 2.5, qPrintable(QString::number(seconden)));
-        const std::vector<float> s = Kanaal16(klank.pcm, 2, 0);
+        const std::vector<float> s = Kanaal16(pcm, 2, 0);
         QVERIFY(Rms(s, 0, s.size()) > 0.05);
     }
 

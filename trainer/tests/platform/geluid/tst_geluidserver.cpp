@@ -2,77 +2,19 @@
 // private PulseAudio with the null sink "tintavo_null"; this test records that sink's monitor
 // with parec and checks what a listener would hear: the named colour, silence when nothing
 // plays, silence for a broken file, and a new sound cutting off the one still playing.
+#include "opname.h"
 #include "qtgeluid.h"
 #include "testgeluiden.h"
 
 #include <QDir>
-#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
-#include <optional>
 
 using namespace tintavo;
 using namespace testgeluiden;
-
-namespace {
-
-constexpr int Rate = 44100;
-constexpr std::size_t Ms = Rate / 1000; // samples in a millisecond
-constexpr double Stil = 0.002;          // RMS below this: nothing is heard (about -54 dBFS)
-constexpr double Luid = 0.03;           // RMS above this: something is heard
-
-// The sink's monitor, recorded as it plays: mono floats at 44.1 kHz, from parec.
-class Opname final {
-public:
-    Opname()
-    {
-        QObject::connect(&m_parec, &QProcess::readyReadStandardOutput, &m_parec, [this] { Lees(); });
-        m_parec.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_parec.start(QStringLiteral("parec"), {"--latency-msec=10", "-d", "tintavo_null.monitor", "--raw",
-                                                "--format=s16le", "--rate=44100", "--channels=1"});
-    }
-    ~Opname()
-    {
-        m_parec.kill();
-        m_parec.waitForFinished(2000);
-    }
-    Opname(const Opname&) = delete;
-    Opname& operator=(const Opname&) = delete;
-
-    std::size_t Aantal() const { return m_samples.size(); }
-    const std::vector<float>& Samples() const { return m_samples; }
-    double Rms(std::size_t van, std::size_t tot) const { return testgeluiden::Rms(m_samples, van, tot); }
-    // RMS of the last `ms` milliseconds recorded.
-    double RmsLaatste(std::size_t ms) const { return Rms(Aantal() - std::min(Aantal(), ms * Ms), Aantal()); }
-
-    // Where the first 10 ms window from `van` on is loud; none when there is none yet.
-    std::optional<std::size_t> EersteLuid(std::size_t van) const
-    {
-        for (std::size_t i = van; i + 10 * Ms <= Aantal(); i += 10 * Ms)
-            if (Rms(i, i + 10 * Ms) > Luid)
-                return i;
-        return std::nullopt;
-    }
-
-private:
-    void Lees()
-    {
-        m_rest += m_parec.readAllStandardOutput();
-        const QByteArray heel = m_rest.left(m_rest.size() & ~qsizetype(1));
-        const std::vector<float> nieuw = Kanaal16(heel, 1, 0);
-        m_samples.insert(m_samples.end(), nieuw.begin(), nieuw.end());
-        m_rest.remove(0, heel.size());
-    }
-
-    QProcess m_parec;
-    QByteArray m_rest;
-    std::vector<float> m_samples;
-};
-
-} // namespace
 
 class TstGeluidserver : public QObject {
     Q_OBJECT
@@ -177,11 +119,7 @@ private Q_SLOTS:
     void aNewSoundStopsTheOneStillPlaying()
     {
         QTRY_VERIFY_WITH_TIMEOUT(m_opname->RmsLaatste(300) < Stil, 5000);
-        const auto& s = m_opname->Samples();
-        const auto sterkte = [&](double hz) {
-            const std::size_t n = m_opname->Aantal();
-            return Sterkte(s, n - 100 * Ms, n, hz, Rate);
-        };
+        const auto sterkte = [&](double hz) { return m_opname->SterkteLaatste(hz, 100); };
         // The low tone plays ...
         m_geluid->Speel("Laag.wav");
         QTRY_VERIFY_WITH_TIMEOUT(sterkte(440.0) > 0.3, 3000);
