@@ -3,18 +3,30 @@
 and heard on the PulseAudio server named by PULSE_SERVER.
 
 Usage: klik.py [--clicks N] [--timeout S] [--threshold F] [--tile X,Y ...]
-               [--rest X,Y] [--source NAME] [--results FILE] PROGRAM [ARGS...]
+               [--rest X,Y] [--source NAME] [--results FILE]
+               [--reference PLAYER --recording FILE ...] PROGRAM [ARGS...]
 
-Starts PROGRAM once (in listen mode, as it starts), waits for its first frame, and then
+With --reference, first the floor: PLAYER (bench/referentiespeler) is started with the
+--recording files, one per tile in the same order (by default Zwart.wav and Wit.wav), holds
+one stream open on the sound server, and is told N times, in turn for each recording, to
+write it into that stream at once. For every time one line:
+    floor=<i> recording=<name> sound_ms=<ms> heard_ms=<ms>
+sound_ms is the time from telling it until the first recorded sample above the threshold
+(a fraction of full scale) on the monitor of the sink: what the sound server, the sink and
+the recording themselves take, the least a program can get. heard_ms is how long the sound
+was heard, from its first sample above the threshold to its last.
+
+Then starts PROGRAM once (in listen mode, as it starts), waits for its first frame, and
 clicks N times, in turn on each --tile (client coordinates; by default the black tile at
 (552, 272) and the white one at (452, 272)). For every click one line:
-    click=<i> tile=<x>,<y> paint_ms=<ms> stream_ms=<ms> sound_ms=<ms> olive=<pixels>
+    click=<i> tile=<x>,<y> paint_ms=<ms> stream_ms=<ms> sound_ms=<ms> heard_ms=<ms> olive=<pixels>
 paint_ms is the time from sending the click until the colour name shows in Titel2 (its
 olive letters inside client x 326..677, y 137..184); stream_ms until the sound server
-announces the new playback stream (pactl subscribe: a new sink-input); sound_ms until the
-first recorded sample above the threshold (a fraction of full scale) on the monitor of the
-sink, which includes the quiet start of the recording itself;
+announces the new playback stream (pactl subscribe: a new sink-input); sound_ms and
+heard_ms as for the floor, from the click. A heard_ms that matches the floor's for the same
+recording shows that no start of the word was lost and the stream did not run dry in it;
 olive is how many olive pixels the name has, so a reader can tell "Zwart" from "Wit".
+Click 1 is the first press of the run, the one that may have to open the sound device.
 A figure that does not come within the timeout is printed as "none". With --results the
 same lines are also written to FILE, for a summary afterwards.
 
@@ -33,6 +45,7 @@ or its first frame does not come, the sink records nothing, or the program ends 
 import argparse
 import array
 import os
+import shlex
 import signal
 import subprocess
 import sys
@@ -84,7 +97,7 @@ class Recorder:
         self.blocks = 0
         self.last_block = None   # arrival of the latest block
         self.last_loud = None    # arrival of the latest block with a loud sample
-        self.loud = []           # (arrival, time of its first loud sample), one per loud block
+        self.loud = []           # (arrival, times of its first and last loud sample) per loud block
         self.thread = threading.Thread(target=self.run, daemon=True)
         self.thread.start()
 
@@ -102,15 +115,16 @@ class Recorder:
             samples = array.array("h", data[:usable])
             if sys.byteorder != "little":
                 samples.byteswap()
-            first = next((i for i, s in enumerate(samples) if s > self.level or s < -self.level), None)
+            loud = [i for i, s in enumerate(samples) if s > self.level or s < -self.level]
             with self.lock:
                 self.blocks += 1
                 self.last_block = arrived
-                if first is not None:
-                    # The samples after the loud one were recorded after it.
-                    sounded = arrived - (len(samples) - first) * 1_000_000_000 // RATE
+                if loud:
+                    # The samples after a loud one were recorded after it.
+                    def when(i):
+                        return arrived - (len(samples) - i) * 1_000_000_000 // RATE
                     self.last_loud = arrived
-                    self.loud.append((arrived, sounded))
+                    self.loud.append((arrived, when(loud[0]), when(loud[-1])))
 
     def running(self):
         with self.lock:
@@ -124,10 +138,19 @@ class Recorder:
 
     def first_loud_after(self, start):
         with self.lock:
-            for arrived, sounded in self.loud:
+            for arrived, sounded, _ in self.loud:
                 if arrived > start:
                     return max(sounded, start)
         return None
+
+    def heard_after(self, start):
+        """From the first to the last loud sample that arrived after start, in ns; None when
+        nothing loud came."""
+        with self.lock:
+            after = [(first, last) for arrived, first, last in self.loud if arrived > start]
+        if not after:
+            return None
+        return after[-1][1] - max(after[0][0], start)
 
     def stop(self):
         """Stops parec; returns what it said if it had ended by itself."""
@@ -182,6 +205,8 @@ def main():
     parser.add_argument("--source", default="tintavo_null.monitor")
     parser.add_argument("--title", default="Tintavo")
     parser.add_argument("--results")
+    parser.add_argument("--reference")
+    parser.add_argument("--recording", action="append", default=[])
     parser.add_argument("program", nargs=argparse.REMAINDER)
     args = parser.parse_args()
     if not args.program:
@@ -219,7 +244,50 @@ def main():
     rec = Recorder(args.source, args.threshold)
     streams = Streams()
     proc = None
+    reference = None
+    step = int(args.timeout * 1e9)
+
+    def quiet_then_heard(start):
+        """Waits until the sink is quiet again; how long it was heard since start, as text."""
+        wait_until(lambda: rec.quiet(time.monotonic_ns()), time.monotonic_ns() + step)
+        heard = rec.heard_after(start)
+        return "none" if heard is None else f"{heard / 1e6:.1f}"
+
     try:
+        if not wait_until(rec.running, time.monotonic_ns() + step, 0.01):
+            print(f"nothing recorded from {args.source} within {args.timeout} s", file=sys.stderr)
+            return 1
+        if args.reference:
+            recordings = args.recording or ["Zwart.wav", "Wit.wav"]
+            reference = subprocess.Popen(shlex.split(args.reference) + recordings, stdin=subprocess.PIPE,
+                                         stdout=subprocess.PIPE, text=True)
+            ready = reference.stdout.readline().strip()
+            if not ready.startswith("ready"):
+                print("the reference player did not start", file=sys.stderr)
+                return 1
+            print(f"reference player: {ready}", flush=True)
+            for i in range(1, args.clicks + 1):
+                which = (i - 1) % len(recordings)
+                if not wait_until(lambda: rec.quiet(time.monotonic_ns()), time.monotonic_ns() + step):
+                    report(f"floor={i} recording={os.path.basename(recordings[which])} sound_ms=none "
+                           "heard_ms=none (the sink did not come to rest)")
+                    continue
+                told = time.monotonic_ns()
+                reference.stdin.write(f"{which}\n")
+                reference.stdin.flush()
+                sounded = None
+                while sounded is None and time.monotonic_ns() < told + step:
+                    sounded = rec.first_loud_after(told)
+                    time.sleep(0.0005)
+                if reference.stdout.readline().strip() != f"played {which}":
+                    print("the reference player failed", file=sys.stderr)
+                    return 1
+                sound_ms = "none" if sounded is None else f"{(sounded - told) / 1e6:.1f}"
+                report(f"floor={i} recording={os.path.basename(recordings[which])} sound_ms={sound_ms} "
+                       f"heard_ms={quiet_then_heard(told)}")
+            reference.stdin.close()
+            stop(reference)
+
         proc = subprocess.Popen(args.program)
         deadline = time.monotonic_ns() + int(args.timeout * 1e9)
         win, _ = wait_for_window(d, proc, args.title, args.timeout, deadline, 0.001)
@@ -230,13 +298,9 @@ def main():
                           deadline):
             print(f"no painted board within {args.timeout} s", file=sys.stderr)
             return 1
-        if not wait_until(rec.running, deadline, 0.01):
-            print(f"nothing recorded from {args.source} within {args.timeout} s", file=sys.stderr)
-            return 1
 
         for i in range(1, args.clicks + 1):
             tx, ty = tiles[(i - 1) % len(tiles)]
-            step = int(args.timeout * 1e9)
 
             # Over the bare background the name goes away; the sink falls silent by itself.
             win.warp_pointer(*args.rest)
@@ -250,8 +314,8 @@ def main():
                 print(f"parec ended with status {rec.proc.returncode} at click {i}", file=sys.stderr)
                 return 1
             if not rested:
-                report(f"click={i} tile={tx},{ty} paint_ms=none stream_ms=none sound_ms=none olive=none "
-                       "(Titel2 or the sink did not come to rest)")
+                report(f"click={i} tile={tx},{ty} paint_ms=none stream_ms=none sound_ms=none heard_ms=none "
+                       "olive=none (Titel2 or the sink did not come to rest)")
                 continue
 
             win.warp_pointer(tx, ty)
@@ -283,11 +347,14 @@ def main():
             def ms(t):
                 return "none" if t is None else f"{(t - clicked) / 1e6:.1f}"
 
+            heard = quiet_then_heard(clicked) if sounded is not None else "none"
             report(f"click={i} tile={tx},{ty} paint_ms={ms(painted)} stream_ms={ms(streamed)} "
-                   f"sound_ms={ms(sounded)} "
+                   f"sound_ms={ms(sounded)} heard_ms={heard} "
                    f"olive={'none' if olive is None else olive}")
         return 0
     finally:
+        if reference is not None:
+            stop(reference)
         if proc is not None:
             stop(proc)
         streams.stop()

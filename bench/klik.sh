@@ -1,19 +1,27 @@
 #!/usr/bin/env bash
-# klik.sh [-n CLICKS] [-t SECONDS] [-l LEVEL] [PROGRAM]
+# klik.sh [-n CLICKS] [-t SECONDS] [-l LEVEL] [-r PLAYER -g FOLDER] [PROGRAM]
 #
-# Click figures of the colour trainer on a real X server with a sound server: one start of
-# the program on a private Xvfb (1280 x 800 x 24, no TCP, no window manager), inside
+# Click figures of the colour trainer on a real X server with a sound server, all inside
 # scripts/met-geluidserver (a private PulseAudio whose only sink is the null sink
-# tintavo_null), with QT_QPA_PLATFORM=xcb in an empty working folder, so the recordings come
-# from the program's own folder. Then CLICKS clicks in listen mode, in turn on the black tile
-# at client (552, 272) and the white one at (452, 272), each timed
+# tintavo_null), each sound timed to its first sample above LEVEL (a fraction of full scale)
+# recorded from tintavo_null.monitor, and to its last.
+#
+# First the floor, with -r: PLAYER (bench/referentiespeler) holds one stream open with the
+# lowest latency the server grants and writes Zwart.wav and Wit.wav from FOLDER into it
+# CLICKS times, in turn, each the moment it is told to. Its time to the first loud sample is
+# what the sound server, the sink and parec take by themselves: no program can do better.
+#
+# Then one start of the program on a private Xvfb (1280 x 800 x 24, no TCP, no window
+# manager), with QT_QPA_PLATFORM=xcb in an empty working folder, so the recordings come from
+# the program's own folder, and CLICKS clicks in listen mode, in turn on the black tile at
+# client (552, 272) and the white one at (452, 272), each timed
 #   - from the click to its colour name painted in Titel2 ("Zwart" or "Wit"),
 #   - from the click to the new playback stream announced by the sound server,
-#   - from the click to the first sample above LEVEL (a fraction of full scale) recorded
-#     from tintavo_null.monitor.
+#   - from the click to the first loud sample, and how long the name was heard.
 # Between clicks the pointer rests on the bare background, which clears Titel2, until the
-# sink is quiet again. Afterwards min, median and max of each. The figures are printed,
-# never judged.
+# sink is quiet again. The first press of the run, which may have to open the sound device,
+# is shown apart; of the other presses, and of the floor, min, median and max of each. The
+# figures are printed, never judged.
 #
 # PROGRAM defaults to $TINTAVO_BUILD_DIR/trainer/ui/tintavo (TINTAVO_BUILD_DIR defaults to
 # build/ in the repository). CLICKS defaults to 20, SECONDS (the deadline for the window and
@@ -28,6 +36,8 @@ naam=klik
 clicks=20
 timeout=30
 level=0.01
+player=""
+recordings=""
 program=""
 
 usage() { sed -n '2,2p' "$0" | sed 's/^# //' >&2; exit 2; }
@@ -36,6 +46,8 @@ while [ $# -gt 0 ]; do
     -n) [ $# -ge 2 ] || usage; clicks=$2; shift 2 ;;
     -t) [ $# -ge 2 ] || usage; timeout=$2; shift 2 ;;
     -l) [ $# -ge 2 ] || usage; level=$2; shift 2 ;;
+    -r) [ $# -ge 2 ] || usage; player=$2; shift 2 ;;
+    -g) [ $# -ge 2 ] || usage; recordings=$2; shift 2 ;;
     -h|--help) usage ;;
     -*) usage ;;
     *) [ -z "$program" ] || usage; program=$1; shift ;;
@@ -45,13 +57,22 @@ done
 [[ "$timeout" =~ ^[0-9]+(\.[0-9]+)?$ ]] || { echo "klik: SECONDS must be a number" >&2; exit 2; }
 [[ "$level" =~ ^0?\.[0-9]+$ ]] || { echo "klik: LEVEL must be a fraction such as 0.01" >&2; exit 2; }
 find_program "$program"
+if [ -n "$player" ]; then
+  [ -x "$player" ] || { echo "klik: no reference player at $player (build the target referentiespeler)" >&2; exit 2; }
+  for f in Zwart.wav Wit.wav; do
+    [ -f "$recordings/$f" ] || { echo "klik: no $f in the recordings folder '$recordings' (-g)" >&2; exit 2; }
+  done
+  player=$(cd "$(dirname "$player")" && pwd)/$(basename "$player")
+  recordings=$(cd "$recordings" && pwd)
+fi
 need_tools Xlib.ext.xtest Xvfb parec pactl /usr/bin/python3
 
 # The sound has to be recorded, so the run itself lives inside a private sound server, as a
 # second klik.sh; met-geluidserver passes a stop on to it.
 if [ -z "${KLIK_IN_SOUND:-}" ]; then
   export KLIK_IN_SOUND=1
-  exec "$repo/scripts/met-geluidserver" "$0" -n "$clicks" -t "$timeout" -l "$level" "$program"
+  exec "$repo/scripts/met-geluidserver" "$0" -n "$clicks" -t "$timeout" -l "$level" \
+    ${player:+-r "$player" -g "$recordings"} "$program"
 fi
 [ -n "${PULSE_SERVER:-}" ] || { echo "klik: no sound server" >&2; exit 2; }
 
@@ -60,14 +81,17 @@ start_work
 echo "program: $program"
 echo "clicks: $clicks, display 1280x800x24 on Xvfb, QT_QPA_PLATFORM=xcb, sound server: $PULSE_SERVER"
 echo "click-to-sound counts to the first sample above $level of full scale on tintavo_null.monitor,"
-echo "as parec --latency-msec=10 delivers it: parec's own latency and the quiet start of"
-echo "the recording itself are part of that figure."
+echo "as parec --latency-msec=10 delivers it: parec's own latency and the null sink's are part"
+echo "of that figure, and of the floor's."
+reference_args=()
+[ -z "$player" ] || reference_args=(--reference "$player" --recording "$recordings/Zwart.wav" \
+                                    --recording "$recordings/Wit.wav")
 (
   cd "$work/cwd"
   QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$work/run \
     exec "$harness_dir/with-xvfb" --white-root /usr/bin/python3 "$here/klik.py" \
       --clicks "$clicks" --timeout "$timeout" --threshold "$level" --results "$work/results" \
-      "$program"
+      "${reference_args[@]}" "$program"
 ) &
 watcher_pid=$!
 status=0
@@ -77,14 +101,44 @@ watcher_pid=""
 [ "$status" = 0 ] || { echo "klik: the run failed" >&2; exit 1; }
 
 echo "--- $(grep -c '^click=' "$work/results") of $clicks clicks"
-# min, median and max of each figure, over the clicks that have it
-summary "$work/results" paint_ms "click to paint" 16 7 1 ms clicks
-summary "$work/results" stream_ms "click to stream" 16 7 1 ms clicks
-summary "$work/results" sound_ms "click to sound" 16 7 1 ms clicks
+grep '^floor=' "$work/results" >"$work/floor" || true
+grep '^click=1 ' "$work/results" >"$work/first" || true
+grep '^click=' "$work/results" | grep -v '^click=1 ' >"$work/later" || true
+# min, median and max of each figure: of the floor, and of the presses after the first
+if [ -s "$work/floor" ]; then
+  summary "$work/floor" sound_ms "floor to sound" 16 7 1 ms plays
+fi
+summary "$work/later" paint_ms "click to paint" 16 7 1 ms clicks
+summary "$work/later" stream_ms "click to stream" 16 7 1 ms clicks
+summary "$work/later" sound_ms "click to sound" 16 7 1 ms clicks
+# The first press of the run on its own.
+sed -n 's/^click=1 .*paint_ms=\([^ ]*\) stream_ms=\([^ ]*\) sound_ms=\([^ ]*\) .*/first press:     paint \1 ms, stream \2 ms, sound \3 ms/p' \
+  "$work/first"
+# Click to sound over the floor, as the difference of the two medians of this run.
+if [ -s "$work/floor" ]; then
+  median() { sed -n "s/.*\b$2=\([0-9.]\+\)\( .*\)\?$/\1/p" "$1" | sort -g |
+             awk '{ v[NR] = $1 } END { if (NR) print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+  f=$(median "$work/floor" sound_ms)
+  t=$(median "$work/later" sound_ms)
+  [ -z "$f" ] || [ -z "$t" ] || awk -v f="$f" -v t="$t" \
+    'BEGIN { printf "click to sound over the floor: %+.1f ms (medians)\n", t - f }'
+fi
+# How long each name was heard, per recording: the same as the floor's when no start of a
+# word was lost and the stream never ran dry in it.
+awk '/^floor=/ { split($2, r, "="); split($4, h, "="); if (h[2] != "none") { f[r[2]] = f[r[2]] " " h[2] } }
+     /^click=/ { split($2, t, "="); split($6, h, "="); name = (t[2] == "552,272") ? "Zwart.wav" : (t[2] == "452,272") ? "Wit.wav" : t[2]
+                 if (h[2] != "none") { c[name] = c[name] " " h[2] } }
+     function med(list,   n, v, i, j, x) {
+       n = split(list, v, " "); if (n == 0) return "none"
+       for (i = 2; i <= n; i++) { x = v[i] + 0; for (j = i - 1; j >= 1 && v[j] + 0 > x; j--) v[j + 1] = v[j]; v[j + 1] = x }
+       return sprintf("%.1f", (n % 2) ? v[(n + 1) / 2] : (v[n / 2] + v[n / 2 + 1]) / 2)
+     }
+     END { for (name in c) printf "heard %-10s median %s ms, floor %s ms\n", name, med(c[name]), (name in f) ? med(f[name]) : "none" }' \
+  "$work/results"
 # The name on screen, as olive pixels per tile: one steady count per tile, and a different
 # one for each, shows that every click painted its own name.
 awk '/^click=/ {
-       split($2, t, "="); split($6, o, "=")
+       split($2, t, "="); split($7, o, "=")
        if (!(t[2] in seen)) { order[++n] = t[2]; seen[t[2]] = "" }
        if (index(" " seen[t[2]] " ", " " o[2] " ") == 0) seen[t[2]] = seen[t[2]] (seen[t[2]] == "" ? "" : " ") o[2]
      }
