@@ -82,8 +82,19 @@ public:
         m_gedeeld->Meld([bestand, pad, bytes](QtGeluid* g) { Q_EMIT g->Afgehandeld(bestand, pad, bytes); });
     }
 
-    // Readies the audio device, so the first sound starts as quickly as the ones after it.
-    void MaakKlaar() { Sink(); }
+    // Readies the audio device, so the first sound starts as quickly as the ones after it: the
+    // connection to the sound server, the sink, and one stream opened, given a moment of
+    // silence and closed again, which sets up what every later stream reuses.
+    void MaakKlaar()
+    {
+        if (m_invoer != nullptr || Sink() == nullptr)
+            return; // a sound plays already, or there is no device to ready
+        m_sink->setBufferSize(qsizetype(m_sink->format().bytesForDuration(BufferMicroseconden)));
+        if (QIODevice* invoer = m_sink->start()) {
+            invoer->write(m_blok, Stilte(m_sink->bytesFree()));
+            m_sink->stop();
+        }
+    }
 
 private:
     // What the sink is asked for first; a device that takes something else gets its own.
@@ -103,10 +114,7 @@ private:
         const QAudioDevice apparaat = QMediaDevices::defaultAudioOutput();
         if (m_sink != nullptr && !apparaat.isNull() && apparaat.id() == m_apparaat)
             return m_sink;
-        Stop();
-        delete m_sink;
-        m_sink = nullptr;
-        m_apparaat.clear();
+        Vergeet();
         if (apparaat.isNull())
             return nullptr;
         QAudioFormat formaat = StandaardFormaat();
@@ -138,10 +146,7 @@ private:
         m_sink->setBufferSize(qsizetype(m_sink->format().bytesForDuration(BufferMicroseconden)));
         QIODevice* invoer = m_sink->start();
         if (invoer == nullptr || m_sink->error() != QAudio::NoError) {
-            // The server went away or refused the stream: try a fresh sink next time.
-            delete m_sink;
-            m_sink = nullptr;
-            m_apparaat.clear();
+            Vergeet(); // the server went away or refused the stream
             return;
         }
         m_invoer = invoer;
@@ -158,6 +163,12 @@ private:
     {
         if (m_stroom == nullptr || m_invoer == nullptr)
             return;
+        if (m_sink->state() == QAudio::StoppedState) {
+            // The server closed the stream or went away: this sound is over, and the next
+            // one gets a fresh sink.
+            Vergeet();
+            return;
+        }
         const qint64 frame = m_sink->format().bytesPerFrame();
         qint64 vrij = m_sink->bytesFree();
         while (vrij >= frame) {
@@ -172,20 +183,39 @@ private:
                     const qint64 tekort = std::max<qint64>(0, m_sink->bufferSize() - m_stroom->Gelezen());
                     m_nogStilte = tekort - tekort % frame;
                 }
-                n = std::min(wil - wil % frame, *m_nogStilte);
+                n = Stilte(std::min(wil, *m_nogStilte));
                 if (n == 0)
                     break;
-                const bool zonderTeken = m_sink->format().sampleFormat() == QAudioFormat::UInt8;
-                std::memset(m_blok, zonderTeken ? 0x80 : 0, std::size_t(n));
                 *m_nogStilte -= n;
             }
-            const qint64 geschreven = m_invoer->write(m_blok, n);
-            if (geschreven < n)
-                break; // the stream failed: what follows is not heard anyway
-            vrij -= geschreven;
+            if (m_invoer->write(m_blok, n) < n) {
+                Vergeet(); // the stream failed: what follows would not be heard
+                return;
+            }
+            vrij -= n;
         }
         if (m_stroom->IsOp() && m_nogStilte == 0)
             Klaar();
+    }
+
+    // Stops the sound and drops the sink, so the next sound tries a fresh one.
+    void Vergeet()
+    {
+        Stop();
+        delete m_sink;
+        m_sink = nullptr;
+        m_apparaat.clear();
+    }
+
+    // Fills m_blok with silence, as many whole frames as fit in `bytes` and in m_blok; returns
+    // how many bytes.
+    qint64 Stilte(qint64 bytes)
+    {
+        const QAudioFormat formaat = m_sink->format();
+        bytes = std::min(bytes, qint64(sizeof m_blok));
+        bytes -= bytes % formaat.bytesPerFrame();
+        std::memset(m_blok, formaat.sampleFormat() == QAudioFormat::UInt8 ? 0x80 : 0, std::size_t(bytes));
+        return bytes;
     }
 
     // The whole sound is with the sink: report it, let the decoder go, and stop the sink once

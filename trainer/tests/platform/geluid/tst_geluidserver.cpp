@@ -54,6 +54,19 @@ private Q_SLOTS:
         QCOMPARE_LT(m_opname->Rms(begin, begin + 500 * Ms), Stil);
     }
 
+    void readyingTheDeviceIsSilentAndTheFirstSoundIsHeard()
+    {
+        QtGeluid geluid({QStringLiteral(TINTAVO_TEST_GELUIDEN)});
+        const std::size_t begin = m_opname->Aantal();
+        geluid.MaakKlaar();
+        QTRY_VERIFY_WITH_TIMEOUT(m_opname->Aantal() >= begin + 500 * Ms, 5000);
+        QCOMPARE_LT(m_opname->Rms(begin, begin + 500 * Ms), Stil);
+        const std::size_t daarna = m_opname->Aantal();
+        geluid.Speel("Blauw.wav");
+        QTRY_VERIFY_WITH_TIMEOUT(m_opname->EersteLuid(daarna).has_value(), 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_opname->RmsLaatste(300) < Stil, 5000);
+    }
+
     void aNamedColourIsHeard()
     {
         const std::size_t begin = m_opname->Aantal();

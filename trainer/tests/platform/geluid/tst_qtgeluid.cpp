@@ -191,6 +191,16 @@ private Q_SLOTS:
         QCOMPARE(gemeld, verwacht);
     }
 
+    void readyingWithoutADeviceLeavesTheSoundAsItWas()
+    {
+        QVERIFY(Toon("Rood.wav"));
+        QtGeluid geluid({"."});
+        geluid.MaakKlaar();
+        const Uitkomst u = SpeelEnWacht(geluid, "Rood.wav");
+        QCOMPARE(u.pad, "./Rood.wav");
+        QCOMPARE(u.bytes, qint64(std::ceil(0.3 * 22050) * 2) * 4); // as 44.1 kHz stereo 16-bit
+    }
+
     void closingWhileASoundPlaysEndsCleanly()
     {
         QVERIFY(Toon("Lang.wav", 5.0));
