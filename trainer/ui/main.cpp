@@ -11,8 +11,35 @@
 
 #include "tintavo/instellingen.h"
 
+#include <QEvent>
+
 #include <chrono>
 #include <cstdint>
+#include <functional>
+#include <utility>
+
+namespace {
+
+// Runs `daarna` once, when the first frame of the watched widget has been drawn: queued behind
+// its first paint, so that nothing it does can hold that frame back.
+class NaEersteBeeld final : public QObject {
+public:
+    explicit NaEersteBeeld(std::function<void()> daarna) : m_daarna(std::move(daarna)) {}
+
+    bool eventFilter(QObject* object, QEvent* gebeurtenis) override
+    {
+        if (gebeurtenis->type() == QEvent::Paint && m_daarna) {
+            object->removeEventFilter(this);
+            QMetaObject::invokeMethod(this, std::exchange(m_daarna, nullptr), Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_daarna;
+};
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -32,6 +59,10 @@ int main(int argc, char** argv)
         tintavo::Auteur{tintavo::instellingen::AuteurAdres, tintavo::instellingen::AuteurNaam}, klok);
     tintavo::TForm1 form1(trainer);
     melding.ZetVoorTonen([&form1] { form1.WerkBij(); });
+    // The first sound opens the sound device, which takes a while; do that in the background
+    // once the window is on screen, so the first name is heard as quickly as the next ones.
+    NaEersteBeeld geluidKlaar([&geluid] { geluid.MaakKlaar(); });
+    form1.installEventFilter(&geluidKlaar);
     form1.show();
     return toepassing.exec();
 }
