@@ -4,13 +4,14 @@ and heard on the PulseAudio server named by PULSE_SERVER.
 
 Usage: klik.py [--clicks N] [--timeout S] [--threshold F] [--tile X,Y ...]
                [--rest X,Y] [--source NAME] [--results FILE]
-               [--reference PLAYER --recording FILE ...] PROGRAM [ARGS...]
+               [--reference PLAYER ... --recording FILE ...] PROGRAM [ARGS...]
 
-With --reference, first the floor: PLAYER (bench/referentiespeler) is started with the
---recording files, one per tile in the same order (by default Zwart.wav and Wit.wav), holds
-one stream open on the sound server, and is told N times, in turn for each recording, to
-write it into that stream at once. For every time one line:
-    floor=<i> recording=<name> sound_ms=<ms> heard_ms=<ms>
+With --reference, first the floor: PLAYER (bench/referentiespeler, with its arguments, as one
+shell word) is started with the --recording files, one per tile in the same order (by
+default Zwart.wav and Wit.wav), holds one stream open on the sound server, and is told N
+times, in turn for each recording, to write it into that stream at once. Each --reference
+is one such round, numbered from 1. For every time one line:
+    floor=<i> player=<k> recording=<name> sound_ms=<ms> heard_ms=<ms>
 sound_ms is the time from telling it until the first recorded sample above the threshold
 (a fraction of full scale) on the monitor of the sink: what the sound server, the sink and
 the recording themselves take, the least a program can get. heard_ms is how long the sound
@@ -205,7 +206,7 @@ def main():
     parser.add_argument("--source", default="tintavo_null.monitor")
     parser.add_argument("--title", default="Tintavo")
     parser.add_argument("--results")
-    parser.add_argument("--reference")
+    parser.add_argument("--reference", action="append", default=[])
     parser.add_argument("--recording", action="append", default=[])
     parser.add_argument("program", nargs=argparse.REMAINDER)
     args = parser.parse_args()
@@ -257,20 +258,21 @@ def main():
         if not wait_until(rec.running, time.monotonic_ns() + step, 0.01):
             print(f"nothing recorded from {args.source} within {args.timeout} s", file=sys.stderr)
             return 1
-        if args.reference:
-            recordings = args.recording or ["Zwart.wav", "Wit.wav"]
-            reference = subprocess.Popen(shlex.split(args.reference) + recordings, stdin=subprocess.PIPE,
+        recordings = args.recording or ["Zwart.wav", "Wit.wav"]
+        for k, player in enumerate(args.reference, start=1):
+            reference = subprocess.Popen(shlex.split(player) + recordings, stdin=subprocess.PIPE,
                                          stdout=subprocess.PIPE, text=True)
             ready = reference.stdout.readline().strip()
             if not ready.startswith("ready"):
-                print("the reference player did not start", file=sys.stderr)
+                print(f"the reference player {player} did not start", file=sys.stderr)
                 return 1
-            print(f"reference player: {ready}", flush=True)
+            print(f"reference player {k}: {os.path.basename(player)}: {ready}", flush=True)
             for i in range(1, args.clicks + 1):
                 which = (i - 1) % len(recordings)
+                name = os.path.basename(recordings[which])
                 if not wait_until(lambda: rec.quiet(time.monotonic_ns()), time.monotonic_ns() + step):
-                    report(f"floor={i} recording={os.path.basename(recordings[which])} sound_ms=none "
-                           "heard_ms=none (the sink did not come to rest)")
+                    report(f"floor={i} player={k} recording={name} sound_ms=none heard_ms=none "
+                           "(the sink did not come to rest)")
                     continue
                 told = time.monotonic_ns()
                 reference.stdin.write(f"{which}\n")
@@ -280,13 +282,14 @@ def main():
                     sounded = rec.first_loud_after(told)
                     time.sleep(0.0005)
                 if reference.stdout.readline().strip() != f"played {which}":
-                    print("the reference player failed", file=sys.stderr)
+                    print(f"the reference player {player} failed", file=sys.stderr)
                     return 1
                 sound_ms = "none" if sounded is None else f"{(sounded - told) / 1e6:.1f}"
-                report(f"floor={i} recording={os.path.basename(recordings[which])} sound_ms={sound_ms} "
+                report(f"floor={i} player={k} recording={name} sound_ms={sound_ms} "
                        f"heard_ms={quiet_then_heard(told)}")
             reference.stdin.close()
             stop(reference)
+            reference = None
 
         proc = subprocess.Popen(args.program)
         deadline = time.monotonic_ns() + int(args.timeout * 1e9)

@@ -6,10 +6,14 @@
 # tintavo_null), each sound timed to its first sample above LEVEL (a fraction of full scale)
 # recorded from tintavo_null.monitor, and to its last.
 #
-# First the floor, with -r: PLAYER (bench/referentiespeler) holds one stream open with the
-# lowest latency the server grants and writes Zwart.wav and Wit.wav from FOLDER into it
-# CLICKS times, in turn, each the moment it is told to. Its time to the first loud sample is
-# what the sound server, the sink and parec take by themselves: no program can do better.
+# First the floor, with -r: PLAYER (bench/referentiespeler) holds one stream open and writes
+# Zwart.wav and Wit.wav from FOLDER into it CLICKS times, in turn, each the moment it is told
+# to: its time to the first loud sample is what the sound server, the sink and parec take by
+# themselves. It does so twice: with the lowest latency the server grants, and with a buffer
+# of 40 ms, as the trainer asks for. On a null sink the second is the quicker: the sink
+# renders ahead by up to the latency its streams allow, and the monitor hands out what it
+# rendered, so a stream with a larger buffer is recorded sooner. The lower of the two
+# medians is the floor.
 #
 # Then one start of the program on a private Xvfb (1280 x 800 x 24, no TCP, no window
 # manager), with QT_QPA_PLATFORM=xcb in an empty working folder, so the recordings come from
@@ -84,8 +88,8 @@ echo "click-to-sound counts to the first sample above $level of full scale on ti
 echo "as parec --latency-msec=10 delivers it: parec's own latency and the null sink's are part"
 echo "of that figure, and of the floor's."
 reference_args=()
-[ -z "$player" ] || reference_args=(--reference "$player" --recording "$recordings/Zwart.wav" \
-                                    --recording "$recordings/Wit.wav")
+[ -z "$player" ] || reference_args=(--reference "$player" --reference "$player -b 40000"
+                                    --recording "$recordings/Zwart.wav" --recording "$recordings/Wit.wav")
 (
   cd "$work/cwd"
   QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$work/run \
@@ -101,31 +105,37 @@ watcher_pid=""
 [ "$status" = 0 ] || { echo "klik: the run failed" >&2; exit 1; }
 
 echo "--- $(grep -c '^click=' "$work/results") of $clicks clicks"
-grep '^floor=' "$work/results" >"$work/floor" || true
+grep '^floor=.* player=1 ' "$work/results" >"$work/floor1" || true
+grep '^floor=.* player=2 ' "$work/results" >"$work/floor2" || true
 grep '^click=1 ' "$work/results" >"$work/first" || true
 grep '^click=' "$work/results" | grep -v '^click=1 ' >"$work/later" || true
+median() { sed -n "s/.*\b$2=\([0-9.]\+\)\( .*\)\?$/\1/p" "$1" | sort -g |
+           awk '{ v[NR] = $1 } END { if (NR) print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 # min, median and max of each figure: of the floor, and of the presses after the first
-if [ -s "$work/floor" ]; then
-  summary "$work/floor" sound_ms "floor to sound" 16 7 1 ms plays
+floor=""
+if [ -s "$work/floor1" ]; then
+  summary "$work/floor1" sound_ms "floor, lowest latency" 25 7 1 ms plays
+  summary "$work/floor2" sound_ms "floor, 40 ms buffer" 25 7 1 ms plays
+  floor=$( (median "$work/floor1" sound_ms; median "$work/floor2" sound_ms) | sort -g | head -n 1)
 fi
-summary "$work/later" paint_ms "click to paint" 16 7 1 ms clicks
-summary "$work/later" stream_ms "click to stream" 16 7 1 ms clicks
-summary "$work/later" sound_ms "click to sound" 16 7 1 ms clicks
+summary "$work/later" paint_ms "click to paint" 25 7 1 ms clicks
+summary "$work/later" stream_ms "click to stream" 25 7 1 ms clicks
+summary "$work/later" sound_ms "click to sound" 25 7 1 ms clicks
 # The first press of the run on its own.
-sed -n 's/^click=1 .*paint_ms=\([^ ]*\) stream_ms=\([^ ]*\) sound_ms=\([^ ]*\) .*/first press:     paint \1 ms, stream \2 ms, sound \3 ms/p' \
+sed -n 's/^click=1 .*paint_ms=\([^ ]*\) stream_ms=\([^ ]*\) sound_ms=\([^ ]*\) .*/first press              paint \1 ms, stream \2 ms, sound \3 ms/p' \
   "$work/first"
-# Click to sound over the floor, as the difference of the two medians of this run.
-if [ -s "$work/floor" ]; then
-  median() { sed -n "s/.*\b$2=\([0-9.]\+\)\( .*\)\?$/\1/p" "$1" | sort -g |
-             awk '{ v[NR] = $1 } END { if (NR) print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
-  f=$(median "$work/floor" sound_ms)
-  t=$(median "$work/later" sound_ms)
-  [ -z "$f" ] || [ -z "$t" ] || awk -v f="$f" -v t="$t" \
-    'BEGIN { printf "click to sound over the floor: %+.1f ms (medians)\n", t - f }'
-fi
+# Click to sound over the floor, as the difference of the medians of this run.
+t=$(median "$work/later" sound_ms)
+[ -z "$floor" ] || [ -z "$t" ] || awk -v f="$floor" -v t="$t" \
+  'BEGIN { printf "click to sound over the floor: %+.1f ms (medians, floor %.1f ms)\n", t - f, f }'
+# The first press over the later ones, as the trainer readies its sound device beforehand.
+f=$(median "$work/first" sound_ms)
+[ -z "$f" ] || [ -z "$t" ] || awk -v f="$f" -v t="$t" \
+  'BEGIN { printf "first press over the later ones: %+.1f ms\n", f - t }'
+
 # How long each name was heard, per recording: the same as the floor's when no start of a
 # word was lost and the stream never ran dry in it.
-awk '/^floor=/ { split($2, r, "="); split($4, h, "="); if (h[2] != "none") { f[r[2]] = f[r[2]] " " h[2] } }
+awk '/^floor=/ { split($3, r, "="); split($5, h, "="); if (h[2] != "none") { f[r[2]] = f[r[2]] " " h[2] } }
      /^click=/ { split($2, t, "="); split($6, h, "="); name = (t[2] == "552,272") ? "Zwart.wav" : (t[2] == "452,272") ? "Wit.wav" : t[2]
                  if (h[2] != "none") { c[name] = c[name] " " h[2] } }
      function med(list,   n, v, i, j, x) {
