@@ -2,18 +2,22 @@
 """One start of the program, watched on the X display named by DISPLAY.
 
 Usage: first_frame.py [--timeout S] [--idle S] [--title T] [--probe X,Y=RRGGBB ...]
-                      PROGRAM [ARGS...]
+                      [--width W] [--screen WxHxD] PROGRAM [ARGS...]
 
 Starts PROGRAM and prints one line:
     mapped_ms=<ms> painted_ms=<ms> rss_kib=<KiB> [idle_cpu_ms=<ms> idle_rss_kib=<KiB>]
 mapped_ms is the time from the start of the process until its window called T
 is mapped; painted_ms until every probe pixel (client coordinates of that window)
 shows its colour, that is, until the first frame with the board on it has reached
-the screen; rss_kib is VmRSS of the process read at that moment. With --idle, the
+the screen (the probes are in the window's own logical pixels, W wide, 1002 by default, and
+are scaled to the width the window was mapped at, should the program draw itself larger); rss_kib is VmRSS of the process read at that moment. With --idle, the
 program is then left alone for that many seconds, nobody touching it: idle_cpu_ms is
 the processor time (user and system, all threads) it used meanwhile and idle_rss_kib
 its VmRSS at the end. The program is stopped before this script ends. Exit status 1 when the window or the frame does
 not come within the timeout, or the program ends first.
+
+With --screen the watcher starts a private Xvfb of that size itself (white root, no TCP)
+and runs there, instead of on DISPLAY.
 
 The watcher needs no polling for the window: it takes the map event from the root
 window. The pixels are read straight from the window with a 1 x 1 GetImage, about
@@ -27,12 +31,12 @@ import subprocess
 import sys
 import time
 
-from Xlib import X, display
+from Xlib import X, display, error
 
 # This script runs from the source tree: leave no __pycache__ there.
 sys.dont_write_bytecode = True
 sys.path.append(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "harness"))
-from harness import stop  # noqa: E402
+from harness import Xvfb, stop  # noqa: E402
 from xvenster import pixel, wait_for_window  # noqa: E402
 
 
@@ -65,12 +69,25 @@ def main():
     parser.add_argument("--idle", type=float, default=0.0)
     parser.add_argument("--title", default="Tintavo")
     parser.add_argument("--probe", action="append", type=parse_probe, default=[])
+    parser.add_argument("--width", type=int, default=1002)
+    parser.add_argument("--screen")
     parser.add_argument("program", nargs=argparse.REMAINDER)
     args = parser.parse_args()
     if not args.program:
         parser.error("no program given")
     probes = args.probe or [parse_probe("552,272=000000"), parse_probe("452,272=ffffff")]
 
+    # A stop of this watcher must still stop the program, and its own X server.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
+    signal.signal(signal.SIGINT, lambda *_: sys.exit(130))
+    if args.screen:
+        with Xvfb(screen=args.screen, white_root=True) as xvfb:
+            os.environ["DISPLAY"] = xvfb.display
+            return watch(args, probes)
+    return watch(args, probes)
+
+
+def watch(args, probes):
     d = display.Display()
     root = d.screen().root
     root.change_attributes(event_mask=X.SubstructureNotifyMask)
@@ -79,10 +96,6 @@ def main():
     root.warp_pointer(0, 0)
     d.sync()
 
-    # A stop of this watcher must still stop the program.
-    signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
-    signal.signal(signal.SIGINT, lambda *_: sys.exit(130))
-
     start = time.monotonic_ns()
     proc = subprocess.Popen(args.program)
     deadline = start + int(args.timeout * 1e9)
@@ -90,6 +103,12 @@ def main():
         win, mapped = wait_for_window(d, proc, args.title, args.timeout, deadline, 0.0005)
         if win is None:
             return 1
+        # The probes where the window shows them, should it be drawn at a scale.
+        try:
+            factor = win.get_geometry().width / args.width
+        except error.XError:
+            factor = 1.0
+        probes = [(round(x * factor), round(y * factor), colour) for x, y, colour in probes]
 
         while True:
             if all(pixel(win, x, y) == colour for x, y, colour in probes):
@@ -107,7 +126,8 @@ def main():
                 return 1
             time.sleep(0.001)
 
-        line = f"mapped_ms={(mapped - start) / 1e6:.1f} painted_ms={(painted - start) / 1e6:.1f} rss_kib={rss}"
+        line = (f"mapped_ms={(mapped - start) / 1e6:.1f} painted_ms={(painted - start) / 1e6:.1f} "
+                f"rss_kib={rss} scale={factor:.2f}")
         if args.idle > 0:
             before = cpu_ms(proc.pid)
             time.sleep(args.idle)  # the figure is what the program does while left alone

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# opstart.sh [-n RUNS] [-t SECONDS] [-i SECONDS] [--no-sound] [PROGRAM]
+# opstart.sh [-n RUNS] [-t SECONDS] [-i SECONDS] [-b BARE] [--no-sound] [PROGRAM]
 #
 # Start-up figures of the colour trainer on a real X server: for each run a fresh
 # private Xvfb (1280 x 800 x 24, no TCP, no window manager), the program started
@@ -11,6 +11,10 @@
 #   - the processor time it then uses while left alone for IDLE seconds (10 by
 #     default, -i 0 leaves it out; it has no timers, so it should stay near zero),
 #     and its resident memory after that.
+# Each run also starts the program once on a private 1920 x 1080 Xvfb, where it draws
+# itself larger, for its first frame there; and, with -b, BARE (bench/kaalvenster: a bare
+# Qt Widgets window of the trainer's size with one label) on its own 1280 x 800 Xvfb, for
+# the floor of start-up: the figures of the trainer are then also given as ratios to it.
 # Afterwards min, median and max of each. The figures are printed, never judged.
 #
 # PROGRAM defaults to $TINTAVO_BUILD_DIR/trainer/ui/tintavo (TINTAVO_BUILD_DIR
@@ -30,6 +34,7 @@ runs=5
 timeout=30
 idle=10
 sound=1
+bare=""
 program=""
 
 usage() { sed -n '2,3p' "$0" | sed 's/^# //' >&2; exit 2; }
@@ -38,6 +43,7 @@ while [ $# -gt 0 ]; do
     -n) [ $# -ge 2 ] || usage; runs=$2; shift 2 ;;
     -t) [ $# -ge 2 ] || usage; timeout=$2; shift 2 ;;
     -i) [ $# -ge 2 ] || usage; idle=$2; shift 2 ;;
+    -b) [ $# -ge 2 ] || usage; bare=$2; shift 2 ;;
     --no-sound) sound=0; shift ;;
     -h|--help) usage ;;
     -*) usage ;;
@@ -47,13 +53,17 @@ done
 [[ "$runs" =~ ^[1-9][0-9]*$ ]] || { echo "opstart: RUNS must be a positive number" >&2; exit 2; }
 [[ "$idle" =~ ^[0-9]+([.][0-9]+)?$ ]] || { echo "opstart: IDLE must be a number of seconds" >&2; exit 2; }
 find_program "$program"
+if [ -n "$bare" ]; then
+  [ -x "$bare" ] || { echo "opstart: no bare window at $bare (build the target kaalvenster)" >&2; exit 2; }
+  bare=$(cd "$(dirname "$bare")" && pwd)/$(basename "$bare")
+fi
 need_tools Xlib Xvfb /usr/bin/python3
 
 # Run once more inside a private sound server, when there is one to be had.
 if [ "$sound" = 1 ] && [ -z "${PULSE_SERVER:-}" ] && [ -z "${OPSTART_IN_SOUND:-}" ] \
    && [ -x "$repo/scripts/met-geluidserver" ]; then
   export OPSTART_IN_SOUND=1
-  exec "$repo/scripts/met-geluidserver" "$0" -n "$runs" -t "$timeout" -i "$idle" "$program"
+  exec "$repo/scripts/met-geluidserver" "$0" -n "$runs" -t "$timeout" -i "$idle" ${bare:+-b "$bare"} "$program"
 fi
 
 start_work
@@ -62,25 +72,42 @@ probe_args=()
 for p in ${OPSTART_PROBES:-}; do probe_args+=(--probe "$p"); done
 
 echo "program: $program"
-echo "runs: $runs, display 1280x800x24 on Xvfb, QT_QPA_PLATFORM=xcb, sound server: ${PULSE_SERVER:-none}"
+[ -z "$bare" ] || echo "bare window: $bare"
+echo "runs: $runs, display 1280x800x24 (and 1920x1080x24) on Xvfb, QT_QPA_PLATFORM=xcb, sound server: ${PULSE_SERVER:-none}"
 : >"$work/results"
-for ((i = 1; i <= runs; i++)); do
-  # A white root window: the black probe cannot be met before the board is painted.
+: >"$work/large"
+: >"$work/bare"
+
+# watch LABEL RESULTS [WATCHER ARGUMENTS...]: one start, watched by first_frame.py from the
+# empty working folder; its line goes to RESULTS and, with LABEL, to the screen.
+watch() {
+  local label=$1 results=$2
+  shift 2
   (
     cd "$work/cwd"
-    QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$work/run \
-      exec "$harness_dir/with-xvfb" --white-root /usr/bin/python3 "$here/first_frame.py" \
-        --timeout "$timeout" --idle "$idle" "${probe_args[@]}" "$program"
+    QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$work/run exec "$@"
   ) >"$work/run.out" &
   watcher_pid=$!
   if wait "$watcher_pid"; then
     watcher_pid=""
     line=$(cat "$work/run.out")
-    echo "run $i: $line"
-    echo "$line" >>"$work/results"
+    echo "$label: $line"
+    echo "$line" >>"$results"
   else
     watcher_pid=""
-    echo "run $i: failed" >&2
+    echo "$label: failed" >&2
+  fi
+}
+
+for ((i = 1; i <= runs; i++)); do
+  # A white root window: the black probe cannot be met before the board is painted.
+  watch "run $i" "$work/results" "$harness_dir/with-xvfb" --white-root /usr/bin/python3 \
+    "$here/first_frame.py" --timeout "$timeout" --idle "$idle" "${probe_args[@]}" "$program"
+  watch "run $i, 1920x1080" "$work/large" /usr/bin/python3 "$here/first_frame.py" \
+    --screen 1920x1080x24 --timeout "$timeout" "${probe_args[@]}" "$program"
+  if [ -n "$bare" ]; then
+    watch "run $i, bare window" "$work/bare" "$harness_dir/with-xvfb" --white-root /usr/bin/python3 \
+      "$here/first_frame.py" --timeout "$timeout" --title "Kaal venster" "$bare"
   fi
 done
 
@@ -88,10 +115,23 @@ done
 
 echo "--- $(wc -l <"$work/results") of $runs runs"
 # min, median and max of each figure
-summary "$work/results" mapped_ms "start to mapped window" 22 8 1 ms
-summary "$work/results" painted_ms "start to first frame" 22 8 1 ms
-summary "$work/results" rss_kib "resident memory" 22 8 1024 MiB
+summary "$work/results" mapped_ms "start to mapped window" 28 8 1 ms
+summary "$work/results" painted_ms "start to first frame" 28 8 1 ms
+summary "$work/large" painted_ms "first frame on 1920x1080" 28 8 1 ms
+summary "$work/results" rss_kib "resident memory" 28 8 1024 MiB
 if [ "$idle" != 0 ]; then
-  summary "$work/results" idle_cpu_ms "CPU in ${idle} s idle" 22 8 1 ms
-  summary "$work/results" idle_rss_kib "memory after idling" 22 8 1024 MiB
+  summary "$work/results" idle_cpu_ms "CPU in ${idle} s idle" 28 8 1 ms
+  summary "$work/results" idle_rss_kib "memory after idling" 28 8 1024 MiB
+fi
+if [ -s "$work/bare" ]; then
+  summary "$work/bare" painted_ms "bare window: first frame" 28 8 1 ms
+  summary "$work/bare" rss_kib "bare window: memory" 28 8 1024 MiB
+  median() { sed -n "s/.*\b$2=\([0-9.]\+\)\( .*\)\?$/\1/p" "$1" | sort -g |
+             awk '{ v[NR] = $1 } END { if (NR) print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+  for key in painted_ms rss_kib; do
+    t=$(median "$work/results" $key)
+    b=$(median "$work/bare" $key)
+    [ -z "$t" ] || [ -z "$b" ] || awk -v t="$t" -v b="$b" -v k="$key" \
+      'BEGIN { printf "%-28s %.2f (medians of this run)\n", (k == "rss_kib") ? "memory over bare window" : "first frame over bare window", t / b }'
+  done
 fi
