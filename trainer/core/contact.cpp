@@ -41,10 +41,15 @@ bool Trainer::Verzend(const Bericht& bericht)
     }
 }
 
+std::string KopieFoutTekst(std::string_view adres)
+{
+    return "Uw bericht is verzonden, maar de kopie naar " + std::string(adres)
+           + " kon niet worden afgeleverd.";
+}
+
 void Trainer::VerzendFout()
 {
     m_melding.Toon(VerzendFoutTekst);
-    AnnuleerKnopClick();
 }
 
 } // namespace tintavo

@@ -31,4 +31,8 @@ std::vector<std::string> KopieTekst(const std::vector<std::string>& bericht, std
 Bericht AntwoordBericht(const Auteur& auteur, const std::string& adres,
                         const std::vector<std::string>& kopie);
 
+// What the user is told when the author's message went out but the copy to `adres` (the typed
+// address as the address check read it) was refused.
+std::string KopieFoutTekst(std::string_view adres);
+
 } // namespace tintavo

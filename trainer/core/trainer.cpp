@@ -293,21 +293,17 @@ void Trainer::VerzendKnopClick()
     // The typed address goes into the mail envelope and headers: it must be exactly one
     // well-formed address, or nothing is sent at all.
     const std::optional<std::string> adres = GeldigEmailAdres(m_scherm.emailAdres);
-    if (!adres) {
-        VerzendFout();
-        return;
-    }
-    if (!Verzend(ReactieBericht(m_auteur, *adres, m_scherm.emailBericht))) {
+    if (!adres || !Verzend(ReactieBericht(m_auteur, *adres, m_scherm.emailBericht))) {
+        // The author has nothing: the panel stays open with what was typed, to send again.
         VerzendFout();
         return;
     }
     // The message moves to the help page's text, and the panel's text becomes the copy.
     m_scherm.helpPagina = m_scherm.emailBericht;
     m_scherm.emailBericht = KopieTekst(m_scherm.helpPagina, m_auteur.naam);
-    if (!Verzend(AntwoordBericht(m_auteur, *adres, m_scherm.emailBericht))) {
-        VerzendFout();
-        return;
-    }
+    if (!Verzend(AntwoordBericht(m_auteur, *adres, m_scherm.emailBericht)))
+        // The author has the message; only the user's copy is missing.
+        m_melding.Toon(KopieFoutTekst(*adres));
     AnnuleerKnopClick();
 }
 

@@ -134,8 +134,8 @@ public:
 private:
     void Speel(const std::string& wav) { m_geluid.Speel(wav); }
     bool Verzend(const Bericht& bericht); // false on any failure, also an exception
-    void VerzendFout();
-    void Markeer(int tegel); // a tile pressed in exercise 2
+    void VerzendFout();                   // the error box; the panel stays open as it is
+    void Markeer(int tegel);              // a tile pressed in exercise 2
     bool Vinkje(Optie o) const { return m_scherm.Aangevinkt(o); }
 
     Toeval& m_toeval;

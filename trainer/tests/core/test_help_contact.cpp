@@ -195,40 +195,130 @@ private Q_SLOTS:
         QCOMPARE(o.s().helpPagina.front(), std::string("Tintavo"));
     }
 
-    void verzendFouten_data()
+    // The author's message did not go out: the error box, and the panel stays open with the
+    // address and the message as typed, its menu still locked.
+    void nietVerzondenBerichtBlijftStaan_data()
     {
         QTest::addColumn<QString>("adres");
         QTest::addColumn<int>("lukt");
-        QTest::addColumn<int>("verzonden");
-        QTest::newRow("relay refuses the first") << "jan@voorbeeld.be" << 0 << 0;
-        QTest::newRow("relay refuses the copy") << "jan@voorbeeld.be" << 1 << 1;
-        QTest::newRow("untouched address") << "EMailAdres" << -1 << 0;
-        QTest::newRow("empty address") << "" << -1 << 0;
-        QTest::newRow("a second recipient injected") << "jan@voorbeeld.be\r\nRCPT TO:<x@kwaad.be>" << -1 << 0;
-        QTest::newRow("a header injected") << "jan@voorbeeld.be\nBcc: x@kwaad.be" << -1 << 0;
-        QTest::newRow("a list of addresses") << "jan@voorbeeld.be, x@kwaad.be" << -1 << 0;
+        QTest::newRow("relay refuses the author's message") << "jan@voorbeeld.be" << 0;
+        QTest::newRow("untouched address") << "EMailAdres" << -1;
+        QTest::newRow("empty address") << "" << -1;
+        QTest::newRow("a second recipient injected") << "jan@voorbeeld.be\r\nRCPT TO:<x@kwaad.be>" << -1;
+        QTest::newRow("a header injected") << "jan@voorbeeld.be\nBcc: x@kwaad.be" << -1;
+        QTest::newRow("a list of addresses") << "jan@voorbeeld.be, x@kwaad.be" << -1;
+        QTest::newRow("an LF at the end") << "a@b.be\n" << -1;
+        QTest::newRow("a CR at the end") << "a@b.be\r" << -1;
     }
-    void verzendFouten()
+    void nietVerzondenBerichtBlijftStaan()
     {
         QFETCH(QString, adres);
         QFETCH(int, lukt);
-        QFETCH(int, verzonden);
         Opstelling o;
         o.post.lukt = lukt;
         o.trainer.MenuKnopOefening1Click();
         o.trainer.Image1Click();
+        const std::vector<std::string> bericht{"Uw Bericht:", "Graag meer kleuren"};
         o.trainer.ZetEmailAdres(adres.toStdString());
+        o.trainer.ZetEmailBericht(bericht);
         o.trainer.VerzendKnopClick();
         QCOMPARE(o.melding.getoond, std::vector<std::string>{VerzendFout});
-        QCOMPARE(int(o.post.verzonden.size()), verzonden);
+        QVERIFY(o.post.verzonden.empty());
+        QVERIFY(o.s().emailPaneelZichtbaar);
+        QCOMPARE(o.s().emailAdres, adres.toStdString());
+        QCOMPARE(o.s().emailBericht, bericht);
+        QVERIFY(!o.s().menuKnopGeluid.ingeschakeld && !o.s().helpIngeschakeld);
+        for (const auto& k : o.s().modusKnoppen)
+            QVERIFY(!k.ingeschakeld);
+        // The message box hands the focus back; the trainer carries on where it was.
+        o.trainer.FormActivate();
+        QCOMPARE(o.t().Leerproces, Modus::Oefening1);
+
+        // "Annuleren" resets the panel as ever.
+        o.trainer.AnnuleerKnopClick();
         QVERIFY(!o.s().emailPaneelZichtbaar);
         QCOMPARE(o.s().emailAdres, std::string("EMailAdres"));
         QCOMPARE(o.s().emailBericht, (std::vector<std::string>{"Uw Bericht", " "}));
         for (const auto& k : o.s().modusKnoppen)
             QVERIFY(k.ingeschakeld);
-        // The message box hands the focus back; the trainer carries on where it was.
-        o.trainer.FormActivate();
-        QCOMPARE(o.t().Leerproces, Modus::Oefening1);
+        QVERIFY(!o.s().menuKnopKleurenIngeschakeld); // still in exercise 1
+    }
+
+    // Back online, "Verzenden" once more sends what the panel kept.
+    void nogmaalsVerzendenNaEenFout()
+    {
+        Opstelling o;
+        o.post.lukt = 0;
+        o.trainer.Image1Click();
+        o.trainer.ZetEmailAdres("jan@voorbeeld.be");
+        o.trainer.ZetEmailBericht({"Uw Bericht:", "Tweede poging"});
+        o.trainer.VerzendKnopClick();
+        QCOMPARE(o.melding.getoond.size(), std::size_t{1});
+
+        o.post.lukt = -1;
+        o.trainer.VerzendKnopClick();
+        QCOMPARE(o.melding.getoond.size(), std::size_t{1});
+        QCOMPARE(o.post.verzonden.size(), std::size_t{2});
+        QCOMPARE(o.post.verzonden[0].regels, (std::vector<std::string>{"Uw Bericht:", "Tweede poging"}));
+        QCOMPARE(o.post.verzonden[1].naar, std::string("jan@voorbeeld.be"));
+        QVERIFY(!o.s().emailPaneelZichtbaar);
+        QCOMPARE(o.s().emailAdres, std::string("EMailAdres"));
+    }
+
+    // The author has the message and only the copy was refused: the user is told so, with the
+    // address the copy was for, and the panel closes as after a success.
+    void kopieGeweigerdBerichtWelVerzonden()
+    {
+        Opstelling o;
+        o.post.lukt = 1;
+        o.trainer.MenuKnopOefening2Click();
+        o.trainer.Image1Click();
+        o.trainer.ZetEmailAdres(" \tjan@voorbeeld.be  ");
+        o.trainer.ZetEmailBericht({"Uw Bericht:", "Dank u"});
+        o.trainer.VerzendKnopClick();
+        QCOMPARE(
+            o.melding.getoond,
+            std::vector<std::string>{
+                "Uw bericht is verzonden, maar de kopie naar jan@voorbeeld.be kon niet worden afgeleverd."});
+        QCOMPARE(o.post.verzonden.size(), std::size_t{1});
+        QCOMPARE(o.post.verzonden[0].naar, std::string("auteur@tintavo.example"));
+        QVERIFY(!o.s().emailPaneelZichtbaar);
+        QCOMPARE(o.s().emailAdres, std::string("EMailAdres"));
+        QCOMPARE(o.s().emailBericht, (std::vector<std::string>{"Uw Bericht", " "}));
+        QCOMPARE(o.s().helpPagina, (std::vector<std::string>{"Uw Bericht:", "Dank u"}));
+        for (const auto& k : o.s().modusKnoppen)
+            QVERIFY(k.ingeschakeld);
+        QCOMPARE(o.t().Leerproces, Modus::Oefening2);
+    }
+
+    // However the panel closes, both loudspeaker pictures work again.
+    void luidsprekersWeerAanNaHetPaneel_data()
+    {
+        QTest::addColumn<int>("lukt");
+        QTest::addColumn<bool>("annuleren");
+        QTest::newRow("Annuleren") << -1 << true;
+        QTest::newRow("after a success") << -1 << false;
+        QTest::newRow("after the copy was refused") << 1 << false;
+        QTest::newRow("Annuleren after a failure") << 0 << true;
+    }
+    void luidsprekersWeerAanNaHetPaneel()
+    {
+        QFETCH(int, lukt);
+        QFETCH(bool, annuleren);
+        Opstelling o;
+        o.post.lukt = lukt;
+        o.trainer.Image1Click();
+        QVERIFY(!o.s().menuKnopGeluid.ingeschakeld && !o.s().menuKnopGeenGeluid.ingeschakeld);
+        o.trainer.ZetEmailAdres("jan@voorbeeld.be");
+        if (lukt == 0)
+            o.trainer.VerzendKnopClick();
+        if (annuleren)
+            o.trainer.AnnuleerKnopClick();
+        else
+            o.trainer.VerzendKnopClick();
+        QVERIFY(!o.s().emailPaneelZichtbaar);
+        QVERIFY(o.s().menuKnopGeluid.ingeschakeld);
+        QVERIFY(o.s().menuKnopGeenGeluid.ingeschakeld);
     }
 
     void postDieEenFoutGooit()
@@ -246,7 +336,7 @@ private Q_SLOTS:
         trainer.ZetEmailAdres("jan@voorbeeld.be");
         trainer.VerzendKnopClick();
         QCOMPARE(melding.getoond, std::vector<std::string>{VerzendFout});
-        QVERIFY(!trainer.scherm().emailPaneelZichtbaar);
+        QVERIFY(trainer.scherm().emailPaneelZichtbaar);
     }
 };
 

@@ -262,6 +262,31 @@ private Q_SLOTS:
         QCOMPARE(Notatie(o.s().opties), Normaal("Blauw | Gewone Lichte"));
     }
 
+    // Only leaving an exercise gives back the saved choice; between listening and pointing the
+    // adult's latest choice stays.
+    void keuzeBlijftTussenLuisterenEnAanwijzen_data()
+    {
+        QTest::addColumn<bool>("vanAanwijzen");
+        QTest::newRow("point -> listen") << true;
+        QTest::newRow("listen -> point") << false;
+    }
+    void keuzeBlijftTussenLuisterenEnAanwijzen()
+    {
+        QFETCH(bool, vanAanwijzen);
+        const auto van = vanAanwijzen ? &Trainer::MenuKnopAanwijzenClick : &Trainer::MenuKnopLuisterenClick;
+        const auto naar = vanAanwijzen ? &Trainer::MenuKnopLuisterenClick : &Trainer::MenuKnopAanwijzenClick;
+        Opstelling o;
+        o.ZetKeuze("Zwart Blauw | Gewone Lichte");
+        o.trainer.MenuKnopOefening1Click(); // saves the choice, then checks every box
+        (o.trainer.*van)();                 // leaving the exercise gives it back
+        QCOMPARE(Notatie(o.s().opties), Normaal("Zwart Blauw | Gewone Lichte"));
+
+        o.ZetKeuze("Rood Groen | Gewone");
+        (o.trainer.*naar)();
+        QCOMPARE(Notatie(o.s().opties), Normaal("Rood Groen | Gewone"));
+        QCOMPARE(o.ZichtbareTegels(), (QList<int>{4, 5}));
+    }
+
     // One seed fixes one board: the deal, kinds, widths, places and repainted tiles come from
     // the draws in this order.
     void oefening2UitGeschrevenWorpen()

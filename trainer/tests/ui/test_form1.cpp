@@ -118,7 +118,9 @@ private Q_SLOTS:
 
     void contactberichtGaatZoalsGetypt();
     void uitgeschakeldPlaatjeIsFlauw();
-    void verzendfoutToontMeldingEnHerstelt();
+    void verzendfoutToontMeldingEnHoudtHetBericht();
+    void verzendfoutDanAnnulerenHerstelt();
+    void kopieGeweigerdMeldtDatHetBerichtVerzondenIs();
     void activeringGebeurtEenmaal();
     void foutInHandlerToontFoutvensterEnGaatDoor();
     void stopBeeindigtDeLus();
@@ -738,13 +740,18 @@ void TestForm1::uitgeschakeldPlaatjeIsFlauw()
     QCOMPARE(luidspreker->grab().toImage(), aan);
 }
 
-void TestForm1::verzendfoutToontMeldingEnHerstelt()
+// The author's message did not go out: the error box, then the panel stays open with what was
+// typed, so that "Verzenden" can try again; "Annuleren" still resets it.
+void TestForm1::verzendfoutToontMeldingEnHoudtHetBericht()
 {
     o->post.lukt = 0;
     o->Klik(QStringLiteral("Image1"));
     o->Klik(QStringLiteral("EMailAdres"));
     o->Toets(Qt::Key_A, Qt::ControlModifier);
     o->Typ(QStringLiteral("ouder@voorbeeld.be"));
+    o->Klik(QStringLiteral("EmailBericht"));
+    o->Toets(Qt::Key_End, Qt::ControlModifier);
+    o->Typ(QStringLiteral("Graag meer kleuren"));
 
     Doosvanger doos;
     bool paneelTijdensMelding = false;
@@ -757,8 +764,69 @@ void TestForm1::verzendfoutToontMeldingEnHerstelt()
              QStringLiteral("Er is een verzendingsfout opgetreden (Niet online? Fout emailadres?)"));
     QCOMPARE(doos.knoppen, QMessageBox::StandardButtons(QMessageBox::Ok));
     QVERIFY(paneelTijdensMelding);
+    QVERIFY(o->Zichtbaar(QStringLiteral("EmailPaneel")));
+    QCOMPARE(Tekst(o->Bediening(QStringLiteral("EMailAdres"))), QStringLiteral("ouder@voorbeeld.be"));
+    QCOMPARE(Tekst(o->Bediening(QStringLiteral("EmailBericht"))),
+             QStringLiteral("Uw Bericht:\nGraag meer kleuren"));
+    QVERIFY(!o->Bediening(QStringLiteral("MenuKnopLuisteren"))->isEnabled());
+
+    // Online again: "Verzenden" once more sends what is in the panel, and closes it.
+    o->post.lukt = -1;
+    o->Klik(QStringLiteral("VerzendKnop"));
+    QCOMPARE(doos.aantal, 1);
+    QCOMPARE(o->post.verzonden.size(), std::size_t{2});
+    QCOMPARE(o->post.verzonden[0].regels, (std::vector<std::string>{"Uw Bericht:", "Graag meer kleuren"}));
+    QCOMPARE(o->post.verzonden[1].naar, std::string("ouder@voorbeeld.be"));
     QVERIFY(!o->Zichtbaar(QStringLiteral("EmailPaneel")));
     QVERIFY(o->Bediening(QStringLiteral("MenuKnopLuisteren"))->isEnabled());
+    QCOMPARE(Tekst(o->Bediening(QStringLiteral("EMailAdres"))), QStringLiteral("EMailAdres"));
+}
+
+void TestForm1::verzendfoutDanAnnulerenHerstelt()
+{
+    o->post.lukt = 0;
+    o->Klik(QStringLiteral("Image1"));
+    o->Klik(QStringLiteral("EMailAdres"));
+    o->Toets(Qt::Key_A, Qt::ControlModifier);
+    o->Typ(QStringLiteral("ouder@voorbeeld.be"));
+    Doosvanger doos;
+    o->Klik(QStringLiteral("VerzendKnop"));
+    QCOMPARE(doos.aantal, 1);
+    QVERIFY(o->Zichtbaar(QStringLiteral("EmailPaneel")));
+
+    o->Klik(QStringLiteral("AnnuleerKnop"));
+    QVERIFY(!o->Zichtbaar(QStringLiteral("EmailPaneel")));
+    QVERIFY(o->Bediening(QStringLiteral("MenuKnopLuisteren"))->isEnabled());
+    QCOMPARE(Tekst(o->Bediening(QStringLiteral("EMailAdres"))), QStringLiteral("EMailAdres"));
+    QCOMPARE(Tekst(o->Bediening(QStringLiteral("EmailBericht"))), QStringLiteral("Uw Bericht\n "));
+    // Back in the window, the focus is not handed on to some other button (STOP would take
+    // the next Enter).
+    o->venster.activateWindow(); // what the desktop does when the box has gone
+    QVERIFY(QTest::qWaitForWindowActive(&o->venster));
+    QTRY_COMPARE(QApplication::focusWidget(), &o->venster);
+}
+
+// The author has the message; only the copy to the typed address was refused: the user is
+// told just that, and the panel closes as after a success.
+void TestForm1::kopieGeweigerdMeldtDatHetBerichtVerzondenIs()
+{
+    o->post.lukt = 1;
+    o->Klik(QStringLiteral("Image1"));
+    o->Klik(QStringLiteral("EMailAdres"));
+    o->Toets(Qt::Key_A, Qt::ControlModifier);
+    o->Typ(QStringLiteral("  ouder@voorbeeld.be "));
+
+    Doosvanger doos;
+    o->Klik(QStringLiteral("VerzendKnop"));
+
+    QCOMPARE(doos.aantal, 1);
+    QCOMPARE(doos.tekst, QStringLiteral("Uw bericht is verzonden, maar de kopie naar ouder@voorbeeld.be kon "
+                                        "niet worden afgeleverd."));
+    QCOMPARE(o->post.verzonden.size(), std::size_t{1});
+    QCOMPARE(o->post.verzonden[0].naar, std::string("auteur@tintavo.example"));
+    QVERIFY(!o->Zichtbaar(QStringLiteral("EmailPaneel")));
+    QVERIFY(o->Bediening(QStringLiteral("MenuKnopLuisteren"))->isEnabled());
+    QCOMPARE(Tekst(o->Bediening(QStringLiteral("EMailAdres"))), QStringLiteral("EMailAdres"));
     // Back in the window, the focus is not handed on to some other button (STOP would take
     // the next Enter).
     o->venster.activateWindow(); // what the desktop does when the box has gone

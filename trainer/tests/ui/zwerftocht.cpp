@@ -1142,18 +1142,19 @@ QString Wandeling::Markering(const Beeld& voor, const Beeld& na, const Gebaar& g
 QString Wandeling::Post(const Beeld& voor, const Beeld& na, const Doosvanger& doos, int meldingen,
                         int verbindingen, qsizetype berichten)
 {
+    // A send ends with the panel closed (sent, or only the copy refused) or with the error
+    // box and the panel kept as typed (the author's message did not go out).
     const bool gesloten = voor.email && !na.email;
-    if (gesloten) // the relay has written all it has to say before its last answer of the send
+    const int dMelding = doos.aantal - meldingen;
+    const bool verzendOfSluit = voor.email && (gesloten || dMelding > 0);
+    if (verzendOfSluit) // the relay has written all it has to say before its last answer of the send
         relay.WachtTot([] { return false; }, 2);
     else
         relay.LeesBij();
-    const int dMelding = doos.aantal - meldingen;
     const int dVerbinding = relay.Verbindingen() - verbindingen;
     const qsizetype dBericht = relay.Berichten().size() - berichten;
     tel.meldingen += static_cast<std::uint64_t>(dMelding);
-    if (dMelding > 0 && doos.tekst != VerzendFout)
-        return QStringLiteral("a message box said \"%1\"").arg(doos.tekst);
-    if (!gesloten) {
+    if (!verzendOfSluit) {
         if (dMelding != 0 || dVerbinding != 0 || dBericht != 0)
             return QStringLiteral("%1 boxes, %2 connections, %3 messages without \"Verzenden\"")
                 .arg(dMelding)
@@ -1163,32 +1164,70 @@ QString Wandeling::Post(const Beeld& voor, const Beeld& na, const Doosvanger& do
     }
     const QString adres = Zoek<QLineEdit>(QStringLiteral("EMailAdres"))->text();
     const QString bericht = Zoek<QPlainTextEdit>(QStringLiteral("EmailBericht"))->toPlainText();
-    if (adres != QLatin1String("EMailAdres") || bericht != QLatin1String("Uw Bericht\n "))
+    const bool teruggezet = adres == QLatin1String("EMailAdres") && bericht == QLatin1String("Uw Bericht\n ");
+    const bool bewaard = !gesloten && adres == voor.adres && bericht == voor.bericht;
+    if (gesloten && !teruggezet)
         return QStringLiteral("the contact panel closed, but holds \"%1\" and \"%2\"").arg(adres, bericht);
-    if (dMelding == 0 && dVerbinding == 0)
+    if (gesloten && dMelding == 0 && dVerbinding == 0)
         return {}; // "Annuleren"
 
+    if (dMelding > 1 || dVerbinding > 2) {
+        // More than one send in one gesture (a double click, or spaces typed while "Verzenden"
+        // has the focus): every send but the last failed at the author's message, since a
+        // message that went out closes the panel.
+        tel.verzonden += 2;
+        if (dBericht > 2 || dBericht > dVerbinding || dVerbinding > dMelding + 2 || (dBericht > 0) != gesloten
+            || (!gesloten && !bewaard))
+            return QStringLiteral(
+                       "%1 sends in one gesture gave %2 connections, %3 messages, and the panel %4")
+                .arg(dMelding)
+                .arg(dVerbinding)
+                .arg(dBericht)
+                .arg(gesloten  ? QStringLiteral("closed")
+                     : bewaard ? QStringLiteral("kept")
+                               : QStringLiteral("changed"));
+        return {};
+    }
     ++tel.verzonden;
-    if (dMelding > 1 || dVerbinding > 2 || dBericht > dVerbinding)
+    if (dVerbinding > 2 || dBericht > dVerbinding)
         return QStringLiteral("one send gave %1 boxes, %2 connections, %3 messages")
             .arg(dMelding)
             .arg(dVerbinding)
             .arg(dBericht);
+    const auto geldig = GeldigEmailAdres(voor.adres.toStdString());
     if (dVerbinding == 0) {
-        if (GeldigEmailAdres(voor.adres.toStdString()))
+        if (geldig)
             return QStringLiteral("\"%1\" is an address, yet nothing was sent").arg(voor.adres);
+        if (dMelding != 1 || doos.tekst != VerzendFout || !bewaard)
+            return QStringLiteral("a refused address gave %1 boxes (\"%2\"), and the panel %3 what was typed")
+                .arg(dMelding)
+                .arg(doos.tekst, bewaard ? QStringLiteral("kept") : QStringLiteral("lost"));
         ++tel.adresGeweigerd;
         return {};
     }
-    const bool gelukt = dVerbinding == 2 && dBericht == 2;
-    if (gelukt != (dMelding == 0))
-        return gelukt ? QStringLiteral("both messages went out, yet the error box came")
-                      : QStringLiteral("a send failed without the error box");
     if (dVerbinding == 1 && dBericht == 1)
         return QStringLiteral("the author's message went out, and the copy was never tried");
     if (dVerbinding == 2 && dBericht == 0)
         return QStringLiteral("the copy was tried after the author's message failed");
-    const QString getypt = voor.adres.trimmed();
+    const QString getypt = QString::fromStdString(geldig.value_or(std::string()));
+    const bool gelukt = dBericht == 2;
+    const bool alleenKopieMislukt = dBericht == 1;
+    const QString verwacht =
+        gelukt ? QString()
+        : alleenKopieMislukt
+            ? QStringLiteral("Uw bericht is verzonden, maar de kopie naar %1 kon niet worden "
+                             "afgeleverd.")
+                  .arg(getypt)
+            : VerzendFout;
+    const QString gezien = dMelding == 1 ? doos.tekst : QString();
+    if (gezien != verwacht)
+        return QStringLiteral("%1 of 2 messages went out, and the box said \"%2\" instead of \"%3\"")
+            .arg(dBericht)
+            .arg(gezien, verwacht);
+    if (dBericht == 0 && !bewaard)
+        return QStringLiteral("the author's message failed, and the panel lost what was typed");
+    if (dBericht > 0 && !gesloten)
+        return QStringLiteral("the author's message went out, and the panel stayed open");
     if (dBericht >= 1) {
         const QJsonObject eerste = relay.Berichten().at(berichten);
         if (Lijst(eerste.value(QStringLiteral("rcpt_tos")))

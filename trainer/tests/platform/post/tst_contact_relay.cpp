@@ -44,12 +44,22 @@ struct ContactOpstelling {
         trainer.Image1Click();
     }
 
+    const std::vector<std::string> bericht{
+        "Uw Bericht:", "Onze zoon zegt nu \"oranje\" en \"paars\". Dank u!", ".tot ziens"};
+
     void Verzend(const std::string& adres)
     {
         trainer.ZetEmailAdres(adres);
-        trainer.ZetEmailBericht(
-            {"Uw Bericht:", "Onze zoon zegt nu \"oranje\" en \"paars\". Dank u!", ".tot ziens"});
+        trainer.ZetEmailBericht(bericht);
         trainer.VerzendKnopClick();
+    }
+
+    // The author's message did not go out: the panel keeps what was typed, to send again.
+    void PaneelHoudtHetBericht(const std::string& adres) const
+    {
+        QVERIFY(trainer.scherm().emailPaneelZichtbaar);
+        QCOMPARE(trainer.scherm().emailAdres, adres);
+        QCOMPARE(trainer.scherm().emailBericht, bericht);
     }
 
     void PaneelIsTeruggezet() const
@@ -98,14 +108,16 @@ private Q_SLOTS:
         o.PaneelIsTeruggezet();
     }
 
-    // The author got the message; the parent's copy failed: the user hears of it.
+    // The author got the message; the parent's copy failed: the user hears just that.
     void relayVerbreektNaHetEersteBericht()
     {
         ProefRelay relay(QStringLiteral("verbreek-na-eerste"));
         QVERIFY(relay.IsKlaar());
         ContactOpstelling o(relay.Poort());
         o.Verzend("ouder@voorbeeld.be");
-        QCOMPARE(o.melding.getoond, std::vector<std::string>{Fout});
+        QCOMPARE(o.melding.getoond,
+                 std::vector<std::string>{"Uw bericht is verzonden, maar de kopie naar ouder@voorbeeld.be "
+                                          "kon niet worden afgeleverd."});
         relay.LeesBij();
         QCOMPARE(relay.Berichten().size(), 1);
         QCOMPARE(Lijst(relay.Berichten().at(0).value("rcpt_tos")), QStringList{"auteur@tintavo.example"});
@@ -126,7 +138,7 @@ private Q_SLOTS:
         o.Verzend("ouder@voorbeeld.be");
         QCOMPARE(o.melding.getoond, std::vector<std::string>{Fout});
         QVERIFY2(tikken >= 10, qPrintable(QString::number(tikken)));
-        o.PaneelIsTeruggezet();
+        o.PaneelHoudtHetBericht("ouder@voorbeeld.be");
     }
 
     void geweigerdeVerbinding()
@@ -136,7 +148,7 @@ private Q_SLOTS:
         ContactOpstelling o(relay.Poort());
         o.Verzend("ouder@voorbeeld.be");
         QCOMPARE(o.melding.getoond, std::vector<std::string>{Fout});
-        o.PaneelIsTeruggezet();
+        o.PaneelHoudtHetBericht("ouder@voorbeeld.be");
     }
 
     void injectieBereiktDeRelayNiet_data()
@@ -159,7 +171,7 @@ private Q_SLOTS:
         relay.LeesBij();
         QCOMPARE(relay.Verbindingen(), 0);
         QVERIFY(relay.Berichten().isEmpty());
-        o.PaneelIsTeruggezet();
+        o.PaneelHoudtHetBericht(adres.toStdString());
     }
 };
 
