@@ -24,9 +24,10 @@ struct Bericht {
     std::vector<std::string> regels; // body lines, UTF-8
 };
 
-// Sends one message over its own connection to the relay.  Returns false on any failure
-// (no connection, a refusal, a time bound hit).  Blocks the caller until done, but keeps the
-// window painted meanwhile.
+// Sends one message over its own connection to the relay.  Returns true once the relay has
+// taken the message, false on any failure before that (no connection, a refusal, the time
+// bound hit).  Blocks the caller for a bounded time, but keeps the window painted meanwhile;
+// what the user clicks or types while it runs is dropped, never replayed afterwards.
 class Post {
 public:
     virtual ~Post() = default;

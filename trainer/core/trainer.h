@@ -6,8 +6,8 @@
 // trainer state (toestand.h) and the screen model (scherm.h), and may run other handlers
 // nested: an option box set from code runs that box's handler when its state changes
 // (ZetOptie), and a click performed from code runs the button's handler even when the button
-// is disabled (a finished exercise-2 board starts the next one, sending the contact mail
-// closes its panel).  Sound, mail and the message box go through the small interfaces of
+// is disabled (a finished exercise-2 board starts the next one, a contact message that went
+// out closes its panel).  Sound, mail and the message box go through the small interfaces of
 // poorten.h; every random draw is a pure function of the one Toeval (trekkingen.h).
 //
 // Where the code lives: trainer.cpp holds the handlers, each a short list of steps; the steps
