@@ -118,7 +118,11 @@ class Xvfb:
     def __init__(self, screen=SCREEN, white_root=False, timeout=20):
         self._log = tempfile.TemporaryFile()
         read_end, write_end = os.pipe()
-        args = ["Xvfb", "-displayfd", str(write_end), "-screen", "0", screen, "-nolisten", "tcp"]
+        # -noreset: by default the server resets whenever its last client leaves, and the probe
+        # below is such a client; a program that connects during that reset can lose its
+        # connection.
+        args = ["Xvfb", "-displayfd", str(write_end), "-screen", "0", screen, "-nolisten", "tcp",
+                "-noreset"]
         if white_root:
             args.append("-wr")
         self.proc = subprocess.Popen(args, pass_fds=[write_end], stdin=subprocess.DEVNULL,
