@@ -760,7 +760,6 @@ CurlPost::CurlPost(std::string host, int poort, std::chrono::milliseconds verzen
     : m_host(std::move(host)), m_poort(poort), m_verzendTermijn(verzendTermijn),
       m_afscheidTermijn(afscheidTermijn)
 {
-    ZorgVoorCurl();
 }
 
 bool CurlPost::Verzend(const Bericht& bericht)
@@ -774,6 +773,8 @@ bool CurlPost::Verzend(const Bericht& bericht)
 
     const Opdracht opdracht{m_host,           m_poort,          bericht.van, bericht.naar, std::move(*tekst),
                             m_verzendTermijn, m_afscheidTermijn};
+    // Not before the first send: libcurl is loaded then (laatcurl.cpp), not at the start.
+    ZorgVoorCurl();
 
     Uitkomst uitkomst;
     QCoreApplication* app = QCoreApplication::instance();
