@@ -5,16 +5,20 @@ Usage: first_frame.py [--timeout S] [--idle S] [--title T] [--probe X,Y=RRGGBB .
                       [--width W] [--screen WxHxD] PROGRAM [ARGS...]
 
 Starts PROGRAM and prints one line:
-    mapped_ms=<ms> painted_ms=<ms> rss_kib=<KiB> [idle_cpu_ms=<ms> idle_rss_kib=<KiB>]
+    mapped_ms=<ms> painted_ms=<ms> rss_kib=<KiB> cpu_ms=<ms> scale=<factor>
+        [idle_cpu_ms=<ms> idle_rss_kib=<KiB>]
 mapped_ms is the time from the start of the process until its window called T
 is mapped; painted_ms until every probe pixel (client coordinates of that window)
 shows its colour, that is, until the first frame with the board on it has reached
-the screen (the probes are in the window's own logical pixels, W wide, 1002 by default, and
-are scaled to the width the window was mapped at, should the program draw itself larger); rss_kib is VmRSS of the process read at that moment. With --idle, the
-program is then left alone for that many seconds, nobody touching it: idle_cpu_ms is
-the processor time (user and system, all threads) it used meanwhile and idle_rss_kib
-its VmRSS at the end. The program is stopped before this script ends. Exit status 1 when the window or the frame does
-not come within the timeout, or the program ends first.
+the screen. The probes are in the window's own logical pixels, W wide (1002 by default),
+and are moved to the width the window was mapped at, should the program draw itself at a
+scale; scale is that factor. rss_kib is VmRSS of the process read at that moment, and
+cpu_ms the time its threads had spent on a processor by then (the scheduler's count, which
+other work on a busy machine hardly moves, unlike painted_ms). With --idle, the program is
+then left alone for that many seconds, nobody touching it: idle_cpu_ms is the processor
+time (user and system, all threads) it used meanwhile and idle_rss_kib its VmRSS at the
+end. The program is stopped before this script ends. Exit status 1 when the window or the
+frame does not come within the timeout, or the program ends first.
 
 With --screen the watcher starts a private Xvfb of that size itself (white root, no TCP)
 and runs there, instead of on DISPLAY.
@@ -52,6 +56,19 @@ def rss_kib(pid):
             if line.startswith("VmRSS:"):
                 return int(line.split()[1])
     return -1
+
+
+def run_ms(pid):
+    """Time all threads of pid have spent on a processor so far, in milliseconds, from the
+    scheduler's own nanosecond count: a figure that other work on the machine hardly moves."""
+    total = 0
+    for task in os.listdir(f"/proc/{pid}/task"):
+        try:
+            with open(f"/proc/{pid}/task/{task}/schedstat") as stat:
+                total += int(stat.read().split()[0])
+        except (OSError, ValueError, IndexError):
+            pass  # a thread that ended meanwhile
+    return total / 1e6
 
 
 def cpu_ms(pid):
@@ -114,6 +131,7 @@ def watch(args, probes):
             if all(pixel(win, x, y) == colour for x, y, colour in probes):
                 painted = time.monotonic_ns()
                 rss = rss_kib(proc.pid)
+                ran = run_ms(proc.pid)
                 break
             if proc.poll() is not None:
                 print(f"program ended with status {proc.returncode} before its first frame",
@@ -127,7 +145,7 @@ def watch(args, probes):
             time.sleep(0.001)
 
         line = (f"mapped_ms={(mapped - start) / 1e6:.1f} painted_ms={(painted - start) / 1e6:.1f} "
-                f"rss_kib={rss} scale={factor:.2f}")
+                f"rss_kib={rss} cpu_ms={ran:.1f} scale={factor:.2f}")
         if args.idle > 0:
             before = cpu_ms(proc.pid)
             time.sleep(args.idle)  # the figure is what the program does while left alone

@@ -7,12 +7,13 @@
 #   - the time from the start of the process to its mapped window,
 #   - the time to its first painted frame: the black tile Shape2 shows black at
 #     client (552, 272) and the white tile Shape1 white at (452, 272),
-#   - its resident memory (VmRSS) at that moment,
+#   - its resident memory (VmRSS) at that moment, and the time its threads had spent on a
+#     processor by then, which other work on a busy machine hardly moves,
 #   - the processor time it then uses while left alone for IDLE seconds (10 by
 #     default, -i 0 leaves it out; it has no timers, so it should stay near zero),
 #     and its resident memory after that.
-# Each run also starts the program once on a private 1920 x 1080 Xvfb, where it draws
-# itself larger, for its first frame there; and, with -b, BARE (bench/kaalvenster: a bare
+# Each run also starts the program once on a private 1920 x 1080 Xvfb, where it may draw
+# itself at a larger scale, for its first frame there; and, with -b, BARE (bench/kaalvenster: a bare
 # Qt Widgets window of the trainer's size with one label) on its own 1280 x 800 Xvfb, for
 # the floor of start-up: the figures of the trainer are then also given as ratios to it.
 # Afterwards min, median and max of each. The figures are printed, never judged.
@@ -118,6 +119,7 @@ echo "--- $(wc -l <"$work/results") of $runs runs"
 summary "$work/results" mapped_ms "start to mapped window" 28 8 1 ms
 summary "$work/results" painted_ms "start to first frame" 28 8 1 ms
 summary "$work/large" painted_ms "first frame on 1920x1080" 28 8 1 ms
+summary "$work/results" cpu_ms "processor to first frame" 28 8 1 ms
 summary "$work/results" rss_kib "resident memory" 28 8 1024 MiB
 if [ "$idle" != 0 ]; then
   summary "$work/results" idle_cpu_ms "CPU in ${idle} s idle" 28 8 1 ms
@@ -125,13 +127,19 @@ if [ "$idle" != 0 ]; then
 fi
 if [ -s "$work/bare" ]; then
   summary "$work/bare" painted_ms "bare window: first frame" 28 8 1 ms
+  summary "$work/bare" cpu_ms "bare window: processor" 28 8 1 ms
   summary "$work/bare" rss_kib "bare window: memory" 28 8 1024 MiB
   median() { sed -n "s/.*\b$2=\([0-9.]\+\)\( .*\)\?$/\1/p" "$1" | sort -g |
              awk '{ v[NR] = $1 } END { if (NR) print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
-  for key in painted_ms rss_kib; do
+  for key in painted_ms cpu_ms rss_kib; do
     t=$(median "$work/results" $key)
     b=$(median "$work/bare" $key)
-    [ -z "$t" ] || [ -z "$b" ] || awk -v t="$t" -v b="$b" -v k="$key" \
-      'BEGIN { printf "%-28s %.2f (medians of this run)\n", (k == "rss_kib") ? "memory over bare window" : "first frame over bare window", t / b }'
+    case $key in
+      painted_ms) label="first frame over bare" ;;
+      cpu_ms) label="processor over bare" ;;
+      *) label="memory over bare" ;;
+    esac
+    [ -z "$t" ] || [ -z "$b" ] || awk -v t="$t" -v b="$b" -v l="$label" \
+      'BEGIN { printf "%-28s %.2f (medians of this run)\n", l, t / b }'
   done
 fi
