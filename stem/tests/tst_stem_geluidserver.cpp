@@ -20,6 +20,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <csignal>
 #include <cstdint>
 #include <fcntl.h>
 #include <thread>
@@ -114,6 +115,9 @@ private Q_SLOTS:
         QVERIFY2(qEnvironmentVariableIsSet("TINTAVO_BRON"),
                  "run this test through scripts/met-geluidserver --bron");
         QCOMPARE(QMediaDevices::defaultAudioInput().id(), QByteArray("tintavo_bron"));
+        // The sound server may let go of its stand-in microphone once nobody records: the
+        // writer then ends (EPIPE) instead of the test.
+        std::signal(SIGPIPE, SIG_IGN);
     }
 
     void aRecordingIsKeptAsTheTrainerWillFindIt_data()
