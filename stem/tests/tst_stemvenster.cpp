@@ -6,6 +6,7 @@
 
 #include "catalogus.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -84,6 +85,13 @@ private Q_SLOTS:
             // Only a parent's own recording can be set back to the built-in one.
             QCOMPARE(Kind<QPushButton>(venster, "standaard", wav)->isEnabled(), eigen);
         }
+
+        // A recording that appears while the window is away is marked when it is back.
+        venster.show();
+        QVERIFY(Schrijf(m_map + "/Groen.wav"));
+        QApplication::setActiveWindow(&venster);
+        QTRY_COMPARE(Kind<QLabel>(venster, "merk", "Groen.wav")->text(), StemVenster::EigenStem());
+        QVERIFY(Kind<QPushButton>(venster, "standaard", "Groen.wav")->isEnabled());
     }
 
     void standaardDeletesTheOwnRecordingOnlyAfterAYes()

@@ -5,6 +5,7 @@
 #include "qtgeluid.h"
 
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -250,6 +251,13 @@ void StemVenster::NeeClick()
 {
     m_vraagRij = -1;
     WerkBij();
+}
+
+void StemVenster::changeEvent(QEvent* gebeurtenis)
+{
+    if (gebeurtenis->type() == QEvent::ActivationChange && isActiveWindow())
+        WerkBij();
+    QWidget::changeEvent(gebeurtenis);
 }
 
 void StemVenster::ToonMelding(const QString& tekst)

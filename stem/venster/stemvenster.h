@@ -52,6 +52,10 @@ public:
     static QString EigenStem();
     static QString IngebouwdeStem();
 
+protected:
+    // Coming back to the window, the marks follow what changed on disk meanwhile.
+    void changeEvent(QEvent* gebeurtenis) override;
+
 private:
     struct Rij {
         QString naam; // as shown: "Donker grijs", "Goed"
