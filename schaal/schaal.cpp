@@ -78,7 +78,7 @@ double ZetSchaalVoorStart(int argc, char** argv, Maat venster)
     }
     if (!factor)
         return 1;
-    if (*factor != 1) {
+    if (*factor > 1) {
         qputenv("QT_SCALE_FACTOR", QByteArray::number(*factor));
         s_zelfGezet = true;
     }

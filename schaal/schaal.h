@@ -63,10 +63,12 @@ std::optional<double> KiesSchaal(const Beeldscherm& scherm, const QtVariabelen& 
 QtVariabelen LeesQtVariabelen();
 
 // Run at the very start of main, before the program's QApplication is made.  Opens the
-// platform for a moment with the same arguments to read the primary screen, chooses the
-// factor with KiesSchaal and, unless it is 1 or the user's own, sets QT_SCALE_FACTOR for the
-// application that follows.  Returns the factor the windows will be drawn at (1 when the
-// scale is left to Qt, or when no screen is there to ask).
+// platform for a moment with the same arguments to read the primary screen and chooses the
+// factor with KiesSchaal.  A factor above 1 is set as QT_SCALE_FACTOR for the application that
+// follows, which then draws every window at it.  Below 1 Qt's own scale draws widgets wrongly
+// (children at their unscaled places, cut off), so a smaller factor is only returned: the
+// caller shows its window scaled down itself, or at 1 where it fits anyway.  Returns 1 when
+// the scale is left to Qt (the user's own variables), or when no screen is there to ask.
 double ZetSchaalVoorStart(int argc, char** argv, Maat venster = TrainerVenster);
 
 // Run right after the program's QApplication is made: takes QT_SCALE_FACTOR out of the

@@ -2,8 +2,10 @@
 // high-density screen is not enlarged twice, and that the user's own Qt variables win.
 #include "schaal.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
 
@@ -16,6 +18,7 @@ private Q_SLOTS:
     void KiestGrootsteStapDiePast();
     void LeestQtVariabelenAlsQt_data();
     void LeestQtVariabelenAlsQt();
+    void ZetFactorVoorDeToepassingDieVolgt_data();
     void ZetFactorVoorDeToepassingDieVolgt();
 };
 
@@ -137,30 +140,56 @@ void TestSchaal::LeestQtVariabelenAlsQt()
     QCOMPARE(gelezen.schermSchaalFactoren, schermenGezet);
 }
 
+void TestSchaal::ZetFactorVoorDeToepassingDieVolgt_data()
+{
+    QTest::addColumn<QSize>("scherm");
+    QTest::addColumn<double>("factor");
+    QTest::addColumn<QByteArray>("variabele"); // QT_SCALE_FACTOR for the application that follows
+    QTest::addColumn<double>("verhouding");    // of its windows
+    QTest::newRow("1920x1200: Qt draws at 1.5") << QSize(1920, 1200) << 1.5 << QByteArray("1.5") << 1.5;
+    QTest::newRow("1280x800: nothing to set") << QSize(1280, 800) << 1.0 << QByteArray() << 1.0;
+    QTest::newRow("800x600: 0.75 is the caller's, Qt draws at 1")
+        << QSize(800, 600) << 0.75 << QByteArray() << 1.0;
+}
+
 void TestSchaal::ZetFactorVoorDeToepassingDieVolgt()
 {
-    // Qt's offscreen screen is 800 x 600: the trainer's window fits at 0.75.
+    QFETCH(QSize, scherm);
+    QFETCH(double, factor);
+    QFETCH(QByteArray, variabele);
+    QFETCH(double, verhouding);
+
+    // Qt's offscreen platform with one screen of the given size.
+    QTemporaryDir map;
+    QFile indeling(map.filePath(QStringLiteral("schermen.json")));
+    QVERIFY(indeling.open(QIODevice::WriteOnly));
+    indeling.write(QStringLiteral(R"({"screens": [{"name": "proef", "x": 0, "y": 0, "width": %1, "height": %2,
+                                      "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
+                       .arg(scherm.width())
+                       .arg(scherm.height())
+                       .toUtf8());
+    indeling.close();
     qunsetenv("QT_SCALE_FACTOR");
     qunsetenv("QT_SCREEN_SCALE_FACTORS");
-    char programma[] = "test_schaal";
-    char platformOptie[] = "-platform";
-    char platform[] = "offscreen";
-    char* argv[] = {programma, platformOptie, platform, nullptr};
+    QByteArray programma("test_schaal");
+    QByteArray platformOptie("-platform");
+    QByteArray platform = "offscreen:configfile=" + indeling.fileName().toUtf8();
+    char* argv[] = {programma.data(), platformOptie.data(), platform.data(), nullptr};
     int argc = 3;
 
-    QCOMPARE(ZetSchaalVoorStart(argc, argv), 0.75);
-    QCOMPARE(qgetenv("QT_SCALE_FACTOR"), QByteArray("0.75"));
+    QCOMPARE(ZetSchaalVoorStart(argc, argv), factor);
+    QCOMPARE(qgetenv("QT_SCALE_FACTOR"), variabele);
 
     // The arguments are still whole for the application that follows.
     QGuiApplication toepassing(argc, argv);
-    QCOMPARE(argc, 1); // it took -platform offscreen for itself
+    QCOMPARE(argc, 1); // it took -platform for itself
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral("offscreen"));
     RuimSchaalOp();
-    QVERIFY(qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR"));
+    QVERIFY(qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR")); // a program started from here chooses anew
 
     QWindow venster;
     venster.resize(1002, 707);
-    QCOMPARE(venster.devicePixelRatio(), 0.75);
+    QCOMPARE(venster.devicePixelRatio(), verhouding);
     QCOMPARE(venster.size(), QSize(1002, 707)); // logical pixels stay as they were
 }
 
