@@ -96,12 +96,14 @@ void Trainer::ShapeMouseMove(int tegel)
         return; // hidden tiles get no mouse events
     t.penKleur = Fuchsia;
     t.penBreedte = 5;
+    m_toetsTegel = tegel;
 }
 
 void Trainer::FormMouseMove()
 {
     m_scherm.kleurenkeuzePaneelZichtbaar = false;
     SchapeKadersWissen();
+    m_toetsTegel = 0; // the keys start again from the centre
     m_scherm.fout.zichtbaar = false;
     m_scherm.goed.zichtbaar = false;
     if (m_t.Leerproces == Modus::Luisteren)

@@ -26,6 +26,7 @@
 #include "poorten.h"
 #include "scherm.h"
 #include "toestand.h"
+#include "toetsenbord.h"
 #include "toeval.h"
 
 #include <array>
@@ -74,6 +75,14 @@ public:
     void MenuKnopOefening2Click();
     void KiesKnopClick(); // "?"
     void EscapeGedrukt(); // the first enabled mode button is clicked
+
+    // Keyboard play (toetsenspel.cpp): while no panel is open the arrows move the tile frame,
+    // Space and Enter ask the question or press the framed tile; F1 opens the help page.
+    bool ToetsenSpelen() const;
+    void PijlGedrukt(Richting richting);
+    void KiesToetsGedrukt(); // Space or Enter
+    void F1Gedrukt();
+    int ToetsTegel() const { return m_toetsTegel; } // the tile the keys are on; 0: none yet
 
     // Help pages
     void HelpClick();
@@ -151,6 +160,9 @@ private:
     // Whether "Opties kleuren" was enabled when the contact panel opened; closing the panel
     // gives that back, so an adult cannot reopen the options in the middle of an exercise.
     bool m_kleurenBijOpenen = true;
+    // The tile the keyboard's frame is on: where the next arrow starts from.  The mouse moving
+    // over a tile puts it there, and over the bare background lets go of it.
+    int m_toetsTegel = 0;
 };
 
 // The handler of each mode button, in the order of the menu bar.  The window binds the buttons

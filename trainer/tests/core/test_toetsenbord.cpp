@@ -1,5 +1,8 @@
-// Where the arrow keys take the frame: on the home grid, with tiles hidden by the options, and
-// on scattered boards as exercise 2 lays them out.
+// Playing with the keyboard.  Where the arrow keys take the frame: on the home grid, with tiles
+// hidden by the options, and on scattered boards as exercise 2 lays them out; and the trainer's
+// key handlers: a round of "Aanwijzen" by keys alone, naming, the help page, and keys that do
+// nothing while a panel is open.
+#include "opstelling.h"
 #include "toetsenbord.h"
 
 #include <QTest>
@@ -8,6 +11,7 @@
 #include <random>
 
 using namespace tintavo;
+using namespace tintavo::test;
 
 namespace {
 
@@ -64,7 +68,68 @@ private Q_SLOTS:
     void EersteTegelBijHetMidden_data();
     void EersteTegelBijHetMidden();
     void NooitEenVerborgenTegelEnAltijdVooruit();
+
+    void PijlenVerplaatsenHetKader_data();
+    void PijlenVerplaatsenHetKader();
+    void PijlenOpHetBordVanOefening2();
+    void AanwijsrondeMetToetsenAlleen();
+    void KiestoetsInLuisterenNoemtDeKleur();
+    void MuisLaatHetKaderLos();
+    void F1OpentDeHelpVanDeModus();
+    void ToetsenDoenNietsMetEenPaneelOpen_data();
+    void ToetsenDoenNietsMetEenPaneelOpen();
 };
+
+namespace {
+
+// The tiles with the fuchsia frame of the hover feedback.
+QList<int> Omkaderd(const Scherm& s)
+{
+    QList<int> k;
+    for (int n = 1; n <= AantalKleuren; ++n) {
+        const Tegel& t = s.tegels[static_cast<std::size_t>(n)];
+        if (t.penKleur == Fuchsia && t.penBreedte == 5)
+            k << n;
+    }
+    return k;
+}
+
+Richting RichtingVan(QChar c)
+{
+    switch (c.toLatin1()) {
+    case 'L':
+        return Richting::Links;
+    case 'R':
+        return Richting::Rechts;
+    case 'U':
+        return Richting::Omhoog;
+    default:
+        return Richting::Omlaag;
+    }
+}
+
+// Presses arrows, "L R U D", one after the other.
+void Pijlen(Trainer& trainer, const QString& toetsen)
+{
+    for (const QString& t : toetsen.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        trainer.PijlGedrukt(RichtingVan(t.at(0)));
+}
+
+// Arrows from the frame's tile towards `doel` on the home grid: across first, then up or down.
+void PijlenNaar(Opstelling& o, int doel)
+{
+    for (int stap = 0; stap < 20 && o.trainer.ToetsTegel() != doel; ++stap) {
+        const Tegel& nu = o.s().tegels[static_cast<std::size_t>(o.trainer.ToetsTegel())];
+        const Tegel& naar = o.s().tegels[static_cast<std::size_t>(doel)];
+        if (naar.links != nu.links)
+            o.trainer.PijlGedrukt(naar.links > nu.links ? Richting::Rechts : Richting::Links);
+        else
+            o.trainer.PijlGedrukt(naar.boven > nu.boven ? Richting::Omlaag : Richting::Omhoog);
+    }
+    QCOMPARE(o.trainer.ToetsTegel(), doel);
+}
+
+} // namespace
 
 void TestToetsenbord::BuurTegelInEenRichting_data()
 {
@@ -179,6 +244,170 @@ void TestToetsenbord::NooitEenVerborgenTegelEnAltijdVooruit()
         const int eerste = TegelBijMidden(s);
         QVERIFY(eerste == 0 || s.tegels[static_cast<std::size_t>(eerste)].zichtbaar);
     }
+}
+
+void TestToetsenbord::PijlenVerplaatsenHetKader_data()
+{
+    QTest::addColumn<QString>("keuze");
+    QTest::addColumn<QString>("toetsen");
+    QTest::addColumn<int>("omkaderd");
+    const QString alles =
+        QStringLiteral("Wit Zwart Grijs Rood Groen Blauw Geel Bruin Paars Oranje | Gewone Donkere Lichte");
+    QTest::newRow("the first press frames blue, nearest the centre, whatever the key") << alles << "D" << 6;
+    QTest::newRow("right, then up to black above yellow") << alles << "L R U" << 2;
+    QTest::newRow("at the end of the row the frame stays") << alles << "R R R R R R" << 10;
+    QTest::newRow("down twice to light blue") << alles << "R D D" << 22;
+    QTest::newRow("hidden red is skipped")
+        << "Wit Zwart Grijs Groen Blauw Geel Bruin Paars Oranje | Gewone Donkere Lichte"
+        << "L L L" << 3;
+    QTest::newRow("light shades only: the first press frames light blue")
+        << "Wit Zwart Grijs Rood Groen Blauw Geel Bruin Paars Oranje | Lichte"
+        << "U" << 22;
+    QTest::newRow("white alone: every key keeps it framed") << "Wit | Gewone"
+                                                            << "R U L D" << 1;
+}
+
+void TestToetsenbord::PijlenVerplaatsenHetKader()
+{
+    QFETCH(QString, keuze);
+    QFETCH(QString, toetsen);
+    QFETCH(int, omkaderd);
+    Opstelling o;
+    o.ZetKeuze(keuze);
+    Pijlen(o.trainer, toetsen);
+    QCOMPARE(Omkaderd(o.s()), QList<int>{omkaderd});
+    QCOMPARE(o.trainer.ToetsTegel(), omkaderd);
+    QVERIFY(o.s().tegels[static_cast<std::size_t>(omkaderd)].zichtbaar);
+}
+
+void TestToetsenbord::PijlenOpHetBordVanOefening2()
+{
+    // On the scattered boards the frame goes where BuurTegel says, or stays at the edge.
+    Opstelling o(7);
+    std::mt19937 toetsen(42);
+    for (int bord = 0; bord < 5; ++bord) {
+        o.trainer.MenuKnopOefening2Click();
+        o.trainer.FormMouseMove(); // lets go of the frame: the next press starts at the centre
+        o.trainer.PijlGedrukt(Richting::Omlaag);
+        QCOMPARE(o.trainer.ToetsTegel(), TegelBijMidden(o.s()));
+        for (int druk = 0; druk < 40; ++druk) {
+            const auto r = static_cast<Richting>(toetsen() % 4);
+            const int van = o.trainer.ToetsTegel();
+            const int buur = BuurTegel(o.s(), van, r);
+            o.trainer.PijlGedrukt(r);
+            const int naar = buur != 0 ? buur : van;
+            QCOMPARE(Omkaderd(o.s()), QList<int>{naar});
+            QVERIFY(o.s().tegels[static_cast<std::size_t>(naar)].zichtbaar);
+        }
+    }
+}
+
+void TestToetsenbord::AanwijsrondeMetToetsenAlleen()
+{
+    Opstelling o(3);
+    o.trainer.MenuKnopAanwijzenClick();
+
+    // Enter asks, as "?" does.
+    o.trainer.KiesToetsGedrukt();
+    QVERIFY(!o.s().kiesKnopZichtbaar);
+    const int gevraagd = o.TegelMetKleur(o.t().GezochteKleur);
+    QVERIFY(gevraagd != 0);
+    QCOMPARE(o.s().titel2.tekst, std::string(KleurVan(KleurnummerVanTegel(gevraagd)).naam));
+
+    // The arrows frame the asked colour's tile, Enter answers: right.
+    o.trainer.PijlGedrukt(Richting::Rechts);
+    PijlenNaar(o, gevraagd);
+    o.geluid.gespeeld.clear();
+    o.trainer.KiesToetsGedrukt();
+    const Tegel& goedeTegel = o.s().tegels[static_cast<std::size_t>(gevraagd)];
+    QVERIFY(o.s().goed.zichtbaar && !o.s().fout.zichtbaar);
+    QCOMPARE(o.s().goed.links, goedeTegel.links + 11);
+    QCOMPARE(o.s().goed.boven, goedeTegel.boven + 12);
+    QCOMPARE(o.geluid.gespeeld, std::vector<std::string>{"Goed.wav"});
+    QVERIFY(o.s().kiesKnopZichtbaar);
+
+    // The next question, answered on a tile of another colour: wrong.
+    o.trainer.KiesToetsGedrukt();
+    QVERIFY(!o.s().kiesKnopZichtbaar && !o.s().goed.zichtbaar);
+    const int tweede = o.TegelMetKleur(o.t().GezochteKleur);
+    PijlenNaar(o, tweede == 6 ? 7 : 6);
+    o.trainer.KiesToetsGedrukt();
+    QVERIFY(o.s().fout.zichtbaar && !o.s().goed.zichtbaar);
+    QVERIFY(o.s().kiesKnopZichtbaar);
+}
+
+void TestToetsenbord::KiestoetsInLuisterenNoemtDeKleur()
+{
+    Opstelling o;
+    o.trainer.KiesToetsGedrukt(); // nothing framed yet: nothing to press
+    QCOMPARE(o.s().titel2.tekst, std::string());
+    Pijlen(o.trainer, QStringLiteral("R R"));
+    o.trainer.KiesToetsGedrukt();
+    QCOMPARE(o.s().titel2.tekst, std::string("Geel"));
+    QCOMPARE(o.geluid.gespeeld.back(), std::string("Geel.wav"));
+    QVERIFY(Omkaderd(o.s()).isEmpty()); // naming clears the frames, as after a click
+    o.trainer.KiesToetsGedrukt();       // the keys are still on yellow
+    QCOMPARE(o.geluid.gespeeld.size(), std::size_t{2});
+    Pijlen(o.trainer, QStringLiteral("R"));
+    QCOMPARE(Omkaderd(o.s()), QList<int>{8});
+}
+
+void TestToetsenbord::MuisLaatHetKaderLos()
+{
+    Opstelling o;
+    Pijlen(o.trainer, QStringLiteral("R R"));
+    o.trainer.FormMouseMove();
+    QVERIFY(Omkaderd(o.s()).isEmpty());
+    Pijlen(o.trainer, QStringLiteral("L"));
+    QCOMPARE(Omkaderd(o.s()), QList<int>{6}); // from the centre again
+    // The mouse over a tile puts the keys there.
+    o.trainer.ShapeMouseMove(12);
+    Pijlen(o.trainer, QStringLiteral("R"));
+    QCOMPARE(o.trainer.ToetsTegel(), 13);
+    QVERIFY(Omkaderd(o.s()).contains(13) && !Omkaderd(o.s()).contains(12));
+}
+
+void TestToetsenbord::F1OpentDeHelpVanDeModus()
+{
+    Opstelling o;
+    o.trainer.F1Gedrukt();
+    QVERIFY(o.s().helpPanneelZichtbaar);
+    QCOMPARE(o.s().helpPagina.front(), std::string("Tintavo"));
+    o.trainer.MenuKnopOefening2Click();
+    o.trainer.F1Gedrukt();
+    QCOMPARE(o.s().helpPagina.front(), std::string("Oefening 2"));
+    o.trainer.Image1Click(); // the contact panel disables help
+    o.trainer.F1Gedrukt();
+    QVERIFY(!o.s().helpPanneelZichtbaar);
+}
+
+void TestToetsenbord::ToetsenDoenNietsMetEenPaneelOpen_data()
+{
+    QTest::addColumn<QString>("paneel");
+    QTest::newRow("colour options") << "opties";
+    QTest::newRow("help page") << "help";
+    QTest::newRow("contact") << "contact";
+}
+
+void TestToetsenbord::ToetsenDoenNietsMetEenPaneelOpen()
+{
+    QFETCH(QString, paneel);
+    Opstelling o;
+    o.trainer.MenuKnopAanwijzenClick();
+    Pijlen(o.trainer, QStringLiteral("R"));
+    if (paneel == QLatin1String("opties"))
+        o.trainer.MenuKnopKleurenClick();
+    else if (paneel == QLatin1String("help"))
+        o.trainer.HelpClick();
+    else
+        o.trainer.Image1Click();
+    const Scherm voor = o.s();
+    const Kleur gezocht = o.t().GezochteKleur;
+    Pijlen(o.trainer, QStringLiteral("R D"));
+    o.trainer.KiesToetsGedrukt();
+    QCOMPARE(Omkaderd(o.s()), QList<int>{6});
+    QCOMPARE(o.s().kiesKnopZichtbaar, voor.kiesKnopZichtbaar);
+    QCOMPARE(o.t().GezochteKleur, gezocht); // no question asked
 }
 
 QTEST_APPLESS_MAIN(TestToetsenbord)
