@@ -222,16 +222,19 @@ void TForm1::MaakBord()
     m_kiesKnop->setFont(Letter(40, true));
     ZetKleur(m_kiesKnop, QPalette::ButtonText, QtKleur(Fuchsia));
     m_kiesKnop->setToolTip(QStringLiteral("Klik hier voor de volgende opdracht"));
+    m_kiesKnop->setAccessibleName(m_kiesKnop->toolTip()); // its caption "?" says nothing
     m_kiesKnop->setCursor(Qt::PointingHandCursor);
     m_kiesKnop->setFocusPolicy(Qt::NoFocus);
     m_kiesKnop->hide();
 
     m_goed = new Afbeelding(QStringLiteral(":/pictures/goed.svg"), Afbeelding::Schaal::Uitrekken, this);
     m_goed->setObjectName(QStringLiteral("Goed"));
+    m_goed->setAccessibleName(QStringLiteral("Goed"));
     m_goed->resize(43, 42);
     m_goed->hide();
     m_fout = new Afbeelding(QStringLiteral(":/pictures/fout.svg"), Afbeelding::Schaal::Uitrekken, this);
     m_fout->setObjectName(QStringLiteral("Fout"));
+    m_fout->setAccessibleName(QStringLiteral("Fout"));
     m_fout->resize(40, 40);
     m_fout->hide();
 
@@ -277,6 +280,7 @@ void TForm1::MaakMenubalk()
     m_image1->setObjectName(QStringLiteral("Image1"));
     m_image1->setGeometry(8, 10, 31, 40);
     m_image1->setToolTip(QStringLiteral("Contact"));
+    m_image1->setAccessibleName(QStringLiteral("Contact"));
 
     m_menuKnopKleuren =
         MaakKnop(m_groupBox1, "MenuKnopKleuren", {60, 8, 114, 30}, QStringLiteral("Opties kleuren"),
@@ -287,12 +291,15 @@ void TForm1::MaakMenubalk()
     m_menuKnopGeluid->setObjectName(QStringLiteral("MenuKnopGeluid"));
     m_menuKnopGeluid->setGeometry(188, 10, 31, 25);
     m_menuKnopGeluid->setToolTip(QStringLiteral("Geen Geluid"));
+    // Named after what it shows; the hint says what a click does.
+    m_menuKnopGeluid->setAccessibleName(QStringLiteral("Geluid aan"));
 
     m_menuKnopGeenGeluid = new Afbeelding(QStringLiteral(":/pictures/geengeluid.svg"),
                                           Afbeelding::Schaal::Uitrekken, m_groupBox1);
     m_menuKnopGeenGeluid->setObjectName(QStringLiteral("MenuKnopGeenGeluid"));
     m_menuKnopGeenGeluid->setGeometry(183, 8, 42, 30);
     m_menuKnopGeenGeluid->setToolTip(QStringLiteral("Geluid"));
+    m_menuKnopGeenGeluid->setAccessibleName(QStringLiteral("Geluid uit"));
     m_menuKnopGeenGeluid->hide();
 
     for (const auto& m : ModusIndelingen)
@@ -303,6 +310,7 @@ void TForm1::MaakMenubalk()
     m_help->setText(QStringLiteral("?"));
     m_help->setFont(Letter(20));
     m_help->setToolTip(QStringLiteral("Help"));
+    m_help->setAccessibleName(QStringLiteral("Help"));
     m_help->setFocusPolicy(Qt::NoFocus);
 
     // STOP lies on the window, over the right end of the bar; its right edge is cut off.
@@ -355,6 +363,7 @@ void TForm1::MaakHelpPanneel()
     m_helpPagina->setFont(Letter(13));
     ZetKleur(m_helpPagina, QPalette::Text, Qt::black);
     m_helpPagina->setToolTip(QStringLiteral("Klik hier"));
+    m_helpPagina->setAccessibleName(QStringLiteral("Klik hier"));
     m_helpPagina->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     m_helpPagina->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_helpPagina->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -377,6 +386,7 @@ void TForm1::MaakEmailPaneel()
     ZetKleur(label2, QPalette::WindowText, Qt::white);
 
     m_emailAdres = Maak<QLineEdit>(m_emailPaneel, "EMailAdres", {22, 41, 464, 26});
+    label2->setBuddy(m_emailAdres); // the address field is named by the line above it
     m_emailAdres->setFont(letter);
     ZetKleur(m_emailAdres, QPalette::Text, Qt::black);
 
@@ -384,6 +394,7 @@ void TForm1::MaakEmailPaneel()
     m_emailBericht->setFont(letter);
     ZetKleur(m_emailBericht, QPalette::Text, Qt::black);
     m_emailBericht->setToolTip(QStringLiteral("Klik hier"));
+    m_emailBericht->setAccessibleName(QStringLiteral("Klik hier"));
     m_emailBericht->setTabChangesFocus(false); // Tab types a tab into the message
 
     m_verzendKnop = MaakKnop(m_emailPaneel, "VerzendKnop", {150, 493, 90, 25}, QStringLiteral("Verzenden"));
@@ -440,6 +451,15 @@ void TForm1::Verbind()
     Bij(m_menuKnopGeenGeluid, &Afbeelding::Geklikt, &Trainer::MenuKnopGeluidClick);
     for (const auto& [modus, klik] : ModusKlikken)
         Bij(m_modusKnoppen[Index(modus)], &QPushButton::clicked, klik);
+    for (QPushButton* knop : m_modusKnoppen) {
+        // A mode is chosen to be played: the keys go to the board, not back to the button.
+        connect(knop, &QPushButton::clicked, this, [this, knop] { GeefFocusAanVenster(knop); });
+    }
+    // Arrows on a button of the bar would move the focus along the bar; they move the frame.
+    for (QWidget* knop : {static_cast<QWidget*>(m_menuKnopKleuren), static_cast<QWidget*>(m_bitBtn1)})
+        knop->installEventFilter(this);
+    for (QPushButton* knop : m_modusKnoppen)
+        knop->installEventFilter(this);
     Bij(m_help, &QToolButton::clicked, &Trainer::HelpClick);
     Bij(m_helpOKKnop, &QPushButton::clicked, &Trainer::HelpOKKnopClick);
     Bij(new Klikvanger(m_helpPagina->viewport()), &Klikvanger::Geklikt, &Trainer::HelpPaginaClick);
@@ -506,9 +526,53 @@ void TForm1::closeEvent(QCloseEvent* e)
         QWidget::closeEvent(e);
 }
 
+namespace {
+
+bool ZonderToetsen(const QKeyEvent* e)
+{
+    return (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
+} // namespace
+
+bool TForm1::Pijl(const QKeyEvent* e)
+{
+    if (!ZonderToetsen(e) || !m_trainer.ToetsenSpelen())
+        return false;
+    Richting richting = Richting::Links;
+    switch (e->key()) {
+    case Qt::Key_Left:
+        richting = Richting::Links;
+        break;
+    case Qt::Key_Right:
+        richting = Richting::Rechts;
+        break;
+    case Qt::Key_Up:
+        richting = Richting::Omhoog;
+        break;
+    case Qt::Key_Down:
+        richting = Richting::Omlaag;
+        break;
+    default:
+        return false;
+    }
+    // From here on Space and Enter press the board, not the button the focus was on.
+    if (QWidget* focus = QApplication::focusWidget(); focus && focus != this && isAncestorOf(focus))
+        setFocus(Qt::OtherFocusReason);
+    Handel(&Trainer::PijlGedrukt, richting);
+    return true;
+}
+
+bool TForm1::eventFilter(QObject* object, QEvent* e)
+{
+    if (e->type() == QEvent::KeyPress && Pijl(static_cast<QKeyEvent*>(e)))
+        return true;
+    return QWidget::eventFilter(object, e);
+}
+
 void TForm1::keyPressEvent(QKeyEvent* e)
 {
-    const bool zonderToetsen = (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    const bool zonderToetsen = ZonderToetsen(e);
     if (e->key() == Qt::Key_Escape && zonderToetsen) {
         // The message text keeps its Escape; everywhere else it clicks a mode button.
         if (QApplication::focusWidget() != m_emailBericht)
@@ -519,6 +583,24 @@ void TForm1::keyPressEvent(QKeyEvent* e)
     if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && m_trainer.HelpOKKnopIsStandaard()) {
         // A push button with the focus has taken Enter itself before it gets here.
         Handel(&Trainer::HelpOKKnopClick);
+        e->accept();
+        return;
+    }
+    if (e->key() == Qt::Key_F1 && zonderToetsen) {
+        Handel(&Trainer::F1Gedrukt);
+        e->accept();
+        return;
+    }
+    if (Pijl(e)) {
+        e->accept();
+        return;
+    }
+    // Space and Enter reach the window only when no control has taken them: a push button
+    // with the focus clicks itself, a text field types.
+    const bool kiesToets =
+        e->key() == Qt::Key_Space || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    if (kiesToets && zonderToetsen && m_trainer.ToetsenSpelen()) {
+        Handel(&Trainer::KiesToetsGedrukt);
         e->accept();
         return;
     }

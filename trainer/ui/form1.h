@@ -15,6 +15,11 @@
 //   - the window's own mouse move counts only over its bare background;
 //   - the options panel closes when the keyboard focus leaves it for another control;
 //   - Escape clicks the first enabled mode button, Enter the help panel's OK;
+//   - keyboard play while no panel is open: the arrows move the tile frame (also away from a
+//     button with the focus, which then goes to the window), Space and Enter ask or press the
+//     framed tile when no control holds the focus, F1 opens the help page; a mode button hands
+//     the focus back to the window, so that the keys play on after it;
+//   - names for assistive technology: a tile says the colour it shows, a picture what it is;
 //   - the activation steps run once, at the first show, before any input;
 //   - a hidden or disabled control that holds the focus hands it to the window first, so a
 //     key never lands on a control the user cannot see or use;
@@ -58,6 +63,7 @@ protected:
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* object, QEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
 
 private:
@@ -79,6 +85,7 @@ private:
     void Activeer();
     void Centreer();
     void FocusVeranderd(QWidget* oud, QWidget* nieuw);
+    bool Pijl(const QKeyEvent* e); // an arrow of keyboard play: handled, true
 
     // [SECTION] Rendering
     void ZetZichtbaar(QWidget* w, bool zichtbaar);

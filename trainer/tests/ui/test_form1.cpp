@@ -6,6 +6,7 @@
 #include "vormtegel.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -115,6 +116,13 @@ private Q_SLOTS:
     void optiesKnopMetFocusInPaneelHoudtOpen();
     void optiesVanuitCodeVerborgenBlijvenDicht_data();
     void optiesVanuitCodeVerborgenBlijvenDicht();
+    void aanwijsrondeMetToetsen();
+    void pijlVanEenKnopGaatNaarHetBord();
+    void f1OpentDeHelp();
+
+    void toegankelijkeNamen_data();
+    void toegankelijkeNamen();
+    void tegelNaamVolgtZijnKleur();
 
     void contactberichtGaatZoalsGetypt();
     void uitgeschakeldPlaatjeIsFlauw();
@@ -702,6 +710,153 @@ void TestForm1::optiesVanuitCodeVerborgenBlijvenDicht()
     o->Beweeg(o->Midden(QStringLiteral("Shape9")));     // the window is drawn anew
     QVERIFY(!o->Zichtbaar(QStringLiteral("KleurenkeuzePaneel")));
     QCOMPARE(Vinkjes(*o), QStringLiteral("xxxxxxxxxx/xxx"));
+}
+
+// [SECTION] Keyboard play ----------------------------------------------------------------------
+
+namespace {
+
+// The tile the keys' frame is on, moved with arrow keys to `doel` on the home grid.
+void PijlenNaar(Opstelling& o, int doel)
+{
+    for (int stap = 0; stap < 20 && o.trainer.ToetsTegel() != doel; ++stap) {
+        const QPoint nu = ThuisPlaats(o.trainer.ToetsTegel());
+        const QPoint naar = ThuisPlaats(doel);
+        if (naar.x() != nu.x())
+            o.Toets(naar.x() > nu.x() ? Qt::Key_Right : Qt::Key_Left);
+        else
+            o.Toets(naar.y() > nu.y() ? Qt::Key_Down : Qt::Key_Up);
+    }
+    QCOMPARE(o.trainer.ToetsTegel(), doel);
+}
+
+} // namespace
+
+void TestForm1::aanwijsrondeMetToetsen()
+{
+    // The mode button hands the keys to the board: Enter asks, as "?" does.
+    o->Klik(QStringLiteral("MenuKnopAanwijzen"));
+    QCOMPARE(QApplication::focusWidget(), &o->venster);
+    o->Toets(Qt::Key_Return);
+    QVERIFY(!o->Zichtbaar(QStringLiteral("KiesKnop")));
+    const int gevraagd = ThuisTegel(KleurnummerVanWaarde(o->trainer.toestand().GezochteKleur));
+    QCOMPARE(Tekst(o->Bediening(QStringLiteral("Titel2"))), Naam(KleurnummerVanTegel(gevraagd)));
+
+    // The first arrow frames blue, nearest the centre; the next ones walk to the asked tile.
+    o->Toets(Qt::Key_Left);
+    QCOMPARE(o->Pixel(ThuisPlaats(6) + QPoint(2, 32)), QtKleur(Fuchsia));
+    PijlenNaar(*o, gevraagd);
+    QCOMPARE(o->Pixel(ThuisPlaats(gevraagd) + QPoint(2, 32)), QtKleur(Fuchsia));
+    if (gevraagd != 6)
+        QCOMPARE(o->Pixel(ThuisPlaats(6) + QPoint(2, 32)), QtKleur(o->trainer.scherm().tegels[6].vulling));
+
+    // The space bar answers on the framed tile: right.
+    o->Toets(Qt::Key_Space);
+    QVERIFY(o->Zichtbaar(QStringLiteral("Goed")));
+    QCOMPARE(o->Bediening(QStringLiteral("Goed"))->pos(), ThuisPlaats(gevraagd) + QPoint(11, 12));
+    QVERIFY(o->Zichtbaar(QStringLiteral("KiesKnop")));
+    QCOMPARE(o->geluid.nep.gespeeld.back(), std::string("Goed.wav"));
+}
+
+void TestForm1::pijlVanEenKnopGaatNaarHetBord()
+{
+    // STOP has the focus: an arrow moves the frame and takes the keys to the board, so the
+    // space bar then names the framed tile instead of ending the program.
+    o->Bediening(QStringLiteral("BitBtn1"))->setFocus(Qt::TabFocusReason);
+    o->Toets(Qt::Key_Right);
+    QCOMPARE(QApplication::focusWidget(), &o->venster);
+    QCOMPARE(o->trainer.ToetsTegel(), 6);
+    o->Toets(Qt::Key_Space);
+    QVERIFY(!o->trainer.scherm().afsluiten);
+    QCOMPARE(Tekst(o->Bediening(QStringLiteral("Titel2"))), Naam(KleurnummerVanTegel(6)));
+    // With the options panel open the arrows are the boxes' own.
+    o->Klik(QStringLiteral("MenuKnopKleuren"));
+    o->Toets(Qt::Key_Right);
+    QCOMPARE(o->trainer.ToetsTegel(), 6);
+}
+
+void TestForm1::f1OpentDeHelp()
+{
+    o->Klik(QStringLiteral("MenuKnopOefening1"));
+    o->Toets(Qt::Key_F1);
+    QVERIFY(o->Zichtbaar(QStringLiteral("HelpPanneel")));
+    QCOMPARE(Tekst(o->Bediening(QStringLiteral("HelpPagina"))).section(QLatin1Char('\n'), 0, 0),
+             QStringLiteral("Oefening 1"));
+    o->Toets(Qt::Key_Return); // Enter still closes it
+    QVERIFY(!o->Zichtbaar(QStringLiteral("HelpPanneel")));
+}
+
+// [SECTION] Assistive technology -----------------------------------------------------------------
+
+void TestForm1::toegankelijkeNamen_data()
+{
+    QTest::addColumn<QString>("bediening");
+    QTest::addColumn<QString>("naam");
+    QTest::newRow("white tile") << "Shape1"
+                                << "Wit";
+    QTest::newRow("dark blue tile") << "Shape14"
+                                    << "Donker blauw";
+    QTest::newRow("light orange tile") << "Shape26"
+                                       << "Licht oranje";
+    QTest::newRow("happy smiley") << "Goed"
+                                  << "Goed";
+    QTest::newRow("sad smiley") << "Fout"
+                                << "Fout";
+    QTest::newRow("loudspeaker, sound on") << "MenuKnopGeluid"
+                                           << "Geluid aan";
+    QTest::newRow("loudspeaker, sound off") << "MenuKnopGeenGeluid"
+                                            << "Geluid uit";
+    QTest::newRow("the man with the hat") << "Image1"
+                                          << "Contact";
+    QTest::newRow("a mode button by its caption") << "MenuKnopAanwijzen"
+                                                  << "Aanwijzen";
+    QTest::newRow("STOP by its caption") << "BitBtn1"
+                                         << "STOP";
+    QTest::newRow("an option box by its caption") << "CheckBoxRood"
+                                                  << "Rood";
+    QTest::newRow("the question button by its hint") << "KiesKnop"
+                                                     << "Klik hier voor de volgende opdracht";
+    QTest::newRow("the help button by its hint") << "Help"
+                                                 << "Help";
+    QTest::newRow("the help page by its hint") << "HelpPagina"
+                                               << "Klik hier";
+    QTest::newRow("the address field by the line above it")
+        << "EMailAdres"
+        << "Vul uw emailadres in. U krijgt een kopie in uw mailbox.";
+}
+
+void TestForm1::toegankelijkeNamen()
+{
+    QFETCH(QString, bediening);
+    QFETCH(QString, naam);
+    QAccessibleInterface* toegang = QAccessible::queryAccessibleInterface(o->Bediening(bediening));
+    QVERIFY(toegang);
+    QCOMPARE(toegang->text(QAccessible::Name), naam);
+}
+
+void TestForm1::tegelNaamVolgtZijnKleur()
+{
+    // Exercise 1 deals the colours anew: every tile is named after the colour it now shows.
+    o->Klik(QStringLiteral("MenuKnopOefening1"));
+    int verplaatst = 0;
+    for (int n = 1; n <= AantalKleuren; ++n) {
+        const int kleur =
+            KleurnummerVanWaarde(o->trainer.scherm().tegels[static_cast<std::size_t>(n)].vulling);
+        QAccessibleInterface* toegang =
+            QAccessible::queryAccessibleInterface(o->Bediening(QStringLiteral("Shape%1").arg(n)));
+        QCOMPARE(toegang->text(QAccessible::Name), Naam(kleur));
+        QCOMPARE(toegang->role(), QAccessible::Button);
+        verplaatst += kleur != KleurnummerVanTegel(n);
+    }
+    QVERIFY(verplaatst > 0);
+
+    // Pressed through assistive technology, a tile acts as under the mouse.
+    o->Klik(QStringLiteral("MenuKnopLuisteren"));
+    QAccessibleInterface* zwart =
+        QAccessible::queryAccessibleInterface(o->Bediening(QStringLiteral("Shape2")));
+    QVERIFY(zwart->actionInterface());
+    zwart->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(Tekst(o->Bediening(QStringLiteral("Titel2"))), QStringLiteral("Zwart"));
 }
 
 // [SECTION] Contact mail -----------------------------------------------------------------------

@@ -430,8 +430,8 @@ private:
     QString Post(const Beeld& voor, const Beeld& na, const Doosvanger& doos, int meldingen, int verbindingen,
                  qsizetype berichten);
     // `hoorbaar`: the loudspeaker was on before and after the gesture.
-    QString Vraag(const Beeld& voor, const Beeld& na, const Gebaar& g, bool klik, int tegel, int betreden,
-                  bool hoorbaar);
+    QString Vraag(const Beeld& voor, const Beeld& na, const Gebaar& g, bool klik, const QString& doel,
+                  int tegel, int betreden, bool hoorbaar);
     QString Markering(const Beeld& voor, const Beeld& na, const Gebaar& g, int tegel, int betreden,
                       bool hoorbaar);
 
@@ -683,7 +683,9 @@ Gebaar Wandeling::Kies(std::uint64_t n, const Beeld& nu)
     }
     case Soort::Typ: {
         const int lengte = 1 + muis.Random(6);
-        const bool spatie = !FocusOpStop();
+        // A space typed where no control holds the focus is keyboard play, which the key
+        // gestures try; typed text keeps to controls.
+        const bool spatie = !FocusOpStop() && venster.focusWidget() && venster.focusWidget() != &venster;
         for (int i = 0; i < lengte; ++i)
             g.tekst += spatie && muis.Random(8) == 0 ? QChar(u' ') : Letter();
         break;
@@ -845,9 +847,19 @@ QString Wandeling::Doe(const Gebaar& g, Beeld& nu, const Doosvanger& doos)
 {
     const Beeld voor = nu;
     QWindow* raam = venster.windowHandle();
+    // Keyboard play: Space and Enter that no control takes, while no panel is open, ask the
+    // question of modes 2 and 3 while "?" shows, and otherwise press the tile the keys are on.
+    const bool speelToets = g.soort == Soort::Toets && (g.toets == Qt::Key_Return || g.toets == Qt::Key_Space)
+                            && !voor.opties && !voor.help && !voor.email
+                            && (!venster.focusWidget() || venster.focusWidget() == &venster);
+    const bool vraagToets =
+        speelToets && voor.kiesKnop && (voor.modus == Aanwijzen || voor.modus == Oefening1);
+    const int toetsTegel = trainer.ToetsTegel();
+    const bool toetsDruk =
+        speelToets && !vraagToets && toetsTegel > 0 && voor.tegel[static_cast<std::size_t>(toetsTegel)];
     const int tegel = (g.soort == Soort::Klik || g.soort == Soort::Dubbelklik || g.soort == Soort::Sleep)
                           ? TegelOnder(g.p)
-                          : 0;
+                          : (toetsDruk ? toetsTegel : 0);
     // The mode button this gesture presses, if any.
     int betreden = -1;
     // A left click on a control; a drag clicks too when it ends where it began.
@@ -986,7 +998,8 @@ QString Wandeling::Doe(const Gebaar& g, Beeld& nu, const Doosvanger& doos)
     m_nieuw.assign(geluid.gespeeld.begin() + static_cast<std::ptrdiff_t>(gespeeld), geluid.gespeeld.end());
     if (!geluidVoor && !W("MenuKnopGeluid")->isVisible() && !m_nieuw.empty())
         return QStringLiteral("the sound is off, yet %1 played").arg(QString::fromStdString(m_nieuw.front()));
-    const bool druk = g.soort == Soort::Klik || g.soort == Soort::Dubbelklik || g.soort == Soort::Sleep;
+    const bool druk =
+        g.soort == Soort::Klik || g.soort == Soort::Dubbelklik || g.soort == Soort::Sleep || toetsDruk;
     if (druk && tegel > 0 && voor.modus == Luisteren && nu.modus == Luisteren && betreden < 0 && hoorbaar
         && (m_nieuw.empty() || m_nieuw.back() != KleurVan(KleurnummerVanTegel(tegel)).wav))
         return QStringLiteral("a press on Shape%1 in listen mode did not say its name").arg(tegel);
@@ -1025,19 +1038,22 @@ QString Wandeling::Doe(const Gebaar& g, Beeld& nu, const Doosvanger& doos)
             return QStringLiteral("the pointer over the background left the name \"%1\" in listen mode")
                 .arg(nu.titel2Tekst);
     }
-    if (QString fout = Vraag(voor, nu, g, klik, tegel, betreden, hoorbaar); !fout.isEmpty())
+    if (QString fout = Vraag(voor, nu, g, klik || vraagToets,
+                             vraagToets ? QStringLiteral("KiesKnop") : g.doel, tegel, betreden, hoorbaar);
+        !fout.isEmpty())
         return fout;
     return Markering(voor, nu, g, tegel, betreden, hoorbaar);
 }
 
 // Modes 2 and 3: "?" asks, one press on a tile answers, and the smiley says whether the tile
 // shows the colour asked for.
-QString Wandeling::Vraag(const Beeld& voor, const Beeld& na, const Gebaar& g, bool klik, int tegel,
-                         int betreden, bool hoorbaar)
+QString Wandeling::Vraag(const Beeld& voor, const Beeld& na, const Gebaar& g, bool klik, const QString& doel,
+                         int tegel, int betreden, bool hoorbaar)
 {
     if (betreden >= 0 || na.modus != voor.modus || (na.modus != Aanwijzen && na.modus != Oefening1))
         return {};
-    const bool vraagKlik = voor.kiesKnop && klik && g.doel == QLatin1String("KiesKnop");
+    // `doel`: what was clicked; "KiesKnop" too for the key that asks as "?" does.
+    const bool vraagKlik = voor.kiesKnop && klik && doel == QLatin1String("KiesKnop");
     if (vraagKlik && na.kiesKnop) {
         // With no colour in use there is nothing to ask, and "?" must not hang in a draw.
         for (int k = 1; k <= AantalKleuren; ++k)
