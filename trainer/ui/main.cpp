@@ -5,6 +5,7 @@
 #include "curlpost.h"
 #include "form1.h"
 #include "qtgeluid.h"
+#include "schaal.h"
 #include "toepassing.h"
 #include "toeval.h"
 #include "trainer.h"
@@ -43,7 +44,10 @@ private:
 
 int main(int argc, char** argv)
 {
+    // The window fills today's screens: one scale for the whole run, known before the application.
+    tintavo::schaal::ZetSchaalVoorStart(argc, argv);
     tintavo::Toepassing toepassing(argc, argv);
+    tintavo::schaal::RuimSchaalOp();
 
     tintavo::MersenneToeval toeval;
     tintavo::QtGeluid geluid;
