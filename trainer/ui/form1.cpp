@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFrame>
+#include <QGraphicsProxyWidget>
 #include <QGroupBox>
 #include <QIcon>
 #include <QKeyEvent>
@@ -509,7 +510,10 @@ void TForm1::Centreer()
 {
     // Without a window manager nothing else would place the window.  On a screen smaller
     // than the window its top-left corner stays on the screen: the bar with STOP, the only
-    // way to end the program, must never lie above the screen's edge.
+    // way to end the program, must never lie above the screen's edge.  A window shown smaller
+    // in a view of its own is placed by that view.
+    if (graphicsProxyWidget())
+        return;
     if (const QScreen* scherm = screen()) {
         const QRect vak = scherm->availableGeometry();
         move(vak.x() + std::max(0, (vak.width() - width()) / 2),

@@ -6,6 +6,7 @@
 #include "form1.h"
 #include "qtgeluid.h"
 #include "schaal.h"
+#include "schaalvenster.h"
 #include "toepassing.h"
 #include "toeval.h"
 #include "trainer.h"
@@ -17,6 +18,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -44,8 +46,9 @@ private:
 
 int main(int argc, char** argv)
 {
-    // The window fills today's screens: one scale for the whole run, known before the application.
-    tintavo::schaal::ZetSchaalVoorStart(argc, argv);
+    // The window fills today's screens: one scale for the whole run, known before the
+    // application.  Qt draws it from 1 up; a smaller one is the view's below.
+    const double schaal = tintavo::schaal::ZetSchaalVoorStart(argc, argv);
     tintavo::Toepassing toepassing(argc, argv);
     tintavo::schaal::RuimSchaalOp();
 
@@ -67,6 +70,12 @@ int main(int argc, char** argv)
     // once the window is on screen, so the first name is heard as quickly as the next ones.
     NaEersteBeeld geluidKlaar([&geluid] { geluid.MaakKlaar(); });
     form1.installEventFilter(&geluidKlaar);
-    form1.show();
+    std::optional<tintavo::Schaalvenster> kleiner;
+    if (schaal < 1)
+        kleiner.emplace(&form1, schaal);
+    if (kleiner)
+        kleiner->show();
+    else
+        form1.show();
     return toepassing.exec();
 }
