@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# End to end on a screen of another size: the installed program on an X server of that size,
+# with a sound server of its own, driven only from outside (e2e_schaal.py tells what is checked).
+#
+# Usage: e2e_schaal.sh <build folder> <WIDTHxHEIGHT> <scale factor expected> [--rand]
+# Exit 0 when all is well, 1 on a failed check, 77 when a tool is missing (CTest: skipped).
+set -euo pipefail
+
+hier=$(cd "$(dirname "$0")" && pwd)
+bouw=$(realpath "$1")
+
+for nodig in Xvfb xdotool parec pulseaudio cmake /usr/bin/python3; do
+  command -v "$nodig" >/dev/null || { echo "SKIP: $nodig is missing"; exit 77; }
+done
+/usr/bin/python3 -c 'import Xlib, aiosmtpd' 2>/dev/null ||
+  { echo "SKIP: python3-xlib or python3-aiosmtpd is missing"; exit 77; }
+
+# Installed as a user installs it, into a scratch root.
+werk=$(mktemp -d)
+trap 'rm -rf "$werk"' EXIT
+DESTDIR="$werk/root" cmake --install "$bouw" >"$werk/install.log" ||
+  { cat "$werk/install.log"; echo "FAIL: cmake --install"; exit 1; }
+prefix=$(sed -n 's/^CMAKE_INSTALL_PREFIX:PATH=//p' "$bouw/CMakeCache.txt")
+programma="$werk/root$prefix/bin/tintavo"
+[ -x "$programma" ] || { echo "FAIL: no $programma after installing"; exit 1; }
+
+bash "$hier/../../../scripts/met-geluidserver" \
+  /usr/bin/python3 "$hier/e2e_schaal.py" --programma "$programma" --scherm "$2" --schaal "$3" "${@:4}"
