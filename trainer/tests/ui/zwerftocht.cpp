@@ -683,9 +683,13 @@ Gebaar Wandeling::Kies(std::uint64_t n, const Beeld& nu)
     }
     case Soort::Typ: {
         const int lengte = 1 + muis.Random(6);
-        // A space typed where no control holds the focus is keyboard play, which the key
-        // gestures try; typed text keeps to controls.
-        const bool spatie = !FocusOpStop() && venster.focusWidget() && venster.focusWidget() != &venster;
+        // Spaces go into text and boxes only.  A space on a push button clicks it, and a mode
+        // button then hands the keys to the board, where the next space plays: the key
+        // gestures try both, one at a time.
+        const QWidget* focus = venster.focusWidget();
+        const bool spatie = qobject_cast<const QLineEdit*>(focus)
+                            || qobject_cast<const QPlainTextEdit*>(focus)
+                            || qobject_cast<const QCheckBox*>(focus);
         for (int i = 0; i < lengte; ++i)
             g.tekst += spatie && muis.Random(8) == 0 ? QChar(u' ') : Letter();
         break;
