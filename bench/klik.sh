@@ -10,7 +10,7 @@
 # Zwart.wav and Wit.wav from FOLDER into it CLICKS times, in turn, each the moment it is told
 # to: its time to the first loud sample is what the sound server, the sink and parec take by
 # themselves. It does so twice: with the lowest latency the server grants, and with a buffer
-# of 40 ms, as the trainer asks for. On a null sink the second is the quicker: the sink
+# of 100 ms, as the trainer asks for. On a null sink the second is the quicker: the sink
 # renders ahead by up to the latency its streams allow, and the monitor hands out what it
 # rendered, so a stream with a larger buffer is recorded sooner. The lower of the two
 # medians is the floor.
@@ -88,7 +88,7 @@ echo "click-to-sound counts to the first sample above $level of full scale on ti
 echo "as parec --latency-msec=10 delivers it: parec's own latency and the null sink's are part"
 echo "of that figure, and of the floor's."
 reference_args=()
-[ -z "$player" ] || reference_args=(--reference "$player" --reference "$player -b 40000"
+[ -z "$player" ] || reference_args=(--reference "$player" --reference "$player -b 100000"
                                     --recording "$recordings/Zwart.wav" --recording "$recordings/Wit.wav")
 (
   cd "$work/cwd"
@@ -115,7 +115,7 @@ median() { sed -n "s/.*\b$2=\([0-9.]\+\)\( .*\)\?$/\1/p" "$1" | sort -g |
 floor=""
 if [ -s "$work/floor1" ]; then
   summary "$work/floor1" sound_ms "floor, lowest latency" 25 7 1 ms plays
-  summary "$work/floor2" sound_ms "floor, 40 ms buffer" 25 7 1 ms plays
+  summary "$work/floor2" sound_ms "floor, 100 ms buffer" 25 7 1 ms plays
   floor=$( (median "$work/floor1" sound_ms; median "$work/floor2" sound_ms) | sort -g | head -n 1)
 fi
 summary "$work/later" paint_ms "click to paint" 25 7 1 ms clicks

@@ -45,10 +45,12 @@ struct Gedeeld {
 // has room for.  So memory stays at one buffer and one decoding block, however long the file.
 class Speler final : public QObject {
 public:
-    // The sink's buffer.  It sets how far ahead of the ear the sound is written, and so how
-    // late the server starts a new stream: small for a name heard right after the press, large
-    // enough that a playback thread held up for a while does not run dry in mid-word.
-    static constexpr qint64 BufferMicroseconden = 40'000;
+    // The sink's buffer: how far ahead of the ear the sound is written.  The server starts a
+    // new stream as soon as its pre-buffer is full, which the first write fills at once, so the
+    // buffer does not hold the start back; its size is what a playback thread held up by a busy
+    // machine may take before the stream runs dry in mid-word (40 ms did, now and then, with
+    // two cores fully loaded).
+    static constexpr qint64 BufferMicroseconden = 100'000;
     // How often the buffer is topped up: a quarter of it, so three quarters are always queued.
     static constexpr int VulMilliseconden = int(BufferMicroseconden / 4000);
 
