@@ -4,7 +4,8 @@ and heard on the PulseAudio server named by PULSE_SERVER.
 
 Usage: klik.py [--clicks N] [--timeout S] [--threshold F] [--tile X,Y ...]
                [--rest X,Y] [--source NAME] [--results FILE]
-               [--reference PLAYER ... --recording FILE ...] PROGRAM [ARGS...]
+               [--reference PLAYER ... --recording FILE ...]
+               [--data-home DIR] [--parent-home DIR] PROGRAM [ARGS...]
 
 With --reference, first the floor: PLAYER (bench/referentiespeler, with its arguments, as one
 shell word) is started with the --recording files, one per tile in the same order (by
@@ -21,15 +22,24 @@ Then starts PROGRAM once (in listen mode, as it starts), waits for its first fra
 clicks N times, in turn on each --tile (client coordinates; by default the black tile at
 (552, 272) and the white one at (452, 272)). For every click one line:
     click=<i> tile=<x>,<y> paint_ms=<ms> stream_ms=<ms> sound_ms=<ms> heard_ms=<ms> olive=<pixels>
+        peak=<fraction>
 paint_ms is the time from sending the click until the colour name shows in Titel2 (its
 olive letters inside client x 326..677, y 137..184); stream_ms until the sound server
 announces the new playback stream (pactl subscribe: a new sink-input); sound_ms and
 heard_ms as for the floor, from the click. A heard_ms that matches the floor's for the same
 recording shows that no start of the word was lost and the stream did not run dry in it;
-olive is how many olive pixels the name has, so a reader can tell "Zwart" from "Wit".
+olive is how many olive pixels the name has, so a reader can tell "Zwart" from "Wit"; peak is
+the loudest sample heard, as a fraction of full scale, so a reader can tell which recording
+of a name was played.
 Click 1 is the first press of the run, the one that may have to open the sound device.
 A figure that does not come within the timeout is printed as "none". With --results the
 same lines are also written to FILE, for a summary afterwards.
+
+PROGRAM runs with XDG_DATA_HOME set to --data-home when it is given: a folder without
+tintavo/geluiden, so the names come from the program's own recordings. With --parent-home
+PROGRAM is started a second time, with XDG_DATA_HOME set to that folder, whose
+tintavo/geluiden holds a parent's recordings of the same names, as tintavo-stem leaves them;
+the clicks are the same, and their lines start with parent= instead of click=.
 
 Before each click the pointer rests on the bare background at --rest, which clears Titel2
 in listen mode, and the sink has been quiet for a while, so neither the previous name on
@@ -98,7 +108,7 @@ class Recorder:
         self.blocks = 0
         self.last_block = None   # arrival of the latest block
         self.last_loud = None    # arrival of the latest block with a loud sample
-        self.loud = []           # (arrival, times of its first and last loud sample) per loud block
+        self.loud = []           # (arrival, times of its first and last loud sample, peak) per loud block
         self.thread = threading.Thread(target=self.run, daemon=True)
         self.thread.start()
 
@@ -125,7 +135,8 @@ class Recorder:
                     def when(i):
                         return arrived - (len(samples) - i) * 1_000_000_000 // RATE
                     self.last_loud = arrived
-                    self.loud.append((arrived, when(loud[0]), when(loud[-1])))
+                    peak = max(max(samples), -min(samples))
+                    self.loud.append((arrived, when(loud[0]), when(loud[-1]), peak))
 
     def running(self):
         with self.lock:
@@ -139,7 +150,7 @@ class Recorder:
 
     def first_loud_after(self, start):
         with self.lock:
-            for arrived, sounded, _ in self.loud:
+            for arrived, sounded, _, _ in self.loud:
                 if arrived > start:
                     return max(sounded, start)
         return None
@@ -148,10 +159,17 @@ class Recorder:
         """From the first to the last loud sample that arrived after start, in ns; None when
         nothing loud came."""
         with self.lock:
-            after = [(first, last) for arrived, first, last in self.loud if arrived > start]
+            after = [(first, last) for arrived, first, last, _ in self.loud if arrived > start]
         if not after:
             return None
         return after[-1][1] - max(after[0][0], start)
+
+    def peak_after(self, start):
+        """The highest sample that arrived after start, as a fraction of full scale; None when
+        nothing loud came."""
+        with self.lock:
+            peaks = [peak for arrived, _, _, peak in self.loud if arrived > start]
+        return max(peaks) / 32768 if peaks else None
 
     def stop(self):
         """Stops parec; returns what it said if it had ended by itself."""
@@ -208,6 +226,8 @@ def main():
     parser.add_argument("--results")
     parser.add_argument("--reference", action="append", default=[])
     parser.add_argument("--recording", action="append", default=[])
+    parser.add_argument("--data-home")
+    parser.add_argument("--parent-home")
     parser.add_argument("program", nargs=argparse.REMAINDER)
     args = parser.parse_args()
     if not args.program:
@@ -254,6 +274,86 @@ def main():
         heard = rec.heard_after(start)
         return "none" if heard is None else f"{heard / 1e6:.1f}"
 
+    def series(key, data_home):
+        """One start of the program with XDG_DATA_HOME=data_home and args.clicks clicks,
+        reported as lines that start with key=; stops the program again. 0 or 1 as main."""
+        nonlocal proc
+        while d.pending_events():
+            d.next_event()  # what an earlier start left, so its windows are not taken for this one's
+        env = dict(os.environ)
+        if data_home is not None:
+            env["XDG_DATA_HOME"] = data_home
+        proc = subprocess.Popen(args.program, env=env)
+        try:
+            deadline = time.monotonic_ns() + int(args.timeout * 1e9)
+            win, _ = wait_for_window(d, proc, args.title, args.timeout, deadline, 0.001)
+            if win is None:
+                return 1
+
+            if not wait_until(lambda: pixel(win, 552, 272) == 0x000000 and pixel(win, 452, 272) == 0xFFFFFF,
+                              deadline):
+                print(f"no painted board within {args.timeout} s", file=sys.stderr)
+                return 1
+
+            for i in range(1, args.clicks + 1):
+                tx, ty = tiles[(i - 1) % len(tiles)]
+
+                # Over the bare background the name goes away; the sink falls silent by itself.
+                win.warp_pointer(*args.rest)
+                d.sync()
+                rested = (wait_until(lambda: olive_pixels(win) == 0, time.monotonic_ns() + step)
+                          and wait_until(lambda: rec.quiet(time.monotonic_ns()), time.monotonic_ns() + step))
+                if proc.poll() is not None:
+                    print(f"program ended with status {proc.returncode} at {key} {i}", file=sys.stderr)
+                    return 1
+                if rec.proc.poll() is not None:
+                    print(f"parec ended with status {rec.proc.returncode} at {key} {i}", file=sys.stderr)
+                    return 1
+                if not rested:
+                    report(f"{key}={i} tile={tx},{ty} paint_ms=none stream_ms=none sound_ms=none heard_ms=none "
+                           "olive=none (Titel2 or the sink did not come to rest)")
+                    continue
+
+                win.warp_pointer(tx, ty)
+                d.sync()
+                time.sleep(HOVER_S)
+
+                xtest.fake_input(d, X.ButtonPress, 1)
+                xtest.fake_input(d, X.ButtonRelease, 1)
+                clicked = time.monotonic_ns()
+                d.flush()
+
+                painted, streamed, sounded, olive = None, None, None, None
+                click_deadline = clicked + step
+                while painted is None or streamed is None or sounded is None:
+                    if painted is None:
+                        # The name was on screen before the server read this request.
+                        asked = time.monotonic_ns()
+                        count = olive_pixels(win)
+                        if count:
+                            painted, olive = asked, count
+                    if streamed is None:
+                        streamed = streams.first_after(clicked)
+                    if sounded is None:
+                        sounded = rec.first_loud_after(clicked)
+                    if time.monotonic_ns() > click_deadline or proc.poll() is not None:
+                        break
+                    time.sleep(0.0005)
+
+                def ms(t):
+                    return "none" if t is None else f"{(t - clicked) / 1e6:.1f}"
+
+                heard = quiet_then_heard(clicked) if sounded is not None else "none"
+                peak = rec.peak_after(clicked) if sounded is not None else None
+                report(f"{key}={i} tile={tx},{ty} paint_ms={ms(painted)} stream_ms={ms(streamed)} "
+                       f"sound_ms={ms(sounded)} heard_ms={heard} "
+                       f"olive={'none' if olive is None else olive} "
+                       f"peak={'none' if peak is None else f'{peak:.3f}'}")
+            return 0
+        finally:
+            stop(proc)
+            proc = None
+
     try:
         if not wait_until(rec.running, time.monotonic_ns() + step, 0.01):
             print(f"nothing recorded from {args.source} within {args.timeout} s", file=sys.stderr)
@@ -291,70 +391,8 @@ def main():
             stop(reference)
             reference = None
 
-        proc = subprocess.Popen(args.program)
-        deadline = time.monotonic_ns() + int(args.timeout * 1e9)
-        win, _ = wait_for_window(d, proc, args.title, args.timeout, deadline, 0.001)
-        if win is None:
-            return 1
-
-        if not wait_until(lambda: pixel(win, 552, 272) == 0x000000 and pixel(win, 452, 272) == 0xFFFFFF,
-                          deadline):
-            print(f"no painted board within {args.timeout} s", file=sys.stderr)
-            return 1
-
-        for i in range(1, args.clicks + 1):
-            tx, ty = tiles[(i - 1) % len(tiles)]
-
-            # Over the bare background the name goes away; the sink falls silent by itself.
-            win.warp_pointer(*args.rest)
-            d.sync()
-            rested = (wait_until(lambda: olive_pixels(win) == 0, time.monotonic_ns() + step)
-                      and wait_until(lambda: rec.quiet(time.monotonic_ns()), time.monotonic_ns() + step))
-            if proc.poll() is not None:
-                print(f"program ended with status {proc.returncode} at click {i}", file=sys.stderr)
-                return 1
-            if rec.proc.poll() is not None:
-                print(f"parec ended with status {rec.proc.returncode} at click {i}", file=sys.stderr)
-                return 1
-            if not rested:
-                report(f"click={i} tile={tx},{ty} paint_ms=none stream_ms=none sound_ms=none heard_ms=none "
-                       "olive=none (Titel2 or the sink did not come to rest)")
-                continue
-
-            win.warp_pointer(tx, ty)
-            d.sync()
-            time.sleep(HOVER_S)
-
-            xtest.fake_input(d, X.ButtonPress, 1)
-            xtest.fake_input(d, X.ButtonRelease, 1)
-            clicked = time.monotonic_ns()
-            d.flush()
-
-            painted, streamed, sounded, olive = None, None, None, None
-            click_deadline = clicked + step
-            while painted is None or streamed is None or sounded is None:
-                if painted is None:
-                    # The name was on screen before the server read this request.
-                    asked = time.monotonic_ns()
-                    count = olive_pixels(win)
-                    if count:
-                        painted, olive = asked, count
-                if streamed is None:
-                    streamed = streams.first_after(clicked)
-                if sounded is None:
-                    sounded = rec.first_loud_after(clicked)
-                if time.monotonic_ns() > click_deadline or proc.poll() is not None:
-                    break
-                time.sleep(0.0005)
-
-            def ms(t):
-                return "none" if t is None else f"{(t - clicked) / 1e6:.1f}"
-
-            heard = quiet_then_heard(clicked) if sounded is not None else "none"
-            report(f"click={i} tile={tx},{ty} paint_ms={ms(painted)} stream_ms={ms(streamed)} "
-                   f"sound_ms={ms(sounded)} heard_ms={heard} "
-                   f"olive={'none' if olive is None else olive}")
-        return 0
+        return (series("click", args.data_home)
+                or (series("parent", args.parent_home) if args.parent_home else 0))
     finally:
         if reference is not None:
             stop(reference)

@@ -27,6 +27,13 @@
 # is shown apart; of the other presses, and of the floor, min, median and max of each. The
 # figures are printed, never judged.
 #
+# Then, with -g, the same CLICKS clicks on a second start of the program whose XDG_DATA_HOME
+# holds in tintavo/geluiden a parent's recording of each of the two names, as tintavo-stem
+# leaves them: Zwart.wav and Wit.wav from FOLDER re-encoded with sox to 16-bit mono 44.1 kHz
+# at 0.9 of their level, so they are files of their own. The first start has an empty
+# XDG_DATA_HOME, so its names are the program's own. Both series are summed up the same way,
+# and their medians printed side by side with the floor.
+#
 # PROGRAM defaults to $TINTAVO_BUILD_DIR/trainer/ui/tintavo (TINTAVO_BUILD_DIR defaults to
 # build/ in the repository). CLICKS defaults to 20, SECONDS (the deadline for the window and
 # for each click's name and sound) to 30, LEVEL to 0.01.
@@ -70,6 +77,7 @@ if [ -n "$player" ]; then
   recordings=$(cd "$recordings" && pwd)
 fi
 need_tools Xlib.ext.xtest Xvfb parec pactl /usr/bin/python3
+[ -z "$player" ] || need_tools Xlib.ext.xtest sox
 
 # The sound has to be recorded, so the run itself lives inside a private sound server, as a
 # second klik.sh; met-geluidserver passes a stop on to it.
@@ -87,9 +95,19 @@ echo "clicks: $clicks, display 1280x800x24 on Xvfb, QT_QPA_PLATFORM=xcb, sound s
 echo "click-to-sound counts to the first sample above $level of full scale on tintavo_null.monitor,"
 echo "as parec --latency-msec=10 delivers it: parec's own latency and the null sink's are part"
 echo "of that figure, and of the floor's."
-reference_args=()
-[ -z "$player" ] || reference_args=(--reference "$player" --reference "$player -b 100000"
-                                    --recording "$recordings/Zwart.wav" --recording "$recordings/Wit.wav")
+# An XDG_DATA_HOME without recordings, and one with a parent's.
+mkdir "$work/data"
+reference_args=(--data-home "$work/data")
+if [ -n "$player" ]; then
+  reference_args+=(--reference "$player" --reference "$player -b 100000"
+                   --recording "$recordings/Zwart.wav" --recording "$recordings/Wit.wav"
+                   --parent-home "$work/parent")
+  mkdir -p "$work/parent/tintavo/geluiden"
+  for f in Zwart.wav Wit.wav; do
+    sox -q "$recordings/$f" -b 16 -c 1 -r 44100 -e signed-integer "$work/parent/tintavo/geluiden/$f" vol 0.9
+  done
+  echo "parent's recordings: Zwart.wav and Wit.wav re-encoded to 16-bit mono 44.1 kHz at 0.9 of their level"
+fi
 (
   cd "$work/cwd"
   QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$work/run \
@@ -109,6 +127,8 @@ grep '^floor=.* player=1 ' "$work/results" >"$work/floor1" || true
 grep '^floor=.* player=2 ' "$work/results" >"$work/floor2" || true
 grep '^click=1 ' "$work/results" >"$work/first" || true
 grep '^click=' "$work/results" | grep -v '^click=1 ' >"$work/later" || true
+grep '^parent=1 ' "$work/results" >"$work/parent_first" || true
+grep '^parent=' "$work/results" | grep -v '^parent=1 ' >"$work/parent_later" || true
 median() { sed -n "s/.*\b$2=\([0-9.]\+\)\( .*\)\?$/\1/p" "$1" | sort -g |
            awk '{ v[NR] = $1 } END { if (NR) print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 # min, median and max of each figure: of the floor, and of the presses after the first
@@ -124,26 +144,53 @@ summary "$work/later" sound_ms "click to sound" 25 7 1 ms clicks
 # The first press of the run on its own.
 sed -n 's/^click=1 .*paint_ms=\([^ ]*\) stream_ms=\([^ ]*\) sound_ms=\([^ ]*\) .*/first press              paint \1 ms, stream \2 ms, sound \3 ms/p' \
   "$work/first"
+# The series with a parent's recordings, the same way.
+if [ -s "$work/parent_later" ]; then
+  echo "--- $(grep -c '^parent=' "$work/results") of $clicks clicks with a parent's recordings in XDG_DATA_HOME"
+  summary "$work/parent_later" paint_ms "parent: click to paint" 25 7 1 ms clicks
+  summary "$work/parent_later" stream_ms "parent: click to stream" 25 7 1 ms clicks
+  summary "$work/parent_later" sound_ms "parent: click to sound" 25 7 1 ms clicks
+  sed -n 's/^parent=1 .*paint_ms=\([^ ]*\) stream_ms=\([^ ]*\) sound_ms=\([^ ]*\) .*/parent: first press      paint \1 ms, stream \2 ms, sound \3 ms/p' \
+    "$work/parent_first"
+  # Side by side: medians of the presses after the first.
+  one() { if [ -n "$1" ]; then awk -v v="$1" 'BEGIN { printf "%.1f", v }'; else echo -; fi; }
+  printf '%-25s %10s %10s %10s\n' "medians (ms)" "built-in" "parent's" "floor"
+  for key in paint_ms stream_ms sound_ms; do
+    printf '%-25s %10s %10s %10s\n' "click to ${key%_ms}" "$(one "$(median "$work/later" "$key")")" \
+      "$(one "$(median "$work/parent_later" "$key")")" "$(one "$([ "$key" != sound_ms ] || echo "$floor")")"
+  done
+  # The loudest sample of each press: the parent's recordings are at 0.9 of the level of the
+  # program's own, which shows that they, and not the program's own, were heard.
+  printf '%-25s %10s %10s\n' "loudest sample" "$(median "$work/later" peak)" "$(median "$work/parent_later" peak)"
+fi
 # Click to sound over the floor, as the difference of the medians of this run.
 t=$(median "$work/later" sound_ms)
 [ -z "$floor" ] || [ -z "$t" ] || awk -v f="$floor" -v t="$t" \
   'BEGIN { printf "click to sound over the floor: %+.1f ms (medians, floor %.1f ms)\n", t - f, f }'
+p=$(median "$work/parent_later" sound_ms)
+[ -z "$floor" ] || [ -z "$p" ] || awk -v f="$floor" -v t="$p" \
+  'BEGIN { printf "parent: click to sound over the floor: %+.1f ms (medians)\n", t - f }'
 # The first press over the later ones, as the trainer readies its sound device beforehand.
 f=$(median "$work/first" sound_ms)
 [ -z "$f" ] || [ -z "$t" ] || awk -v f="$f" -v t="$t" \
   'BEGIN { printf "first press over the later ones: %+.1f ms\n", f - t }'
+f=$(median "$work/parent_first" sound_ms)
+[ -z "$f" ] || [ -z "$p" ] || awk -v f="$f" -v t="$p" \
+  'BEGIN { printf "parent: first press over the later ones: %+.1f ms\n", f - t }'
 
 # How long each name was heard, per recording: the same as the floor's when no start of a
 # word was lost and the stream never ran dry in it.
 awk '/^floor=/ { split($3, r, "="); split($5, h, "="); if (h[2] != "none") { f[r[2]] = f[r[2]] " " h[2] } }
-     /^click=/ { split($2, t, "="); split($6, h, "="); name = (t[2] == "552,272") ? "Zwart.wav" : (t[2] == "452,272") ? "Wit.wav" : t[2]
+     /^(click|parent)=/ { split($2, t, "="); split($6, h, "="); name = (t[2] == "552,272") ? "Zwart.wav" : (t[2] == "452,272") ? "Wit.wav" : t[2]
+                 if (/^parent=/) name = name ", parent"
                  if (h[2] != "none") { c[name] = c[name] " " h[2] } }
      function med(list,   n, v, i, j, x) {
        n = split(list, v, " "); if (n == 0) return "none"
        for (i = 2; i <= n; i++) { x = v[i] + 0; for (j = i - 1; j >= 1 && v[j] + 0 > x; j--) v[j + 1] = v[j]; v[j + 1] = x }
        return sprintf("%.1f", (n % 2) ? v[(n + 1) / 2] : (v[n / 2] + v[n / 2 + 1]) / 2)
      }
-     END { for (name in c) printf "heard %-10s median %s ms, floor %s ms\n", name, med(c[name]), (name in f) ? med(f[name]) : "none" }' \
+     END { for (name in c) { base = name; sub(/, parent$/, "", base)
+                             printf "heard %-18s median %s ms, floor %s ms\n", name, med(c[name]), (base in f) ? med(f[base]) : "none" } }' \
   "$work/results"
 # The name on screen, as olive pixels per tile: one steady count per tile, and a different
 # one for each, shows that every click painted its own name.
