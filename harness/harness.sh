@@ -7,6 +7,11 @@
 #       empty PID is passed over, so a variable that may be unset can be given.
 #   on_private_display
 #       true when DISPLAY is the private server with-xvfb made.
+#   install_build BUILD [FOLDER]
+#       installs the build folder BUILD as a user installs it (cmake --install) into
+#       FOLDER/root, its output in FOLDER/install.log, and sets installed_bin to the programs'
+#       folder there; should that fail, or leave no tintavo, it says FAIL and exits 1.  Without
+#       FOLDER, into a scratch folder of its own, removed when the shell exits (an EXIT trap).
 
 harness_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
@@ -23,4 +28,18 @@ stop_child() {
 
 on_private_display() {
   [ -n "${HARNESS_XVFB:-}" ] && [ "${DISPLAY:-}" = "$HARNESS_XVFB" ]
+}
+
+install_build() {
+  local build=$1 folder=${2:-} prefix
+  if [ -z "$folder" ]; then
+    folder=$(mktemp -d)
+    # shellcheck disable=SC2064  # the folder is fixed now
+    trap "rm -rf '$folder'" EXIT
+  fi
+  DESTDIR="$folder/root" cmake --install "$build" >"$folder/install.log" ||
+    { cat "$folder/install.log"; echo "FAIL: cmake --install"; exit 1; }
+  prefix=$(sed -n 's/^CMAKE_INSTALL_PREFIX:PATH=//p' "$build/CMakeCache.txt")
+  installed_bin="$folder/root$prefix/bin"
+  [ -x "$installed_bin/tintavo" ] || { echo "FAIL: no $installed_bin/tintavo after installing"; exit 1; }
 }

@@ -18,10 +18,9 @@ done
 
 source "$(dirname "$0")/../../trainer/tests/ui/e2e-gemeen.sh"
 
-DESTDIR="$werk/root" cmake --install "$bouw" >"$werk/install.log" || fout "cmake --install"
-prefix=$(sed -n 's/^CMAKE_INSTALL_PREFIX:PATH=//p' "$bouw/CMakeCache.txt")
-stem="$werk/root$prefix/bin/tintavo-stem"
-trainer="$werk/root$prefix/bin/tintavo"
+install_build "$bouw" "$werk"
+stem="$installed_bin/tintavo-stem"
+trainer="$installed_bin/tintavo"
 export XDG_DATA_HOME="$werk/data"
 eigen="$XDG_DATA_HOME/tintavo/geluiden/Rood.wav"
 
@@ -61,20 +60,11 @@ except BrokenPipeError:
 PY
 }
 
-# What the sink plays, as 16-bit mono at 44.1 kHz.
-parec --latency-msec=10 -d tintavo_null.monitor --raw --format=s16le --channels=1 --rate=44100 \
-  >"$werk/sink.raw" 2>"$werk/parec.log" &
-achtergrond+=($!)
-grootte() { stat -c %s "$werk/sink.raw"; }
+neem_sink_op
 # klank_sinds <byte offset>: prints "stil", "eigen" (the 660 Hz tone) or "ingebouwd" (another
 # sound) for what the sink played since then.
 klank_sinds() {
-  /usr/bin/python3 - "$werk/sink.raw" "$1" <<'PY'
-import array, math, sys
-with open(sys.argv[1], "rb") as f:
-    f.seek(int(sys.argv[2]) & ~1)
-    s = array.array("h", f.read())
-s = [x / 32768 for x in s]
+  sink_sinds "$1" <<'PY'
 rms = math.sqrt(sum(x * x for x in s) / len(s)) if s else 0.0
 if rms < 0.03:
     print("stil"); sys.exit()

@@ -48,3 +48,25 @@ start_tintavo() {
 }
 
 klik() { xdotool mousemove --window "$venster" "$1" "$2" click 1; }
+
+# neem_sink_op: records everything the null sink plays, as 16-bit mono samples at 44.1 kHz,
+# until the script ends; grootte then prints how many bytes are in so far.
+neem_sink_op() {
+  parec --latency-msec=10 -d tintavo_null.monitor --raw --format=s16le --channels=1 --rate=44100 \
+    >"$werk/sink.raw" 2>"$werk/parec.log" &
+  achtergrond+=($!)
+}
+grootte() { stat -c %s "$werk/sink.raw"; }
+
+# sink_sinds <byte offset> <<'PY' ... PY: runs the Python on standard input with s, the samples
+# recorded since that offset as numbers from -1 to 1, and array, math and sys imported; its
+# output and exit status are the function's.
+sink_sinds() {
+  local python
+  python=$(cat)
+  /usr/bin/python3 -c "import array, math, sys
+with open(sys.argv[1], 'rb') as f:
+    f.seek(int(sys.argv[2]) & ~1)
+    s = [x / 32768 for x in array.array('h', f.read())]
+$python" "$werk/sink.raw" "$1"
+}

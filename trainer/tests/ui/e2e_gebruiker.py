@@ -20,27 +20,22 @@ Exit 0 when all is well, 1 on a failed check (with what was seen, and a screensh
 """
 
 import argparse
-import array
 import json
-import math
 import os
-import shutil
 import subprocess
 import sys
-import tempfile
 import threading
 import time
 
-from Xlib import X, display
+from Xlib import X
 
-# The harness is imported from the source tree: leave no __pycache__ there.
+# The shared part is imported from the source tree: leave no __pycache__ there.
 sys.dont_write_bytecode = True
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "harness"))
-import harness  # noqa: E402
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from e2e_gemeen import RATE, WACHT_S, Fout, Programma, draai, wacht  # noqa: E402
 
 SCHERM_B, SCHERM_H = 1280, 800
 VENSTER_B, VENSTER_H = 1002, 707
-RATE = 44100
 
 # The 26 tiles at their home places (top-left), Shape1..Shape26, with their colours.
 THUIS = [(420, 240), (520, 240)] + [
@@ -73,28 +68,11 @@ FUCHSIA = 0xFF00FF
 ACTIEF = 0xFF2F2F  # the font colour of the active mode button
 BLIJ_GEEL = 0xFFD21E  # the happy smiley's face
 DROEF_ROOD = 0xF0604A  # the sad smiley's face
-WACHT_S = 20
-
-
-class Fout(Exception):
-    pass
 
 
 def midden(rechthoek):
     x, y, b, h = rechthoek
     return x + b // 2, y + h // 2
-
-
-def wacht(voorwaarde, wat, seconden=WACHT_S):
-    """Polls voorwaarde until it gives a true value, which is returned; Fout after the time."""
-    tot = time.monotonic() + seconden
-    while True:
-        uitkomst = voorwaarde()
-        if uitkomst:
-            return uitkomst
-        if time.monotonic() > tot:
-            raise Fout(f"not within {seconden} s: {wat}")
-        time.sleep(0.03)
 
 
 class Beeld:
@@ -119,40 +97,6 @@ class Beeld:
 
 def lijkt(kleur, doel, marge=24):
     return all(abs(((kleur >> s) & 255) - ((doel >> s) & 255)) <= marge for s in (0, 8, 16))
-
-
-class Opname:
-    """Everything the null sink plays, as 16-bit mono samples, recorded from its monitor."""
-
-    def __init__(self, map_):
-        self.bestand = os.path.join(map_, "opname.raw")
-        self.proces = subprocess.Popen(
-            ["parec", "--latency-msec=10", "-d", "tintavo_null.monitor", "--raw",
-             "--format=s16le", "--channels=1", f"--rate={RATE}"],
-            stdout=open(self.bestand, "wb"), stderr=subprocess.DEVNULL)
-
-    def grootte(self):
-        return os.path.getsize(self.bestand)
-
-    def luid_sinds(self, begin):
-        with open(self.bestand, "rb") as f:
-            f.seek(begin & ~1)
-            data = f.read()
-        s = array.array("h", data[:len(data) & ~1])
-        return bool(s) and math.sqrt(sum(x * x for x in s) / len(s)) / 32768 > 0.03
-
-    def stil_gedurende(self, seconden):
-        """True when the next `seconden` of recording hold no sound."""
-        begin = self.grootte()
-        wacht(lambda: self.grootte() - begin >= RATE * 2 * seconden, "the recording to grow", 10)
-        return not self.luid_sinds(begin)
-
-    def wacht_op_stilte(self):
-        """Waits until the sound still playing has ended: 0.3 s of silence."""
-        wacht(lambda: self.stil_gedurende(0.3), "silence on the sink")
-
-    def stop(self):
-        harness.stop(self.proces)
 
 
 class Relay:
@@ -204,66 +148,14 @@ def kop(bericht, naam):
     return waarden[0] if len(waarden) == 1 else waarden
 
 
-class Gebruiker:
+class Gebruiker(Programma):
     """The program under test and the user's hands and eyes on it."""
 
     def __init__(self, args, werk):
-        self.args, self.werk = args, werk
-        self.programma, self.log = None, None
-        try:
-            self.xvfb = harness.Xvfb(screen=f"{SCHERM_B}x{SCHERM_H}x24")
-        except RuntimeError as fout:
-            raise Fout(str(fout)) from None
-        # Whatever goes wrong from here on, the server and the program do not outlive the test.
-        try:
-            self.start(args.programma, werk)
-        except BaseException:
-            self.stop()
-            raise
-
-    def start(self, programma, werk):
-        os.environ["DISPLAY"] = self.xvfb.display
-        self.x = display.Display()
-        self.root = self.x.screen().root
-
+        self.args = args
         # Started from an empty folder, as from the desktop: the recordings must come from
         # the installation.
-        programma_map = os.path.join(werk, "bureaublad")
-        os.mkdir(programma_map)
-        self.log = open(os.path.join(werk, "tintavo.log"), "wb")
-        self.programma = subprocess.Popen(
-            [programma], cwd=programma_map, stdout=self.log, stderr=subprocess.STDOUT,
-            env=dict(os.environ, QT_QPA_PLATFORM="xcb"))
-        uit = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^Tintavo$"],
-                             capture_output=True, text=True, timeout=30, check=False).stdout.split()
-        if not uit:
-            raise Fout("no visible window named Tintavo")
-        self.venster = uit[0]
-        geo = dict(regel.split("=") for regel in subprocess.run(
-            ["xdotool", "getwindowgeometry", "--shell", self.venster],
-            capture_output=True, text=True, check=True).stdout.split())
-        self.links, self.boven = int(geo["X"]), int(geo["Y"])
-        self.breed, self.hoog = int(geo["WIDTH"]), int(geo["HEIGHT"])
-
-    def stop(self):
-        if self.programma is not None:
-            harness.stop(self.programma)
-        self.xvfb.stop()
-        if self.log is not None:
-            self.log.close()
-
-    # Hands.
-    def xdotool(self, *args):
-        subprocess.run(["xdotool", *map(str, args)], check=True, timeout=20)
-
-    def klik(self, punt, knop=1):
-        self.xdotool("mousemove", "--window", self.venster, punt[0], punt[1], "click", knop)
-
-    def beweeg(self, punt):
-        self.xdotool("mousemove", "--window", self.venster, punt[0], punt[1])
-
-    def toets(self, *toetsen):
-        self.xdotool("key", *toetsen)
+        super().__init__(args.programma, werk, SCHERM_B, SCHERM_H)
 
     def typ(self, tekst):
         self.xdotool("type", "--delay", 20, tekst)
@@ -272,12 +164,6 @@ class Gebruiker:
     def foto(self):
         beeld = self.root.get_image(self.links, self.boven, VENSTER_B, VENSTER_H, X.ZPixmap, 0xFFFFFFFF)
         return Beeld(beeld.data, self.links, self.boven)
-
-    def bewaar_foto(self, naam):
-        subprocess.run(["import", "-window", "root", naam], check=False, timeout=20)
-
-    def loopt(self):
-        return self.programma.poll() is None
 
 
 # What the screen shows, read from a screenshot.
@@ -520,16 +406,10 @@ def main():
     parser.add_argument("--auteur-adres", required=True)
     parser.add_argument("--auteur-naam", required=True)
     args = parser.parse_args()
-    if not os.environ.get("PULSE_SERVER"):
-        sys.exit("FAIL: run me under scripts/met-geluidserver")
 
-    werk = tempfile.mkdtemp(prefix="tintavo-e2e.")
     relay = Relay(args.relay_poort)
-    opname = Opname(werk)
-    gebruiker = None
-    geslaagd = False
-    try:
-        gebruiker = Gebruiker(args, werk)
+
+    def controleer_en_stop(gebruiker, opname):
         controleer(gebruiker, opname, relay)
         # STOP ends the program at once, successfully.
         gebruiker.klik(STOP)
@@ -539,24 +419,11 @@ def main():
             raise Fout("tintavo still runs after STOP") from None
         if status != 0:
             raise Fout(f"tintavo ended with status {status}")
-        geslaagd = True
-        print("PASS")
-    except Fout as fout:
-        print(f"FAIL: {fout}")
-        if gebruiker is not None:
-            schermafdruk = os.path.join(tempfile.gettempdir(), "tintavo-e2e-fout.png")
-            gebruiker.bewaar_foto(schermafdruk)
-            print(f"screenshot: {schermafdruk}")
-            gebruiker.log.flush()
-            with open(gebruiker.log.name, errors="replace") as log:
-                print("--- tintavo's output\n" + log.read())
+
+    try:
+        draai("e2e", lambda werk, _opname: Gebruiker(args, werk), controleer_en_stop)
     finally:
-        if gebruiker is not None:
-            gebruiker.stop()
-        opname.stop()
         relay.stop()
-        shutil.rmtree(werk, ignore_errors=True)
-    sys.exit(0 if geslaagd else 1)
 
 
 if __name__ == "__main__":

@@ -28,15 +28,8 @@ if [ -z "${TINTAVO_EIGEN_NETWERK:-}" ]; then
 fi
 ip link set lo up
 
-# Installed as a user installs it, into a scratch root.
-werk=$(mktemp -d)
-trap 'rm -rf "$werk"' EXIT
-DESTDIR="$werk/root" cmake --install "$bouw" >"$werk/install.log" ||
-  { cat "$werk/install.log"; echo "FAIL: cmake --install"; exit 1; }
-prefix=$(sed -n 's/^CMAKE_INSTALL_PREFIX:PATH=//p' "$bouw/CMakeCache.txt")
-programma="$werk/root$prefix/bin/tintavo"
-[ -x "$programma" ] || { echo "FAIL: no $programma after installing"; exit 1; }
-
+source "$hier/../../../harness/harness.sh"
+install_build "$bouw"
 bash "$hier/../../../scripts/met-geluidserver" \
-  /usr/bin/python3 "$hier/e2e_gebruiker.py" --programma "$programma" \
+  /usr/bin/python3 "$hier/e2e_gebruiker.py" --programma "$installed_bin/tintavo" \
   --relay-host "$2" --relay-poort "$3" --auteur-adres "$4" --auteur-naam "$5"

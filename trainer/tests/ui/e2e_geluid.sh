@@ -15,23 +15,15 @@ done
 
 source "$(dirname "$0")/e2e-gemeen.sh"
 
-# Everything the sink plays, as 16-bit mono samples at 44.1 kHz.
-parec --latency-msec=10 -d tintavo_null.monitor --raw --format=s16le --channels=1 --rate=44100 \
-  >"$werk/opname.raw" 2>"$werk/parec.log" &
-achtergrond+=($!)
+neem_sink_op
 
 # The recordings come from the program's own folder: the scratch folder is empty.
 start_tintavo "$programma"
 
-grootte() { stat -c %s "$werk/opname.raw"; }
 # luid_sinds <byte offset>: true when the recording since then holds sound (RMS > 0.03).
 luid_sinds() {
-  /usr/bin/python3 - "$werk/opname.raw" "$1" <<'PY'
-import array, math, sys
-with open(sys.argv[1], "rb") as f:
-    f.seek(int(sys.argv[2]) & ~1)
-    s = array.array("h", f.read())
-rms = math.sqrt(sum(x * x for x in s) / len(s)) / 32768 if s else 0.0
+  sink_sinds "$1" <<'PY'
+rms = math.sqrt(sum(x * x for x in s) / len(s)) if s else 0.0
 sys.exit(0 if rms > 0.03 else 1)
 PY
 }

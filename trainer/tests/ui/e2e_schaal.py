@@ -24,22 +24,15 @@ import argparse
 import array
 import math
 import os
-import shutil
-import subprocess
 import sys
-import tempfile
-import time
 import wave
 
-# The harness and the user's test are imported from the source tree: leave no __pycache__.
+# The shared part and the user's test are imported from the source tree: leave no __pycache__.
 sys.dont_write_bytecode = True
-HIER = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(HIER, "..", "..", "..", "harness"))
-sys.path.insert(0, HIER)
-import harness  # noqa: E402
-from e2e_gebruiker import (  # noqa: E402
-    BLIJ_GEEL, FUCHSIA, KLEUREN, MODUSKNOPPEN, RATE, TEGEL, THUIS, Fout, Opname, lijkt, midden, wacht)
-from Xlib import X, display  # noqa: E402
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from e2e_gebruiker import BLIJ_GEEL, FUCHSIA, KLEUREN, MODUSKNOPPEN, TEGEL, THUIS, lijkt, midden  # noqa: E402
+from e2e_gemeen import RATE, Fout, Programma, draai, wacht  # noqa: E402
+from Xlib import X  # noqa: E402
 
 VENSTER_B, VENSTER_H = 1002, 707
 ACHTERGROND = (995, 700)  # bare background, in the window's logical pixels
@@ -112,76 +105,35 @@ class Beeld:
                    if past(self.apparaat(xx, yy)))
 
 
-class Scherm:
+class Scherm(Programma):
     """The installed program on a screen of its own size, and the user's hands and eyes."""
 
     def __init__(self, programma, breed, hoog, schaal, werk):
         self.schaal = schaal
         self.scherm_b, self.scherm_h = breed, hoog
-        self.programma, self.log = None, None
-        try:
-            self.xvfb = harness.Xvfb(screen=f"{breed}x{hoog}x24")
-        except RuntimeError as fout:
-            raise Fout(str(fout)) from None
-        try:
-            self.start(programma, werk)
-        except BaseException:
-            self.stop()
-            raise
+        # The program scales itself to the screen, with no factor from outside.
+        super().__init__(programma, werk, breed, hoog,
+                         zonder=("QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS"))
 
-    def start(self, programma, werk):
-        os.environ["DISPLAY"] = self.xvfb.display
-        self.x = display.Display()
-        self.root = self.x.screen().root
-        map_ = os.path.join(werk, "bureaublad")
-        os.mkdir(map_)
+    def vul_map(self, map_):
         maak_opnames(map_)
-        self.log = open(os.path.join(werk, "tintavo.log"), "wb")
-        omgeving = dict(os.environ, QT_QPA_PLATFORM="xcb")
-        for naam in ("QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS"):
-            omgeving.pop(naam, None)
-        self.programma = subprocess.Popen([programma], cwd=map_, stdout=self.log,
-                                          stderr=subprocess.STDOUT, env=omgeving)
-        uit = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^Tintavo$"],
-                             capture_output=True, text=True, timeout=30, check=False).stdout.split()
-        if not uit:
-            raise Fout("no visible window named Tintavo")
-        self.venster = uit[0]
-        geo = dict(regel.split("=") for regel in subprocess.run(
-            ["xdotool", "getwindowgeometry", "--shell", self.venster],
-            capture_output=True, text=True, check=True).stdout.split())
-        self.links, self.boven = int(geo["X"]), int(geo["Y"])
-        self.breed, self.hoog = int(geo["WIDTH"]), int(geo["HEIGHT"])
-
-    def stop(self):
-        if self.programma is not None:
-            harness.stop(self.programma)
-        self.xvfb.stop()
-        if self.log is not None:
-            self.log.close()
 
     def apparaat(self, punt):
         """A point in the window's logical pixels, in device pixels of the window."""
         return round(punt[0] * self.schaal), round(punt[1] * self.schaal)
 
     def klik(self, punt):
-        x, y = self.apparaat(punt)
-        subprocess.run(["xdotool", "mousemove", "--window", self.venster, str(x), str(y), "click", "1"],
-                       check=True, timeout=20)
+        super().klik(self.apparaat(punt))
 
     def beweeg(self, punt):
-        x, y = self.apparaat(punt)
-        subprocess.run(["xdotool", "mousemove", "--window", self.venster, str(x), str(y)], check=True, timeout=20)
+        super().beweeg(self.apparaat(punt))
 
     def toets(self, *toetsen):
-        subprocess.run(["xdotool", "key", "--delay", "60", *toetsen], check=True, timeout=20)
+        self.xdotool("key", "--delay", 60, *toetsen)
 
     def foto(self):
         beeld = self.root.get_image(self.links, self.boven, self.breed, self.hoog, X.ZPixmap, 0xFFFFFFFF)
         return Beeld(beeld.data, self.breed, self.hoog, self.schaal)
-
-    def bewaar_foto(self, naam):
-        subprocess.run(["import", "-window", "root", naam], check=False, timeout=20)
 
 
 def tegelmidden(tegel):
@@ -281,35 +233,13 @@ def main():
     parser.add_argument("--schaal", type=float, required=True)
     parser.add_argument("--rand", action="store_true")
     args = parser.parse_args()
-    if not os.environ.get("PULSE_SERVER"):
-        sys.exit("FAIL: run me under scripts/met-geluidserver")
     breed, hoog = (int(v) for v in args.scherm.split("x"))
 
-    werk = tempfile.mkdtemp(prefix="tintavo-schaal.")
-    opname = Opname(werk)
-    scherm = None
-    geslaagd = False
-    try:
+    def start(werk, opname):
         wacht(lambda: opname.grootte() >= RATE * 2, "the sink's monitor records")
-        scherm = Scherm(args.programma, breed, hoog, args.schaal, werk)
-        controleer(scherm, opname, args.rand)
-        geslaagd = True
-        print("PASS")
-    except Fout as fout:
-        print(f"FAIL: {fout}")
-        if scherm is not None:
-            schermafdruk = os.path.join(tempfile.gettempdir(), f"tintavo-schaal-{args.scherm}-fout.png")
-            scherm.bewaar_foto(schermafdruk)
-            print(f"screenshot: {schermafdruk}")
-            scherm.log.flush()
-            with open(scherm.log.name, errors="replace") as log:
-                print("--- tintavo's output\n" + log.read())
-    finally:
-        if scherm is not None:
-            scherm.stop()
-        opname.stop()
-        shutil.rmtree(werk, ignore_errors=True)
-    sys.exit(0 if geslaagd else 1)
+        return Scherm(args.programma, breed, hoog, args.schaal, werk)
+
+    draai(f"schaal-{args.scherm}", start, lambda scherm, opname: controleer(scherm, opname, args.rand))
 
 
 if __name__ == "__main__":

@@ -15,14 +15,7 @@ done
 /usr/bin/python3 -c 'import Xlib, aiosmtpd' 2>/dev/null ||
   { echo "SKIP: python3-xlib or python3-aiosmtpd is missing"; exit 77; }
 
-# Installed as a user installs it, into a scratch root.
-werk=$(mktemp -d)
-trap 'rm -rf "$werk"' EXIT
-DESTDIR="$werk/root" cmake --install "$bouw" >"$werk/install.log" ||
-  { cat "$werk/install.log"; echo "FAIL: cmake --install"; exit 1; }
-prefix=$(sed -n 's/^CMAKE_INSTALL_PREFIX:PATH=//p' "$bouw/CMakeCache.txt")
-programma="$werk/root$prefix/bin/tintavo"
-[ -x "$programma" ] || { echo "FAIL: no $programma after installing"; exit 1; }
-
+source "$hier/../../../harness/harness.sh"
+install_build "$bouw"
 bash "$hier/../../../scripts/met-geluidserver" \
-  /usr/bin/python3 "$hier/e2e_schaal.py" --programma "$programma" --scherm "$2" --schaal "$3" "${@:4}"
+  /usr/bin/python3 "$hier/e2e_schaal.py" --programma "$installed_bin/tintavo" --scherm "$2" --schaal "$3" "${@:4}"
