@@ -10,14 +10,19 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDateTime>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGraphicsProxyWidget>
 #include <QGroupBox>
 #include <QIcon>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPixmap>
+#include <QPixmapCache>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -168,6 +173,41 @@ std::size_t Index(Modus m)
 {
     return KnopIndex(m);
 }
+
+// Fusion draws a group box's frame from a PNG among Qt's own resources, loaded as a QPixmap by
+// its file name.  Such a load asks every image-format plugin whether it can read the file
+// before Qt's built-in PNG reader gets it, and so loads them all (a score of libraries) before
+// the first frame.  The same picture, read here with the format named and nothing detected, is
+// put in the pixmap cache under the name such a load looks for first.  Should that name ever
+// differ, the style simply loads the picture itself, as before.
+void LaadGroepskaderVooruit()
+{
+    const QString bestand = QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png");
+    const QFileInfo info(bestand);
+    if (!info.exists())
+        return;
+    QImageReader lezer(bestand, "png");
+    lezer.setAutoDetectImageFormat(false);
+    const QImage beeld = lezer.read();
+    if (beeld.isNull())
+        return;
+    // Each number as its bytes from the lowest, each byte as its low hex digit first.
+    const auto hex = [](auto waarde) {
+        static constexpr char cijfers[] = "0123456789abcdef";
+        QString tekst;
+        for (std::size_t i = 0; i < sizeof(waarde); ++i) {
+            const auto byte = static_cast<unsigned>((waarde >> (8 * i)) & 0xff);
+            tekst += QLatin1Char(cijfers[byte & 0xf]);
+            tekst += QLatin1Char(cijfers[byte >> 4]);
+        }
+        return tekst;
+    };
+    const QString sleutel = QStringLiteral("qt_pixmap") + info.absoluteFilePath()
+                            + hex(static_cast<uint>(info.lastModified().toSecsSinceEpoch()))
+                            + hex(static_cast<quint64>(info.size())) + hex(uint{0});
+    QPixmapCache::insert(sleutel, QPixmap::fromImage(beeld));
+}
+
 std::size_t Index(Optie o)
 {
     return static_cast<std::size_t>(o);
@@ -270,6 +310,7 @@ void TForm1::MaakBord()
 void TForm1::MaakMenubalk()
 {
     // Its upper edge lies above the window and its right end beyond it: only the bar shows.
+    LaadGroepskaderVooruit();
     m_groupBox1 = Maak<QGroupBox>(this, "GroupBox1", {0, -6, 1017, 41});
 
     auto* bevel1 = Maak<QFrame>(m_groupBox1, "Bevel1", {6, 7, 36, 31});
