@@ -118,9 +118,14 @@ private Q_SLOTS:
         // and the process's memory stayed well below the 21 MB of the whole decoded sound.
         QVERIFY2(meestGebufferd <= 256 * 1024, qPrintable(QString::number(meestGebufferd)));
         qInfo("resident memory grew by %lld kB while the sound played", (meest - ervoor) / 1024);
+#ifndef __SANITIZE_ADDRESS__
+        // AddressSanitizer keeps every freed block in quarantine for a while, so under it the
+        // process grows with each block decoded however little the program holds; the
+        // decoder's own figure above is the measure there.
         QVERIFY2(meest - ervoor < 4 * 1024 * 1024,
                  qPrintable(QString("resident memory grew by %1 kB while the sound played")
                                 .arg((meest - ervoor) / 1024)));
+#endif
     }
 
 private:
