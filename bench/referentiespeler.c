@@ -120,9 +120,9 @@ static void on_stream_state(pa_stream* stream, void* userdata)
     pa_threaded_mainloop_signal(mainloop, 0);
 }
 
-static unsigned long long bytes_to_us(uint32_t bytes, const pa_sample_spec* spec)
+static unsigned long long bytes_to_us(uint32_t bytes, const pa_sample_spec* sample_format)
 {
-    return (unsigned long long)pa_bytes_to_usec(bytes, spec);
+    return (unsigned long long)pa_bytes_to_usec(bytes, sample_format);
 }
 
 int main(int argc, char** argv)
@@ -170,12 +170,12 @@ int main(int argc, char** argv)
         pa_threaded_mainloop_wait(mainloop);
     }
 
-    const pa_sample_spec spec = {PA_SAMPLE_S16LE, RATE, CHANNELS};
-    pa_stream* stream = pa_stream_new(context, "referentiespeler", &spec, NULL);
+    const pa_sample_spec sample_format = {PA_SAMPLE_S16LE, RATE, CHANNELS};
+    pa_stream* stream = pa_stream_new(context, "referentiespeler", &sample_format, NULL);
     pa_stream_set_state_callback(stream, on_stream_state, NULL);
     pa_buffer_attr asked;
     asked.maxlength = (uint32_t)-1;
-    asked.tlength = (uint32_t)pa_usec_to_bytes(buffer_us, &spec);
+    asked.tlength = (uint32_t)pa_usec_to_bytes(buffer_us, &sample_format);
     asked.prebuf = (uint32_t)-1;
     asked.minreq = (uint32_t)-1;
     asked.fragsize = (uint32_t)-1;
@@ -195,8 +195,9 @@ int main(int argc, char** argv)
         pa_threaded_mainloop_wait(mainloop);
     }
     const pa_buffer_attr* granted = pa_stream_get_buffer_attr(stream);
-    printf("ready tlength_us=%llu prebuf_us=%llu minreq_us=%llu\n", bytes_to_us(granted->tlength, &spec),
-           bytes_to_us(granted->prebuf, &spec), bytes_to_us(granted->minreq, &spec));
+    printf("ready tlength_us=%llu prebuf_us=%llu minreq_us=%llu\n",
+           bytes_to_us(granted->tlength, &sample_format), bytes_to_us(granted->prebuf, &sample_format),
+           bytes_to_us(granted->minreq, &sample_format));
     fflush(stdout);
     pa_threaded_mainloop_unlock(mainloop);
 
