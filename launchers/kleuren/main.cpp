@@ -8,7 +8,8 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("kleuren"));
-    kleuren::TForm1 Form1(kleuren::TrainerVoor(QCoreApplication::applicationDirPath()));
+    kleuren::TForm1 Form1(
+        kleuren::ZoekTrainer(QCoreApplication::applicationDirPath(), QStringLiteral(TINTAVO_PROGRAMMAMAP)));
     Form1.show();
     return app.exec();
 }

@@ -1,5 +1,6 @@
 #include "unit2.h"
 
+#include <QMessageBox>
 #include <QShowEvent>
 
 #include <cstdio>
@@ -7,8 +8,16 @@
 
 namespace kleuren {
 
-TForm1::TForm1(QString programma, tintavo::Starter starter, QWidget* parent)
-    : QWidget(parent, Qt::Window), m_programma(std::move(programma)), m_starter(std::move(starter))
+void ToonWaarschuwing(const QString& tekst)
+{
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Tintavo"), tekst, QMessageBox::Ok);
+    box.setObjectName(QStringLiteral("NietGevonden"));
+    box.exec();
+}
+
+TForm1::TForm1(Zoektocht zoektocht, tintavo::Starter starter, Melder melder, QWidget* parent)
+    : QWidget(parent, Qt::Window), m_zoektocht(std::move(zoektocht)), m_starter(std::move(starter)),
+      m_melder(std::move(melder))
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Form1"));
@@ -26,10 +35,12 @@ void TForm1::showEvent(QShowEvent* event)
 
 void TForm1::FormActivate()
 {
-    // A trainer that cannot be started gets no window of kleuren's own: one
-    // line for whoever looks at the terminal, and kleuren ends as always.
-    if (!m_starter(m_programma))
-        std::fprintf(stderr, "kleuren: %s kon niet gestart worden\n", qPrintable(m_programma));
+    if (m_zoektocht.programma.isEmpty() || !m_starter(m_zoektocht.programma)) {
+        // One line for whoever looks at a terminal, and the message for whoever clicked.
+        std::fprintf(stderr, "kleuren: tintavo kon niet gestart worden\n");
+        hide();
+        m_melder(NietGevondenTekst(m_zoektocht.gezocht));
+    }
     close();
 }
 

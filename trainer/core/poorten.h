@@ -26,8 +26,7 @@ struct Bericht {
 
 // Sends one message over its own connection to the relay.  Returns true once the relay has
 // taken the message, false on any failure before that (no connection, a refusal, the time
-// bound hit).  Blocks the caller for a bounded time, but keeps the window painted meanwhile;
-// what the user clicks or types while it runs is dropped, never replayed afterwards.
+// bound hit).  Blocks the caller for a bounded time.
 class Post {
 public:
     virtual ~Post() = default;

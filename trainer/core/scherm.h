@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tintavo {
@@ -95,6 +96,16 @@ enum class Optie : std::uint8_t {
     Donkere,
 };
 inline constexpr int AantalOpties = 13;
+
+// Each option box's short name, in save order: its control is "CheckBox" + this name, and
+// test fixtures write a choice of boxes with these names ("Wit Rood | Gewone Donkere").
+inline constexpr std::array<std::string_view, AantalOpties> OptieNamen{
+    "Wit", "Zwart", "Grijs", "Rood", "Groen", "Blauw", "Geel", "Bruin", "Paars", "Oranje", "Gewone", "Lichte", "Donkere"};
+
+inline constexpr std::string_view OptieNaam(Optie o)
+{
+    return OptieNamen[static_cast<std::size_t>(o)];
+}
 
 inline constexpr Optie FamilieOptie(Familie f)
 {

@@ -10,19 +10,14 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QDateTime>
-#include <QFileInfo>
 #include <QFrame>
 #include <QGraphicsProxyWidget>
 #include <QGroupBox>
 #include <QIcon>
-#include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QPixmap>
-#include <QPixmapCache>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -116,25 +111,24 @@ std::vector<std::string> Regels(const QString& tekst)
 
 struct OptieIndeling {
     Optie optie;
-    const char* naam;
     const char* tekst;
     QRect plaats;
 };
 
 constexpr std::array<OptieIndeling, AantalOpties> OptieIndelingen{{
-    {Optie::Wit, "CheckBoxWit", "Wit", {5, 6, 68, 17}},
-    {Optie::Zwart, "CheckBoxZwart", "Zwart", {5, 22, 68, 17}},
-    {Optie::Grijs, "CheckBoxGrijs", "Grijs", {5, 38, 68, 17}},
-    {Optie::Rood, "CheckBoxRood", "Rood", {5, 54, 68, 17}},
-    {Optie::Groen, "CheckBoxGroen", "Groen", {5, 70, 68, 17}},
-    {Optie::Blauw, "CheckBoxBlauw", "Blauw", {5, 86, 68, 17}},
-    {Optie::Geel, "CheckBoxGeel", "Geel", {5, 102, 68, 17}},
-    {Optie::Bruin, "CheckBoxBruin", "Bruin", {5, 118, 68, 17}},
-    {Optie::Paars, "CheckBoxPaars", "Paars", {5, 134, 68, 17}},
-    {Optie::Oranje, "CheckBoxOranje", "Oranje", {5, 150, 68, 17}},
-    {Optie::Gewone, "CheckBoxGewone", "Gewone kleuren", {6, 186, 105, 17}},
-    {Optie::Lichte, "CheckBoxLichte", "Lichte kleuren", {5, 201, 90, 17}},
-    {Optie::Donkere, "CheckBoxDonkere", "Donkere kleuren", {5, 216, 100, 17}},
+    {Optie::Wit, "Wit", {5, 6, 68, 17}},
+    {Optie::Zwart, "Zwart", {5, 22, 68, 17}},
+    {Optie::Grijs, "Grijs", {5, 38, 68, 17}},
+    {Optie::Rood, "Rood", {5, 54, 68, 17}},
+    {Optie::Groen, "Groen", {5, 70, 68, 17}},
+    {Optie::Blauw, "Blauw", {5, 86, 68, 17}},
+    {Optie::Geel, "Geel", {5, 102, 68, 17}},
+    {Optie::Bruin, "Bruin", {5, 118, 68, 17}},
+    {Optie::Paars, "Paars", {5, 134, 68, 17}},
+    {Optie::Oranje, "Oranje", {5, 150, 68, 17}},
+    {Optie::Gewone, "Gewone kleuren", {6, 186, 105, 17}},
+    {Optie::Lichte, "Lichte kleuren", {5, 201, 90, 17}},
+    {Optie::Donkere, "Donkere kleuren", {5, 216, 100, 17}},
 }};
 
 struct ModusIndeling {
@@ -172,40 +166,6 @@ constexpr std::array<ModusIndeling, 4> ModusIndelingen{{
 std::size_t Index(Modus m)
 {
     return KnopIndex(m);
-}
-
-// Fusion draws a group box's frame from a PNG among Qt's own resources, loaded as a QPixmap by
-// its file name.  Such a load asks every image-format plugin whether it can read the file
-// before Qt's built-in PNG reader gets it, and so loads them all (a score of libraries) before
-// the first frame.  The same picture, read here with the format named and nothing detected, is
-// put in the pixmap cache under the name such a load looks for first.  Should that name ever
-// differ, the style simply loads the picture itself, as before.
-void LaadGroepskaderVooruit()
-{
-    const QString bestand = QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png");
-    const QFileInfo info(bestand);
-    if (!info.exists())
-        return;
-    QImageReader lezer(bestand, "png");
-    lezer.setAutoDetectImageFormat(false);
-    const QImage beeld = lezer.read();
-    if (beeld.isNull())
-        return;
-    // Each number as its bytes from the lowest, each byte as its low hex digit first.
-    const auto hex = [](auto waarde) {
-        static constexpr char cijfers[] = "0123456789abcdef";
-        QString tekst;
-        for (std::size_t i = 0; i < sizeof(waarde); ++i) {
-            const auto byte = static_cast<unsigned>((waarde >> (8 * i)) & 0xff);
-            tekst += QLatin1Char(cijfers[byte & 0xf]);
-            tekst += QLatin1Char(cijfers[byte >> 4]);
-        }
-        return tekst;
-    };
-    const QString sleutel = QStringLiteral("qt_pixmap") + info.absoluteFilePath()
-                            + hex(static_cast<uint>(info.lastModified().toSecsSinceEpoch()))
-                            + hex(static_cast<quint64>(info.size())) + hex(uint{0});
-    QPixmapCache::insert(sleutel, QPixmap::fromImage(beeld));
 }
 
 std::size_t Index(Optie o)
@@ -310,7 +270,6 @@ void TForm1::MaakBord()
 void TForm1::MaakMenubalk()
 {
     // Its upper edge lies above the window and its right end beyond it: only the bar shows.
-    LaadGroepskaderVooruit();
     m_groupBox1 = Maak<QGroupBox>(this, "GroupBox1", {0, -6, 1017, 41});
 
     auto* bevel1 = Maak<QFrame>(m_groupBox1, "Bevel1", {6, 7, 36, 31});
@@ -377,7 +336,9 @@ void TForm1::MaakKleurenkeuzePaneel()
             MaakStil(label1);
             label1->setText(QStringLiteral("_______________"));
         }
-        auto* box = Maak<QCheckBox>(m_kleurenkeuzePaneel, o.naam, o.plaats);
+        auto* box = new QCheckBox(m_kleurenkeuzePaneel);
+        box->setObjectName(QStringLiteral("CheckBox") + QLatin1String(OptieNaam(o.optie)));
+        box->setGeometry(o.plaats);
         box->setText(QString::fromUtf8(o.tekst));
         box->setChecked(true);
         m_opties[Index(o.optie)] = box;

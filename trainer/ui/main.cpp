@@ -8,6 +8,7 @@
 #include "schaal.h"
 #include "schaalvenster.h"
 #include "toepassing.h"
+#include "wachtendepost.h"
 #include "toeval.h"
 #include "trainer.h"
 
@@ -51,10 +52,12 @@ int main(int argc, char** argv)
     const double schaal = tintavo::schaal::ZetSchaalVoorStart(argc, argv);
     tintavo::Toepassing toepassing(argc, argv);
     tintavo::schaal::RuimSchaalOp();
+    tintavo::LaadGroepskaderVooruit();
 
     tintavo::MersenneToeval toeval;
     tintavo::QtGeluid geluid;
-    tintavo::CurlPost post(tintavo::instellingen::RelayHost, tintavo::instellingen::RelayPort);
+    tintavo::CurlPost curlPost(tintavo::instellingen::RelayHost, tintavo::instellingen::RelayPort);
+    tintavo::WachtendePost post(curlPost);
     tintavo::Berichtvenster melding;
     const auto klok = [] {
         return static_cast<std::uint64_t>(

@@ -1,8 +1,14 @@
 #include "toepassing.h"
 
+#include <QDateTime>
+#include <QFileInfo>
 #include <QFont>
 #include <QIcon>
+#include <QImage>
+#include <QImageReader>
 #include <QMessageBox>
+#include <QPixmap>
+#include <QPixmapCache>
 
 namespace tintavo {
 
@@ -10,6 +16,34 @@ void ZetLettertypen()
 {
     QFont::insertSubstitutions(VensterLetter,
                                {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+}
+
+void LaadGroepskaderVooruit()
+{
+    const QString bestand = QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png");
+    const QFileInfo info(bestand);
+    if (!info.exists())
+        return;
+    QImageReader lezer(bestand, "png");
+    lezer.setAutoDetectImageFormat(false);
+    const QImage beeld = lezer.read();
+    if (beeld.isNull())
+        return;
+    // Each number as its bytes from the lowest, each byte as its low hex digit first.
+    const auto hex = [](auto waarde) {
+        static constexpr char cijfers[] = "0123456789abcdef";
+        QString tekst;
+        for (std::size_t i = 0; i < sizeof(waarde); ++i) {
+            const auto byte = static_cast<unsigned>((waarde >> (8 * i)) & 0xff);
+            tekst += QLatin1Char(cijfers[byte & 0xf]);
+            tekst += QLatin1Char(cijfers[byte >> 4]);
+        }
+        return tekst;
+    };
+    const QString sleutel = QStringLiteral("qt_pixmap") + info.absoluteFilePath()
+                            + hex(static_cast<uint>(info.lastModified().toSecsSinceEpoch()))
+                            + hex(static_cast<quint64>(info.size())) + hex(uint{0});
+    QPixmapCache::insert(sleutel, QPixmap::fromImage(beeld));
 }
 
 QFont Letter(int pixels, bool vet)

@@ -16,10 +16,6 @@
 
 namespace tintavo::test {
 
-inline const std::array<const char*, AantalOpties> OptieNamen{"Wit",    "Zwart",  "Grijs",  "Rood",  "Groen",
-                                                              "Blauw",  "Geel",   "Bruin",  "Paars", "Oranje",
-                                                              "Gewone", "Lichte", "Donkere"};
-
 inline Optie OptieVanNaam(const QString& naam)
 {
     for (int i = 0; i < AantalOpties; ++i)

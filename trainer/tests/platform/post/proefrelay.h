@@ -1,5 +1,5 @@
-// A real SMTP relay for the mail tests: proefrelay.py (aiosmtpd) on 127.0.0.1 and a free
-// port, started and stopped by the test, reporting every connection and message as JSON.
+// A real SMTP relay for the mail tests: proefrelay.py (aiosmtpd) on a loopback address (127.0.0.1
+// unless told otherwise) and a free port, started and stopped by the test, reporting every connection and message as JSON.
 #pragma once
 
 #include <QByteArray>
@@ -16,11 +16,12 @@
 
 class ProefRelay {
 public:
-    // `manier`: how the relay behaves, one of the modes listed in proefrelay.py.
-    explicit ProefRelay(const QString& manier)
+    // `manier`: how the relay behaves, one of the modes listed in proefrelay.py; `host`: the
+    // loopback address it listens on.
+    explicit ProefRelay(const QString& manier, const QString& host = QStringLiteral("127.0.0.1"))
     {
         m_proces.setProgram(QStringLiteral(TINTAVO_SYSTEEM_PYTHON));
-        m_proces.setArguments({QStringLiteral(TINTAVO_PROEFRELAY), manier});
+        m_proces.setArguments({QStringLiteral(TINTAVO_PROEFRELAY), manier, QStringLiteral("0"), host});
         m_proces.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_proces.start();
         if (!m_proces.waitForStarted(10'000))
@@ -60,10 +61,13 @@ public:
         }
     }
 
-    // Everything reported by now, without waiting.
+    // Everything reported by now, without waiting: what lies in the pipe is read, whether or not
+    // an event loop ran meanwhile.
     void LeesBij()
     {
-        WachtTot([] { return true; }, 0);
+        while (m_proces.state() != QProcess::NotRunning && m_proces.waitForReadyRead(0)) {
+        }
+        LeesRegels();
     }
 
     const QList<QJsonObject>& Berichten() const { return m_berichten; }

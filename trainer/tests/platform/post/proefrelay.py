@@ -1,9 +1,10 @@
 #!/usr/bin/python3
-"""A real SMTP relay on 127.0.0.1 for the mail tests, built on aiosmtpd.
+"""A real SMTP relay on a loopback address for the mail tests, built on aiosmtpd.
 
-Usage: proefrelay.py <manier>[+streng] [<port>]
+Usage: proefrelay.py <manier>[+streng] [<port> [<host>]]
 
-It listens on 127.0.0.1, on <port> when given, else on a free one, and prints "KLAAR <port>" once connections can be made.  Then
+It listens on <host> (a loopback address, 127.0.0.1 unless given), on <port> when given and not
+0, else on a free one, and prints "KLAAR <port>" once connections can be made.  Then
 every event is one JSON line on stdout:
   {"verbinding": n}             connection n was accepted
   {"bericht": {...}}            a message arrived: envelope, the client's greeting (EHLO/HELO
@@ -53,6 +54,9 @@ from aiosmtpd.smtp import SMTP
 
 manier = sys.argv[1] if len(sys.argv) > 1 else "normaal"
 vaste_poort = int(sys.argv[2]) if len(sys.argv) > 2 else 0
+host = sys.argv[3] if len(sys.argv) > 3 else "127.0.0.1"
+if not ipaddress.ip_address(host).is_loopback:
+    sys.exit("proefrelay.py: only a loopback address, not " + host)
 streng = manier.endswith("+streng")
 if streng:
     manier = manier[: -len("+streng")]
@@ -283,12 +287,12 @@ async def hoofd():
     if manier == "weiger-verbinding":
         # Bound but not listening: the port stays ours, and every connect gets a reset.
         bezet = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
-        bezet.bind(("127.0.0.1", vaste_poort))
+        bezet.bind((host, vaste_poort))
         meld_klaar(bezet.getsockname()[1])
         await einde
         bezet.close()
         return
-    server = await lus.create_server(protocol, host="127.0.0.1", port=vaste_poort)
+    server = await lus.create_server(protocol, host=host, port=vaste_poort)
     meld_klaar(server.sockets[0].getsockname()[1])
     await einde
     server.close()

@@ -5,6 +5,7 @@
 #include "fakes.h"
 #include "proefrelay.h"
 #include "trainer.h"
+#include "wachtendepost.h"
 
 #include <QJsonArray>
 #include <QTest>
@@ -31,11 +32,12 @@ struct ContactOpstelling {
     test::FakeGeluid geluid;
     test::FakeMelding melding;
     MersenneToeval toeval;
-    CurlPost post;
+    CurlPost curlPost;
+    WachtendePost post; // as the program sends: the event loop runs while it waits
     Trainer trainer;
 
     explicit ContactOpstelling(int poort)
-        : post("127.0.0.1", poort, 1500ms, 500ms),
+        : curlPost("127.0.0.1", poort, 1500ms, 500ms), post(curlPost),
           trainer(toeval, geluid, post, melding, Auteur{"auteur@tintavo.example", "Jan Peeters"},
                   [] { return 7; })
     {

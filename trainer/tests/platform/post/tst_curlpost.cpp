@@ -2,6 +2,7 @@
 // greets, and that every kind of failure makes Verzend say false within its bound.
 #include "curlpost.h"
 #include "proefrelay.h"
+#include "verbinding.h"
 
 #include <arpa/inet.h>
 #include <curl/curl.h>
@@ -13,7 +14,6 @@
 #include <QJsonArray>
 #include <QRegularExpression>
 #include <QTest>
-#include <QTimer>
 
 #include <algorithm>
 #include <chrono>
@@ -360,18 +360,10 @@ void TestCurlPost::relayDieStoktEindigtOpDeTermijn()
     CurlPost post("127.0.0.1", relay.Poort(), std::chrono::milliseconds(VerzendMs),
                   std::chrono::milliseconds(AfscheidMs));
 
-    // Timer events are what repaint the window too; they must keep coming while the send waits.
-    int tikken = 0;
-    QTimer klok;
-    klok.setInterval(20);
-    connect(&klok, &QTimer::timeout, this, [&tikken] { ++tikken; });
-    klok.start();
-
     QElapsedTimer duur;
     duur.start();
     const bool gelukt = post.Verzend({Auteur, Auteur, Ouder, "Reactie uit het programma <Tintavo>", {"a"}});
     const qint64 ms = duur.elapsed();
-    klok.stop();
 
     QVERIFY2(gelukt == verzonden, post.LaatsteFout().c_str());
     const QString gemeten = QString::number(ms) + " ms";
@@ -383,7 +375,6 @@ void TestCurlPost::relayDieStoktEindigtOpDeTermijn()
         // It waited for the relay, and gave up at the bound.
         QVERIFY2(ms >= VerzendMs * 9 / 10, qPrintable(gemeten));
         QVERIFY2(ms < VerzendMs + MargeMs, qPrintable(gemeten));
-        QVERIFY2(tikken >= 5, qPrintable(QString::number(tikken)));
         relay.LeesBij();
         QVERIFY(relay.Berichten().isEmpty());
     }

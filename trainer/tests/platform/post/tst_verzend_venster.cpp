@@ -7,6 +7,7 @@
 #include "form1.h"
 #include "proefrelay.h"
 #include "trainer.h"
+#include "wachtendepost.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -60,7 +61,8 @@ void TestVerzendVenster::invoerTijdensHetVerzendenKomtNergensAan()
     test::FakeGeluid geluid;
     test::FakeMelding melding;
     MersenneToeval toeval;
-    CurlPost post("127.0.0.1", relay.Poort(), 2s, 500ms);
+    CurlPost curlPost("127.0.0.1", relay.Poort(), 2s, 500ms);
+    WachtendePost post(curlPost);
     Trainer trainer(toeval, geluid, post, melding, Auteur{"auteur@tintavo.example", "Tintavo-team"},
                     [] { return std::uint64_t{20240501}; });
     TForm1 venster(trainer);
@@ -80,7 +82,7 @@ void TestVerzendVenster::invoerTijdensHetVerzendenKomtNergensAan()
     const QPoint onderVerzenden = verzend->mapTo(&venster, verzend->rect().center());
 
     // As soon as the send is under way (the relay has the connection), the impatient user clicks
-    // "Verzenden" again, clicks where it is, types into the address and presses Escape and Enter.
+    // "Verzenden" again (a timer that fires during the send: timers, and so painting, go on), clicks where it is, types into the address and presses Escape and Enter.
     std::optional<Qt::CursorShape> cursorTijdens;
     QTimer handen;
     handen.setInterval(10);

@@ -6,10 +6,11 @@
 // the program's promises, read from the controls as the user sees them.
 //
 // One seed fixes the whole walk: the gestures, the trainer's draws and the relay's moods.
-//   TINTAVO_ZWERF_ZAAD=<seed> TINTAVO_ZWERF_AANTAL=<gestures> ui_zwerftocht
+//   TINTAVO_ZWERF_ZAAD=<seed> TINTAVO_ZWERF_AANTAL=<gestures> tst_zwerftocht
 // A failure, a crash or a gesture that hangs names the seed and the gesture, with the last
 // gestures before it; the same seed walks the same way up to it.
 #include "curlpost.h"
+#include "wachtendepost.h"
 #include "emailadres.h"
 #include "helpteksten.h"
 #include "proefrelay.h"
@@ -139,7 +140,7 @@ QString Beschrijf(const Gebaar& g)
 
 // [SECTION] Hangs and crashes name the gesture --------------------------------------------------
 
-char g_noodtekst[256] = "ui_zwerftocht: stopped before the first gesture\n";
+char g_noodtekst[256] = "tst_zwerftocht: stopped before the first gesture\n";
 
 void Noodmelding()
 {
@@ -203,7 +204,7 @@ public:
         m_sinds = std::chrono::steady_clock::now();
         m_bezig = true;
         std::snprintf(g_noodtekst, sizeof g_noodtekst,
-                      "ui_zwerftocht: stopped at gesture %llu of seed %llu; replay with "
+                      "tst_zwerftocht: stopped at gesture %llu of seed %llu; replay with "
                       "TINTAVO_ZWERF_ZAAD=%llu TINTAVO_ZWERF_AANTAL=%llu\n",
                       static_cast<unsigned long long>(g.nummer), static_cast<unsigned long long>(m_zaad),
                       static_cast<unsigned long long>(m_zaad), static_cast<unsigned long long>(g.nummer));
@@ -237,7 +238,7 @@ private:
             m_wek.wait_for(slot, 250ms);
             if (m_bezig && std::chrono::steady_clock::now() - m_sinds > Termijn) {
                 const QString tekst =
-                    QStringLiteral("ui_zwerftocht: a gesture hung for more than %1 s: %2\n%3\n")
+                    QStringLiteral("tst_zwerftocht: a gesture hung for more than %1 s: %2\n%3\n")
                         .arg(std::chrono::seconds(Termijn).count())
                         .arg(Herhaling(m_zaad, m_laatste.back().nummer), LaatsteZonderSlot());
                 std::fputs(qPrintable(tekst), stderr);
@@ -315,7 +316,7 @@ struct Tellers {
 class Wandeling {
 public:
     explicit Wandeling(std::uint64_t zaad)
-        : relay(QStringLiteral("grillig:%1").arg(zaad)), post("127.0.0.1", relay.Poort(), 30s, 2s),
+        : relay(QStringLiteral("grillig:%1").arg(zaad)), curlPost("127.0.0.1", relay.Poort(), 30s, 2s), post(curlPost),
           trainer(toeval, geluid, post, melding, Auteur{AuteurAdres, "Tintavo-team"},
                   [zaad] { return zaad; }),
           venster(trainer)
@@ -333,10 +334,8 @@ public:
         }
         for (const KleurInfo& k : Catalogus())
             m_nummerVanNaam.insert(Naam(k.nummer), k.nummer);
-        static const char* vakjes[] = {"Wit",   "Zwart", "Grijs",  "Rood",   "Groen",  "Blauw",  "Geel",
-                                       "Bruin", "Paars", "Oranje", "Gewone", "Lichte", "Donkere"};
         for (std::size_t i = 0; i < m_vakjes.size(); ++i)
-            m_vakjes[i] = Zoek<QCheckBox>(QStringLiteral("CheckBox") + QLatin1String(vakjes[i]));
+            m_vakjes[i] = Zoek<QCheckBox>(QStringLiteral("CheckBox") + QLatin1String(OptieNamen[i]));
         static const char* modi[] = {"MenuKnopLuisteren", "MenuKnopAanwijzen", "MenuKnopOefening1",
                                      "MenuKnopOefening2"};
         for (std::size_t m = 0; m < m_modusKnoppen.size(); ++m)
@@ -347,7 +346,8 @@ public:
     Berichtvenster melding;
     MersenneToeval toeval;
     ProefRelay relay;
-    CurlPost post;
+    CurlPost curlPost;
+    WachtendePost post;
     Trainer trainer;
     TForm1 venster;
     MersenneToeval muis; // the hands
@@ -1376,4 +1376,4 @@ int main(int argc, char** argv)
     return QTest::qExec(&test, argc, argv);
 }
 
-#include "zwerftocht.moc"
+#include "tst_zwerftocht.moc"

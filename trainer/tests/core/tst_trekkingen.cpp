@@ -293,4 +293,4 @@ private Q_SLOTS:
 };
 
 QTEST_GUILESS_MAIN(TrekkingenTest)
-#include "test_trekkingen.moc"
+#include "tst_trekkingen.moc"

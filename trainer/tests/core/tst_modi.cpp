@@ -505,4 +505,4 @@ private Q_SLOTS:
 };
 
 QTEST_GUILESS_MAIN(ModiTest)
-#include "test_modi.moc"
+#include "tst_modi.moc"

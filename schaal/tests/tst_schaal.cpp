@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QGuiApplication>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -143,18 +144,24 @@ void TestSchaal::LeestQtVariabelenAlsQt()
 void TestSchaal::ZetFactorVoorDeToepassingDieVolgt_data()
 {
     QTest::addColumn<QSize>("scherm");
+    QTest::addColumn<QByteArray>("eigen"); // the user's own QT_SCALE_FACTOR, set before the start
     QTest::addColumn<double>("factor");
     QTest::addColumn<QByteArray>("variabele"); // QT_SCALE_FACTOR for the application that follows
     QTest::addColumn<double>("verhouding");    // of its windows
-    QTest::newRow("1920x1200: Qt draws at 1.5") << QSize(1920, 1200) << 1.5 << QByteArray("1.5") << 1.5;
-    QTest::newRow("1280x800: nothing to set") << QSize(1280, 800) << 1.0 << QByteArray() << 1.0;
+    QTest::newRow("1920x1200: Qt draws at 1.5")
+        << QSize(1920, 1200) << QByteArray() << 1.5 << QByteArray("1.5") << 1.5;
+    QTest::newRow("1280x800: nothing to set") << QSize(1280, 800) << QByteArray() << 1.0 << QByteArray() << 1.0;
     QTest::newRow("800x600: 0.75 is the caller's, Qt draws at 1")
-        << QSize(800, 600) << 0.75 << QByteArray() << 1.0;
+        << QSize(800, 600) << QByteArray() << 0.75 << QByteArray() << 1.0;
+    // Programs started from Tintavo inherit the user's own factor; only ours is taken back.
+    QTest::newRow("the user's own factor stays, also for programs started later")
+        << QSize(1920, 1200) << QByteArray("2") << 1.0 << QByteArray("2") << 2.0;
 }
 
 void TestSchaal::ZetFactorVoorDeToepassingDieVolgt()
 {
     QFETCH(QSize, scherm);
+    QFETCH(QByteArray, eigen);
     QFETCH(double, factor);
     QFETCH(QByteArray, variabele);
     QFETCH(double, verhouding);
@@ -171,7 +178,10 @@ void TestSchaal::ZetFactorVoorDeToepassingDieVolgt()
     indeling.close();
     qunsetenv("QT_SCALE_FACTOR");
     qunsetenv("QT_SCREEN_SCALE_FACTORS");
-    QByteArray programma("test_schaal");
+    if (!eigen.isEmpty())
+        qputenv("QT_SCALE_FACTOR", eigen);
+    const auto opruimen = qScopeGuard([] { qunsetenv("QT_SCALE_FACTOR"); });
+    QByteArray programma("tst_schaal");
     QByteArray platformOptie("-platform");
     QByteArray platform = "offscreen:configfile=" + indeling.fileName().toUtf8();
     char* argv[] = {programma.data(), platformOptie.data(), platform.data(), nullptr};
@@ -185,7 +195,8 @@ void TestSchaal::ZetFactorVoorDeToepassingDieVolgt()
     QCOMPARE(argc, 1); // it took -platform for itself
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral("offscreen"));
     RuimSchaalOp();
-    QVERIFY(qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR")); // a program started from here chooses anew
+    // A program started from here chooses anew, unless the user chose for all programs.
+    QCOMPARE(qgetenv("QT_SCALE_FACTOR"), eigen);
 
     QWindow venster;
     venster.resize(1002, 707);
@@ -194,4 +205,4 @@ void TestSchaal::ZetFactorVoorDeToepassingDieVolgt()
 }
 
 QTEST_APPLESS_MAIN(TestSchaal)
-#include "test_schaal.moc"
+#include "tst_schaal.moc"

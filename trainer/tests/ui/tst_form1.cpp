@@ -54,13 +54,12 @@ QColor LetterKleur(const QWidget* w, QPalette::ColorGroup groep = QPalette::Acti
 // Lichte, Donkere.
 QString Vinkjes(const Opstelling& o)
 {
-    static const char* namen[] = {"Wit",   "Zwart", "Grijs",  "Rood",   "Groen",  "Blauw",  "Geel",
-                                  "Bruin", "Paars", "Oranje", "Gewone", "Lichte", "Donkere"};
     QString s;
-    for (int i = 0; i < 13; ++i) {
+    for (int i = 0; i < AantalOpties; ++i) {
         if (i == 10)
             s += QLatin1Char('/');
-        s += o.Bediening<QCheckBox>(QStringLiteral("CheckBox") + QLatin1String(namen[i]))->isChecked()
+        s += o.Bediening<QCheckBox>(QStringLiteral("CheckBox") + QLatin1String(OptieNamen[std::size_t(i)]))
+                 ->isChecked()
                  ? QLatin1Char('x')
                  : QLatin1Char('.');
     }
@@ -1092,4 +1091,4 @@ int main(int argc, char** argv)
     return QTest::qExec(&test, argc, argv);
 }
 
-#include "test_form1.moc"
+#include "tst_form1.moc"

@@ -143,4 +143,4 @@ void TestVormtegel::bewegingMeldtZich()
 }
 
 QTEST_MAIN(TestVormtegel)
-#include "test_vormtegel.moc"
+#include "tst_vormtegel.moc"

@@ -341,4 +341,4 @@ private Q_SLOTS:
 };
 
 QTEST_GUILESS_MAIN(HelpContactTest)
-#include "test_help_contact.moc"
+#include "tst_help_contact.moc"

@@ -411,4 +411,4 @@ void TestToetsenbord::ToetsenDoenNietsMetEenPaneelOpen()
 }
 
 QTEST_APPLESS_MAIN(TestToetsenbord)
-#include "test_toetsenbord.moc"
+#include "tst_toetsenbord.moc"

@@ -157,4 +157,4 @@ void TestPictures::happyAndSadFacesDifferInColour()
 }
 
 QTEST_MAIN(TestPictures)
-#include "test_pictures.moc"
+#include "tst_pictures.moc"

@@ -374,4 +374,4 @@ private Q_SLOTS:
 };
 
 QTEST_GUILESS_MAIN(OptiesBordTest)
-#include "test_opties_bord.moc"
+#include "tst_opties_bord.moc"

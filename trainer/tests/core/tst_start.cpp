@@ -231,4 +231,4 @@ private Q_SLOTS:
 };
 
 QTEST_GUILESS_MAIN(StartTest)
-#include "test_start.moc"
+#include "tst_start.moc"
