@@ -150,7 +150,8 @@ void TestSchaal::ZetFactorVoorDeToepassingDieVolgt_data()
     QTest::addColumn<double>("verhouding");    // of its windows
     QTest::newRow("1920x1200: Qt draws at 1.5")
         << QSize(1920, 1200) << QByteArray() << 1.5 << QByteArray("1.5") << 1.5;
-    QTest::newRow("1280x800: nothing to set") << QSize(1280, 800) << QByteArray() << 1.0 << QByteArray() << 1.0;
+    QTest::newRow("1280x800: nothing to set")
+        << QSize(1280, 800) << QByteArray() << 1.0 << QByteArray() << 1.0;
     QTest::newRow("800x600: 0.75 is the caller's, Qt draws at 1")
         << QSize(800, 600) << QByteArray() << 0.75 << QByteArray() << 1.0;
     // Programs started from Tintavo inherit the user's own factor; only ours is taken back.

@@ -100,7 +100,8 @@ inline constexpr int AantalOpties = 13;
 // Each option box's short name, in save order: its control is "CheckBox" + this name, and
 // test fixtures write a choice of boxes with these names ("Wit Rood | Gewone Donkere").
 inline constexpr std::array<std::string_view, AantalOpties> OptieNamen{
-    "Wit", "Zwart", "Grijs", "Rood", "Groen", "Blauw", "Geel", "Bruin", "Paars", "Oranje", "Gewone", "Lichte", "Donkere"};
+    "Wit",   "Zwart", "Grijs",  "Rood",   "Groen",  "Blauw",  "Geel",
+    "Bruin", "Paars", "Oranje", "Gewone", "Lichte", "Donkere"};
 
 inline constexpr std::string_view OptieNaam(Optie o)
 {

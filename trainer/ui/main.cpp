@@ -8,9 +8,9 @@
 #include "schaal.h"
 #include "schaalvenster.h"
 #include "toepassing.h"
-#include "wachtendepost.h"
 #include "toeval.h"
 #include "trainer.h"
+#include "wachtendepost.h"
 
 #include "tintavo/instellingen.h"
 

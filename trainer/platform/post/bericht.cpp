@@ -39,7 +39,8 @@ std::string GevouwenOnderwerp(std::string_view onderwerp)
         const auto spatie = onderwerp.find(' ', begin);
         const std::string_view woord = onderwerp.substr(begin, spatie - begin);
         // Fold only before a word, never so that a line holds nothing but white space.
-        if (!woord.empty() && regelLengte > SubjectKop.size() && regelLengte + 1 + woord.size() > MaxKopRegel) {
+        if (!woord.empty() && regelLengte > SubjectKop.size()
+            && regelLengte + 1 + woord.size() > MaxKopRegel) {
             kop += "\r\n";
             regelLengte = 0;
         }

@@ -178,8 +178,8 @@ bool CurlPost::Verzend(const Bericht& bericht)
     }
     // Not before the first send: libcurl is loaded then (laatcurl.cpp), not at the start.
     ZorgVoorCurl();
-    const Uitkomst uitkomst = VoerUitZonderUitzondering({m_host, m_poort, bericht.van, bericht.naar,
-                                                         std::move(*tekst), m_verzendTermijn, m_afscheidTermijn});
+    const Uitkomst uitkomst = VoerUitZonderUitzondering(
+        {m_host, m_poort, bericht.van, bericht.naar, std::move(*tekst), m_verzendTermijn, m_afscheidTermijn});
     m_laatsteFout = uitkomst.fout;
     return uitkomst.gelukt;
 }

@@ -168,6 +168,10 @@ void TestToetsenbord::BuurTegelInEenRichting_data()
         << Bord({{1, 100, 100}, {2, 190, 110, 41}, {3, 185, 190}}) << 1 << Richting::Rechts << 2;
     QTest::newRow("scattered: right takes the near tile a little lower, not the far one in line")
         << Bord({{1, 100, 100}, {2, 270, 100}, {3, 190, 120, 50}}) << 1 << Richting::Rechts << 3;
+    // Ahead 90 and 85 aside scores 90 + 2 x 85 = 260 against 200 straight ahead; were aside
+    // counted once (175) or by straight-line distance (124), the far-aside tile would win.
+    QTest::newRow("scattered: right takes the tile straight ahead, not a nearer one far aside")
+        << Bord({{1, 100, 100}, {2, 300, 100}, {3, 190, 185}}) << 1 << Richting::Rechts << 2;
     QTest::newRow("scattered: up takes the tile above-right, not the row neighbour a little higher")
         << Bord({{1, 100, 200}, {2, 185, 180}, {3, 180, 115}}) << 1 << Richting::Omhoog << 3;
     QTest::newRow("scattered: up with only a row neighbour a little higher takes it")

@@ -59,7 +59,7 @@ QString Vinkjes(const Opstelling& o)
         if (i == 10)
             s += QLatin1Char('/');
         s += o.Bediening<QCheckBox>(QStringLiteral("CheckBox") + QLatin1String(OptieNamen[std::size_t(i)]))
-                 ->isChecked()
+                     ->isChecked()
                  ? QLatin1Char('x')
                  : QLatin1Char('.');
     }

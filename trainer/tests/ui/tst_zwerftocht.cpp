@@ -10,13 +10,13 @@
 // A failure, a crash or a gesture that hangs names the seed and the gesture, with the last
 // gestures before it; the same seed walks the same way up to it.
 #include "curlpost.h"
-#include "wachtendepost.h"
 #include "emailadres.h"
 #include "helpteksten.h"
 #include "proefrelay.h"
 #include "toepassing.h"
 #include "venster.h"
 #include "vormtegel.h"
+#include "wachtendepost.h"
 
 #include <QAbstractScrollArea>
 #include <QCheckBox>
@@ -316,9 +316,9 @@ struct Tellers {
 class Wandeling {
 public:
     explicit Wandeling(std::uint64_t zaad)
-        : relay(QStringLiteral("grillig:%1").arg(zaad)), curlPost("127.0.0.1", relay.Poort(), 30s, 2s), post(curlPost),
-          trainer(toeval, geluid, post, melding, Auteur{AuteurAdres, "Tintavo-team"},
-                  [zaad] { return zaad; }),
+        : relay(QStringLiteral("grillig:%1").arg(zaad)), curlPost("127.0.0.1", relay.Poort(), 30s, 2s),
+          post(curlPost), trainer(toeval, geluid, post, melding, Auteur{AuteurAdres, "Tintavo-team"},
+                                  [zaad] { return zaad; }),
           venster(trainer)
     {
         melding.ZetVoorTonen([this] { venster.WerkBij(); });

@@ -51,8 +51,11 @@ extern "C" int getaddrinfo(const char* __restrict naam, const char* __restrict d
 
 namespace {
 
-const tintavo::Bericht Bericht{"auteur@tintavo.example", "auteur@tintavo.example", "ouder@voorbeeld.be",
-                               "Reactie uit het programma <Tintavo>", {"a"}};
+const tintavo::Bericht Bericht{"auteur@tintavo.example",
+                               "auteur@tintavo.example",
+                               "ouder@voorbeeld.be",
+                               "Reactie uit het programma <Tintavo>",
+                               {"a"}};
 
 void LaatLos()
 {

@@ -39,10 +39,11 @@ void TestBericht::onderwerpKop_data()
     QTest::addColumn<QByteArray>("onderwerp");
     QTest::addColumn<QByteArray>("kop");
 
-    QTest::newRow("short ASCII stays as it is")
-        << QByteArray("Reactie uit het programma <Tintavo>") << QByteArray("Subject: Reactie uit het programma <Tintavo>");
+    QTest::newRow("short ASCII stays as it is") << QByteArray("Reactie uit het programma <Tintavo>")
+                                                << QByteArray("Subject: Reactie uit het programma <Tintavo>");
     QTest::newRow("long ASCII folds before the word that would pass 78")
-        << QByteArray("een twee drie vier vijf zes zeven acht negen tien elf twaalf dertien veertien vijftien")
+        << QByteArray(
+               "een twee drie vier vijf zes zeven acht negen tien elf twaalf dertien veertien vijftien")
         << QByteArray("Subject: een twee drie vier vijf zes zeven acht negen tien elf twaalf dertien\r\n"
                       " veertien vijftien");
     QTest::newRow("accented letters become one encoded word")
@@ -67,9 +68,11 @@ void TestBericht::quotedPrintableRegel_data()
     QTest::addColumn<QByteArray>("regel");
     QTest::addColumn<QByteArray>("gecodeerd");
 
-    QTest::newRow("plain text") << QByteArray("Vriendelijke groeten,") << QByteArray("Vriendelijke groeten,\r\n");
+    QTest::newRow("plain text") << QByteArray("Vriendelijke groeten,")
+                                << QByteArray("Vriendelijke groeten,\r\n");
     QTest::newRow("empty line") << QByteArray() << QByteArray("\r\n");
-    QTest::newRow("UTF-8 bytes and '=' are encoded") << QByteArray("één = 1") << QByteArray("=C3=A9=C3=A9n =3D 1\r\n");
+    QTest::newRow("UTF-8 bytes and '=' are encoded")
+        << QByteArray("één = 1") << QByteArray("=C3=A9=C3=A9n =3D 1\r\n");
     QTest::newRow("white space at the end is encoded, inside it is not")
         << QByteArray("a b \t") << QByteArray("a b =09\r\n");
     QTest::newRow("a single space") << QByteArray(" ") << QByteArray("=20\r\n");
@@ -128,20 +131,21 @@ void TestBericht::heelBericht()
     tzset();
 
     QVERIFY(tekst);
-    QCOMPARE(QByteArray::fromStdString(*tekst), QByteArray("Date: Tue, 15 Dec 2026 10:04:05 +0000\r\n"
-                                                           "From: auteur@tintavo.example\r\n"
-                                                           "To: ouder@voorbeeld.be\r\n"
-                                                           "Reply-To: auteur@tintavo.example\r\n"
-                                                           "Subject: Automatisch antwoord\r\n"
-                                                           "Message-ID: <0123456789abcdef.1797329045@tintavo.example>\r\n"
-                                                           "MIME-Version: 1.0\r\n"
-                                                           "Content-Type: text/plain; charset=UTF-8\r\n"
-                                                           "Content-Transfer-Encoding: quoted-printable\r\n"
-                                                           "\r\n"
-                                                           "Dag,\r\n"
-                                                           "twee\r\n"
-                                                           "regels\r\n"
-                                                           "caf=C3=A9\r\n"));
+    QCOMPARE(QByteArray::fromStdString(*tekst),
+             QByteArray("Date: Tue, 15 Dec 2026 10:04:05 +0000\r\n"
+                        "From: auteur@tintavo.example\r\n"
+                        "To: ouder@voorbeeld.be\r\n"
+                        "Reply-To: auteur@tintavo.example\r\n"
+                        "Subject: Automatisch antwoord\r\n"
+                        "Message-ID: <0123456789abcdef.1797329045@tintavo.example>\r\n"
+                        "MIME-Version: 1.0\r\n"
+                        "Content-Type: text/plain; charset=UTF-8\r\n"
+                        "Content-Transfer-Encoding: quoted-printable\r\n"
+                        "\r\n"
+                        "Dag,\r\n"
+                        "twee\r\n"
+                        "regels\r\n"
+                        "caf=C3=A9\r\n"));
 }
 
 void TestBericht::weigertWatEenKopZouSplitsen_data()
@@ -152,10 +156,11 @@ void TestBericht::weigertWatEenKopZouSplitsen_data()
     QTest::addColumn<QByteArray>("onderwerp");
 
     const QByteArray a = "auteur@tintavo.example";
-    QTest::newRow("a second recipient after CRLF") << a << QByteArray("a@b.be\r\nRCPT TO:<c@d.be>") << a << QByteArray("x");
+    QTest::newRow("a second recipient after CRLF")
+        << a << QByteArray("a@b.be\r\nRCPT TO:<c@d.be>") << a << QByteArray("x");
     QTest::newRow("two addresses") << a << QByteArray("a@b.be, c@d.be") << a << QByteArray("x");
-    QTest::newRow("a name around the address") << QByteArray("Auteur <auteur@tintavo.example>") << a << a
-                                               << QByteArray("x");
+    QTest::newRow("a name around the address")
+        << QByteArray("Auteur <auteur@tintavo.example>") << a << a << QByteArray("x");
     QTest::newRow("a line feed in Reply-To") << a << a << QByteArray("a@b.be\n") << QByteArray("x");
     QTest::newRow("a line break in the subject") << a << a << a << QByteArray("x\r\nBcc: c@d.be");
     QTest::newRow("DEL in the subject") << a << a << a << QByteArray("x\x7f");
@@ -167,8 +172,8 @@ void TestBericht::weigertWatEenKopZouSplitsen()
     QFETCH(QByteArray, naar);
     QFETCH(QByteArray, antwoordAan);
     QFETCH(QByteArray, onderwerp);
-    const Bericht bericht{van.toStdString(), naar.toStdString(), antwoordAan.toStdString(), onderwerp.toStdString(),
-                          {"a"}};
+    const Bericht bericht{
+        van.toStdString(), naar.toStdString(), antwoordAan.toStdString(), onderwerp.toStdString(), {"a"}};
     QVERIFY(!tintavo::StelBerichtOp(bericht, 0, "<x@y>"));
 }
 
