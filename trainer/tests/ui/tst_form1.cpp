@@ -52,7 +52,7 @@ QColor LetterKleur(const QWidget* w, QPalette::ColorGroup groep = QPalette::Acti
 
 // The 13 boxes in save order as a string: 'x' checked, '.' not; families, '/', then Gewone,
 // Lichte, Donkere.
-QString Vinkjes(const Opstelling& o)
+QString Vinkjes(const VensterOpstelling& o)
 {
     QString s;
     for (int i = 0; i < AantalOpties; ++i) {
@@ -66,7 +66,7 @@ QString Vinkjes(const Opstelling& o)
     return s;
 }
 
-int ZichtbareTegels(const Opstelling& o)
+int ZichtbareTegels(const VensterOpstelling& o)
 {
     int n = 0;
     for (int t = 1; t <= AantalKleuren; ++t)
@@ -74,7 +74,7 @@ int ZichtbareTegels(const Opstelling& o)
     return n;
 }
 
-bool IsActief(const Opstelling& o, const char* knop)
+bool IsActief(const VensterOpstelling& o, const char* knop)
 {
     const auto* k = o.Bediening<QPushButton>(QLatin1String(knop));
     return LetterKleur(k) == QtKleur(ActieveKnopKleur) && k->font().pixelSize() == 16;
@@ -135,12 +135,12 @@ private Q_SLOTS:
     void vensterWegLaatTrainerZoalsHijWas();
 
 private:
-    std::unique_ptr<Opstelling> o;
+    std::unique_ptr<VensterOpstelling> o;
 };
 
 void TestForm1::init()
 {
-    o = std::make_unique<Opstelling>();
+    o = std::make_unique<VensterOpstelling>();
     o->venster.show();
     QVERIFY(QTest::qWaitForWindowActive(&o->venster));
 }
@@ -716,7 +716,7 @@ void TestForm1::optiesVanuitCodeVerborgenBlijvenDicht()
 namespace {
 
 // The tile the keys' frame is on, moved with arrow keys to `doel` on the home grid.
-void PijlenNaar(Opstelling& o, int doel)
+void PijlenNaar(VensterOpstelling& o, int doel)
 {
     for (int stap = 0; stap < 20 && o.trainer.ToetsTegel() != doel; ++stap) {
         const QPoint nu = ThuisPlaats(o.trainer.ToetsTegel());

@@ -34,7 +34,7 @@ struct StoorbaarGeluid final : Geluid {
     }
 };
 
-struct Opstelling {
+struct VensterOpstelling {
     StoorbaarGeluid geluid;
     FakePost post;
     Berichtvenster melding;
@@ -45,7 +45,7 @@ struct Opstelling {
     std::optional<TForm1> vensterPlek;
     TForm1& venster = vensterPlek.emplace(trainer);
 
-    Opstelling()
+    VensterOpstelling()
     {
         melding.ZetVoorTonen([this] { venster.WerkBij(); });
     }
