@@ -375,10 +375,10 @@ void TForm1::MaakMenubalk()
     m_image1 =
         new Afbeelding(QStringLiteral(":/pictures/contact.svg"), Afbeelding::Schaal::Passend, m_groupBox1);
     m_image1->setObjectName(QStringLiteral("Image1"));
+    m_image1->ZetBediening(true); // before its name, which makes its accessible face
     m_image1->setGeometry(8, 10, 31, 40);
     m_image1->setToolTip(QStringLiteral("Contact"));
     m_image1->setAccessibleName(QStringLiteral("Contact"));
-    m_image1->ZetBediening(true);
 
     m_menuKnopKleuren =
         MaakKnop(m_groupBox1, "MenuKnopKleuren", {60, 8, 114, 30}, QStringLiteral("Opties kleuren"),
@@ -387,19 +387,19 @@ void TForm1::MaakMenubalk()
     m_menuKnopGeluid =
         new Afbeelding(QStringLiteral(":/pictures/geluid.svg"), Afbeelding::Schaal::Uitrekken, m_groupBox1);
     m_menuKnopGeluid->setObjectName(QStringLiteral("MenuKnopGeluid"));
+    m_menuKnopGeluid->ZetBediening(true);
     m_menuKnopGeluid->setGeometry(188, 10, 31, 25);
     m_menuKnopGeluid->setToolTip(QStringLiteral("Geen Geluid"));
     // Named after what it shows; the hint says what a click does.
     m_menuKnopGeluid->setAccessibleName(QStringLiteral("Geluid aan"));
-    m_menuKnopGeluid->ZetBediening(true);
 
     m_menuKnopGeenGeluid = new Afbeelding(QStringLiteral(":/pictures/geengeluid.svg"),
                                           Afbeelding::Schaal::Uitrekken, m_groupBox1);
     m_menuKnopGeenGeluid->setObjectName(QStringLiteral("MenuKnopGeenGeluid"));
+    m_menuKnopGeenGeluid->ZetBediening(true);
     m_menuKnopGeenGeluid->setGeometry(183, 8, 42, 30);
     m_menuKnopGeenGeluid->setToolTip(QStringLiteral("Geluid"));
     m_menuKnopGeenGeluid->setAccessibleName(QStringLiteral("Geluid uit"));
-    m_menuKnopGeenGeluid->ZetBediening(true);
     m_menuKnopGeenGeluid->hide();
 
     for (const auto& m : ModusIndelingen)

@@ -25,6 +25,9 @@ Schaalvenster::Schaalvenster(QWidget* venster, double factor)
     setRenderHints(QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     setMouseTracking(true);
     const QSizeF grootte = venster->size();
+    // A window that stood on the screen before keeps its place there; in the scene it is at
+    // the origin.
+    m_proxy->setPos(0, 0);
     m_scene.setSceneRect(QRectF(QPointF(0, 0), grootte));
     scale(factor, factor);
     setFixedSize(static_cast<int>(std::ceil(grootte.width() * factor)),

@@ -664,9 +664,10 @@ void TestForm1::optiesSluitenAlsDeFocusVertrekt()
     o->Klik(o->Midden(QStringLiteral("Shape1")));
     QVERIFY(o->Zichtbaar(QStringLiteral("KleurenkeuzePaneel")));
 
-    // Tab goes from "Oranje" through the shades, "Gewone kleuren" last, then leaves the panel.
+    // Tab goes from "Oranje" through the shades, "Gewone kleuren" last, then the adult's
+    // "Kindslot", then leaves the panel.
     o->Bediening(QStringLiteral("CheckBoxOranje"))->setFocus(Qt::TabFocusReason);
-    for (const char* volgende : {"CheckBoxLichte", "CheckBoxDonkere", "CheckBoxGewone"}) {
+    for (const char* volgende : {"CheckBoxLichte", "CheckBoxDonkere", "CheckBoxGewone", "CheckBoxKindslot"}) {
         o->Toets(Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), o->Bediening(QLatin1String(volgende)));
     }
