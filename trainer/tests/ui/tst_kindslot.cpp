@@ -123,6 +123,7 @@ private Q_SLOTS:
     void vakjeKindslotInDeOpties();
     void aanraken_data();
     void aanraken();
+    void geenContextmenu_data();
     void geenContextmenu();
     void plaatjesZijnKnoppenVoorHulpmiddelen_data();
     void plaatjesZijnKnoppenVoorHulpmiddelen();
@@ -409,11 +410,22 @@ void TestKindslot::aanraken()
     }
 }
 
+void TestKindslot::geenContextmenu_data()
+{
+    // The right button is the adult's mouse: its menus in the text fields stay without the lock.
+    QTest::addColumn<bool>("slot");
+    QTest::addColumn<int>("rechtsklikMenus");
+    QTest::newRow("met kindslot") << true << 0;
+    QTest::newRow("zonder kindslot") << false << 2;
+}
+
 void TestKindslot::geenContextmenu()
 {
-    // The adult opened the contact panel; a long press or right click in its fields opens no
-    // menu while the lock is on.
-    Slot s(true);
+    // In the contact panel's two fields: a right click opens a menu only without the lock; a
+    // long press of a finger never does.
+    QFETCH(bool, slot);
+    QFETCH(int, rechtsklikMenus);
+    Slot s(slot);
     QVERIFY(QTest::qWaitForWindowExposed(s.Bovenste()));
     const QPoint contact = s.Op(QStringLiteral("Image1"));
     s.Druk(contact);
@@ -438,9 +450,16 @@ void TestKindslot::geenContextmenu()
         QContextMenuEvent vraag(QContextMenuEvent::Mouse, veld->rect().center(),
                                 veld->mapToGlobal(veld->rect().center()));
         QApplication::sendEvent(veld, &vraag);
-        QTest::touchEvent(s.Raam(), s.aanraakscherm).press(0, s.Op(naam));
+        QTest::qWait(100); // a menu pops up without a loop of its own
+    }
+    QCOMPARE(menus, rechtsklikMenus);
+    menus = 0;
+    for (const char* veldnaam : {"EMailAdres", "EmailBericht"}) {
+        const QPoint p = s.Op(QString::fromLatin1(veldnaam));
+        QTest::touchEvent(s.Raam(), s.aanraakscherm).press(0, p);
         QTest::qWait(QGuiApplication::styleHints()->mousePressAndHoldInterval() + 200);
-        QTest::touchEvent(s.Raam(), s.aanraakscherm).release(0, s.Op(naam));
+        QTest::touchEvent(s.Raam(), s.aanraakscherm).release(0, p);
+        QTest::qWait(100);
     }
     QCOMPARE(menus, 0);
 }
