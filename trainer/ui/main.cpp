@@ -4,7 +4,7 @@
 //
 // Options: --kindslot plays with the child lock for this run, without changing what is
 // remembered; --help lists the options.  The child lock is remembered between runs in the
-// user's settings (QSettings, key "kindslot"), as the adult last ticked or cleared its box.
+// user's settings (voorkeuren.h, key "kindslot"), as the adult last ticked or cleared its box.
 #include "berichtvenster.h"
 #include "curlpost.h"
 #include "form1.h"
@@ -14,11 +14,11 @@
 #include "toepassing.h"
 #include "toeval.h"
 #include "trainer.h"
+#include "voorkeuren.h"
 
 #include "tintavo/instellingen.h"
 
 #include <QEvent>
-#include <QSettings>
 
 #include <chrono>
 #include <cstdint>
@@ -89,12 +89,11 @@ int main(int argc, char** argv)
         tintavo::Auteur{tintavo::instellingen::AuteurAdres, tintavo::instellingen::AuteurNaam}, klok);
     tintavo::TForm1 form1(trainer);
     melding.ZetVoorTonen([&form1] { form1.WerkBij(); });
-    QSettings voorkeuren(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("tintavo"),
-                         QStringLiteral("tintavo"));
-    form1.ZetKindslot(kindslot || voorkeuren.value(QStringLiteral("kindslot"), false).toBool());
+    const auto voorkeuren = tintavo::OpenVoorkeuren();
+    form1.ZetKindslot(kindslot || voorkeuren->value(QStringLiteral("kindslot"), false).toBool());
     QObject::connect(&form1, &tintavo::TForm1::KindslotGekozen, &form1, [&voorkeuren](bool aan) {
-        voorkeuren.setValue(QStringLiteral("kindslot"), aan);
-        voorkeuren.sync(); // written whole, through a new file renamed over the old
+        voorkeuren->setValue(QStringLiteral("kindslot"), aan);
+        voorkeuren->sync();
     });
     // The first sound opens the sound device, which takes a while; do that in the background
     // once the window is on screen, so the first name is heard as quickly as the next ones.

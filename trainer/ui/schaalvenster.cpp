@@ -46,8 +46,12 @@ void Schaalvenster::showEvent(QShowEvent* e)
     if (!m_eersteKeerGetoond)
         return;
     m_eersteKeerGetoond = false;
-    if (m_volledig)
-        return;
+    if (!m_volledig)
+        Centreer();
+}
+
+void Schaalvenster::Centreer()
+{
     // Centred on its screen, its top-left corner never above or left of it.
     if (const QScreen* scherm = screen()) {
         const QRect vak = scherm->availableGeometry();
@@ -78,6 +82,7 @@ void Schaalvenster::ZetVolledigScherm(bool aan)
         scale(m_factor, m_factor);
         setFixedSize(static_cast<int>(std::ceil(grootte.width() * m_factor)),
                      static_cast<int>(std::ceil(grootte.height() * m_factor)));
+        Centreer();
     }
 }
 

@@ -38,6 +38,7 @@ protected:
 
 private:
     void PasInScherm();
+    void Centreer();
 
     QGraphicsScene m_scene;
     QGraphicsProxyWidget* m_proxy = nullptr;
