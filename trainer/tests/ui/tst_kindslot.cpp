@@ -21,12 +21,15 @@ using namespace tintavo::test;
 
 namespace {
 
+// One touch screen for the whole test, made in initTestCase and taken away in cleanupTestCase.
+QPointingDevice* g_aanraakscherm = nullptr;
+
 // The window over its stand-ins, shown by the program's own Kindslotscherm.
 struct Slot {
     Opstelling o;
     Tijdstip nu = 1000;
     std::optional<Kindslotscherm> scherm;
-    QPointingDevice* aanraakscherm = QTest::createTouchDevice();
+    QPointingDevice* aanraakscherm = g_aanraakscherm;
 
     explicit Slot(bool aan)
     {
@@ -111,6 +114,8 @@ QString Stand(const Slot& s)
 class TestKindslot : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void initTestCase() { g_aanraakscherm = QTest::createTouchDevice(); }
+    void cleanupTestCase() { delete std::exchange(g_aanraakscherm, nullptr); }
     void vultHetSchermEnTekentHetBordZoGrootAlsHetPast();
     void kortDrukkenDoetNiets_data();
     void kortDrukkenDoetNiets();
