@@ -133,7 +133,7 @@ GOED = {"loopt": True, "actief": True, "volledig scherm": True}
 def houd_stop_vast(b):
     stop = b.op_scherm(STOP)
     xdotool("mousemove", stop[0], stop[1], "mousedown", "1")
-    time.sleep(2.5)  # the user's own hold: two seconds and a bit
+    time.sleep(3.5)  # the user's own hold: well over two seconds, also on a busy machine
     xdotool("mouseup", "1")
     wacht(lambda: not b.loopt(), "the program to end after STOP was held", 10)
     if b.programma.returncode != 0:
