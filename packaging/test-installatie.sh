@@ -45,10 +45,10 @@ if [ "$met_trainer" = 1 ]; then
   programmas+=(bin/tintavo)
 fi
 
-# The action "Op het bureaublad zetten" of the menu entry: its Exec line.
+# An action of the menu entry: its Exec line.  <desktop file> [action, OpBureaublad by default]
 actie_exec() {
-  awk '/^\[/ { groep = $0; next }
-       groep == "[Desktop Action OpBureaublad]" && /^Exec=/ { sub(/^Exec=/, ""); print; exit }' "$1"
+  awk -v gezocht="[Desktop Action ${2:-OpBureaublad}]" '/^\[/ { groep = $0; next }
+       groep == gezocht && /^Exec=/ { sub(/^Exec=/, ""); print; exit }' "$1"
 }
 
 # Checks an installed tree: <folder that stands for the prefix> <prefix> <what it is>.
@@ -79,6 +79,9 @@ controleer_boom() {
   [ "$(actie_exec "$bureau")" = "$voor/$launchermap/setup" ] \
     || fout "$wat: de actie start '$(actie_exec "$bureau")', niet $voor/$launchermap/setup"
   grep -qx 'Name=Op het bureaublad zetten' "$bureau" || fout "$wat: de actie heet anders"
+  [ "$(actie_exec "$bureau" Kindslot)" = "tintavo --kindslot" ] \
+    || fout "$wat: de actie met kindslot start '$(actie_exec "$bureau" Kindslot)'"
+  grep -qx 'Name=Spelen met kindslot' "$bureau" || fout "$wat: de actie met kindslot heet anders"
   # setup is reached through the action only: no menu entry of its own.
   [ "$(grep -l -e "$launchermap/setup" -e "$launchermap/kleuren" "$wortel"/share/applications/*.desktop)" \
     = "$bureau" ] || fout "$wat: een ander menu-item start een launcher"

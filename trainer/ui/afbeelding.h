@@ -1,6 +1,8 @@
 // A picture of the window (the smileys, the loudspeakers, the contact picture), drawn from an
 // SVG resource.  Clicked means pressed and released with the left button over the picture.
 // It swallows every press and move over its rectangle, so nothing beneath it sees them.
+// A picture that is a control (the contact picture, the loudspeakers) is a button with a press
+// action for assistive technology; one that is only looked at (the smileys) is not.
 #pragma once
 
 #include <QSvgRenderer>
@@ -17,6 +19,9 @@ public:
     };
     Afbeelding(const QString& bron, Schaal schaal, QWidget* ouder);
 
+    void ZetBediening(bool bediening) { m_bediening = bediening; }
+    bool IsBediening() const { return m_bediening; }
+
 Q_SIGNALS:
     void Geklikt();
 
@@ -31,6 +36,7 @@ private:
     QSvgRenderer m_tekening;
     Schaal m_schaal;
     bool m_ingedrukt = false;
+    bool m_bediening = false;
 };
 
 } // namespace tintavo

@@ -7,6 +7,7 @@
 #include "toepassing.h"
 #include "vormtegel.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -18,13 +19,17 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
 #include <QPlainTextEdit>
+#include <QPointingDevice>
 #include <QPushButton>
 #include <QScreen>
 #include <QStringList>
 #include <QToolButton>
 
 #include <algorithm>
+#include <chrono>
 #include <exception>
 #include <string>
 #include <vector>
@@ -173,6 +178,48 @@ std::size_t Index(Optie o)
     return static_cast<std::size_t>(o);
 }
 
+// The progress of a hold, drawn over the held control: a fill that grows from the left and
+// a ring around the control that closes as the hold nears its end.  It takes no input: every
+// press and move goes to the control beneath.
+class Houdring final : public QWidget {
+public:
+    explicit Houdring(QWidget* ouder) : QWidget(ouder)
+    {
+        setObjectName(QStringLiteral("Houdring"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        hide();
+    }
+
+    void Zet(double voortgang)
+    {
+        if (voortgang == m_voortgang)
+            return;
+        m_voortgang = voortgang;
+        update();
+    }
+    double Voortgang() const { return m_voortgang; }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter schilder(this);
+        schilder.setRenderHint(QPainter::Antialiasing);
+        const QRectF vak = QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5);
+        schilder.fillRect(QRectF(vak.left(), vak.top(), vak.width() * m_voortgang, vak.height()),
+                          QColor(0, 160, 0, 110));
+        QPen pen(QColor(0, 128, 0), 3);
+        pen.setCapStyle(Qt::FlatCap);
+        schilder.setPen(pen);
+        schilder.setBrush(Qt::NoBrush);
+        // Qt counts arcs in sixteenths of a degree, from three o'clock, counter-clockwise.
+        schilder.drawArc(vak, 90 * 16, -static_cast<int>(360 * 16 * m_voortgang));
+    }
+
+private:
+    double m_voortgang = 0;
+};
+
 } // namespace
 
 // [SECTION] Building the window ------------------------------------------------------------------
@@ -197,6 +244,15 @@ TForm1::TForm1(Trainer& trainer, QWidget* ouder)
     MaakHelpPanneel();
     MaakEmailPaneel();
     Verbind();
+
+    m_klok = [] {
+        using namespace std::chrono;
+        return static_cast<Tijdstip>(
+            duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+    };
+    m_houdring = new Houdring(this);
+    m_houdKlok.setInterval(30);
+    connect(&m_houdKlok, &QTimer::timeout, this, &TForm1::HoudTik);
 
     Handel(&Trainer::FormCreate);
 }
@@ -279,6 +335,7 @@ void TForm1::MaakMenubalk()
     m_image1 =
         new Afbeelding(QStringLiteral(":/pictures/contact.svg"), Afbeelding::Schaal::Passend, m_groupBox1);
     m_image1->setObjectName(QStringLiteral("Image1"));
+    m_image1->ZetBediening(true); // before its name, which makes its accessible face
     m_image1->setGeometry(8, 10, 31, 40);
     m_image1->setToolTip(QStringLiteral("Contact"));
     m_image1->setAccessibleName(QStringLiteral("Contact"));
@@ -290,6 +347,7 @@ void TForm1::MaakMenubalk()
     m_menuKnopGeluid =
         new Afbeelding(QStringLiteral(":/pictures/geluid.svg"), Afbeelding::Schaal::Uitrekken, m_groupBox1);
     m_menuKnopGeluid->setObjectName(QStringLiteral("MenuKnopGeluid"));
+    m_menuKnopGeluid->ZetBediening(true);
     m_menuKnopGeluid->setGeometry(188, 10, 31, 25);
     m_menuKnopGeluid->setToolTip(QStringLiteral("Geen Geluid"));
     // Named after what it shows; the hint says what a click does.
@@ -298,6 +356,7 @@ void TForm1::MaakMenubalk()
     m_menuKnopGeenGeluid = new Afbeelding(QStringLiteral(":/pictures/geengeluid.svg"),
                                           Afbeelding::Schaal::Uitrekken, m_groupBox1);
     m_menuKnopGeenGeluid->setObjectName(QStringLiteral("MenuKnopGeenGeluid"));
+    m_menuKnopGeenGeluid->ZetBediening(true);
     m_menuKnopGeenGeluid->setGeometry(183, 8, 42, 30);
     m_menuKnopGeenGeluid->setToolTip(QStringLiteral("Geluid"));
     m_menuKnopGeenGeluid->setAccessibleName(QStringLiteral("Geluid uit"));
@@ -323,7 +382,7 @@ void TForm1::MaakMenubalk()
 void TForm1::MaakKleurenkeuzePaneel()
 {
     m_kleurenkeuzePaneel =
-        MaakPaneel(this, "KleurenkeuzePaneel", {60, 34, 114, 243}, palette().color(QPalette::Button),
+        MaakPaneel(this, "KleurenkeuzePaneel", {60, 34, 114, 296}, palette().color(QPalette::Button),
                    {.enkeleLijn = false,
                     .buiten = Paneel::Bevel::Verhoogd,
                     .binnen = Paneel::Bevel::Geen,
@@ -347,6 +406,12 @@ void TForm1::MaakKleurenkeuzePaneel()
     setTabOrder(m_opties[Index(Optie::Oranje)], m_opties[Index(Optie::Lichte)]);
     setTabOrder(m_opties[Index(Optie::Lichte)], m_opties[Index(Optie::Donkere)]);
     setTabOrder(m_opties[Index(Optie::Donkere)], m_opties[Index(Optie::Gewone)]);
+
+    // The lock is the adult's: its box lies behind "Opties kleuren", which a child cannot
+    // open while the lock is on.
+    m_kindslotBox = Maak<QCheckBox>(m_kleurenkeuzePaneel, "CheckBoxKindslot", {5, 238, 100, 17});
+    m_kindslotBox->setText(QStringLiteral("Kindslot"));
+    m_kindslotBox->setToolTip(QStringLiteral("Knoppen voor volwassenen werken pas na 2 seconden vasthouden"));
 }
 
 void TForm1::MaakHelpPanneel()
@@ -474,6 +539,23 @@ void TForm1::Verbind()
     Bij(m_annuleerKnop, &QPushButton::clicked, &Trainer::AnnuleerKnopClick);
     Bij(m_bitBtn1, &QPushButton::clicked, &Trainer::BitBtn1Click);
 
+    // The adult controls, which the lock puts behind a hold; the tiles, over which a finger
+    // slides.
+    m_volwassen = {m_bitBtn1, m_image1, m_menuKnopKleuren, m_menuKnopGeluid, m_menuKnopGeenGeluid};
+    for (QPushButton* knop : m_modusKnoppen)
+        m_volwassen.push_back(knop);
+    m_volwassen.push_back(m_help);
+    for (QWidget* bediening : m_volwassen)
+        bediening->installEventFilter(this);
+    for (Vormtegel* tegel : m_tegels) {
+        if (tegel)
+            tegel->installEventFilter(this);
+    }
+    connect(m_kindslotBox, &QCheckBox::clicked, this, [this](bool aan) {
+        ZetKindslot(aan);
+        Q_EMIT KindslotGekozen(aan);
+    });
+
     // What the user types is the model's text from the first key on.
     connect(m_emailAdres, &QLineEdit::textEdited, this,
             [this](const QString& tekst) { m_trainer.ZetEmailAdres(tekst.toStdString()); });
@@ -485,6 +567,11 @@ bool TForm1::event(QEvent* e)
 {
     if (e->type() == QEvent::WindowActivate)
         Activeer();
+    if (e->type() == QEvent::WindowDeactivate && m_houd.Bezig()) {
+        // A hold needs the window the whole time.
+        m_houd.Breek();
+        WerkHoudringBij();
+    }
     return QWidget::event(e);
 }
 
@@ -571,13 +658,176 @@ bool TForm1::Pijl(const QKeyEvent* e)
 
 bool TForm1::eventFilter(QObject* object, QEvent* e)
 {
-    if (e->type() == QEvent::KeyPress && Pijl(static_cast<QKeyEvent*>(e)))
+    if (m_kindslot) {
+        const auto bediening = std::find(m_volwassen.begin(), m_volwassen.end(), object);
+        if (bediening != m_volwassen.end()
+            && Houd(static_cast<std::size_t>(bediening - m_volwassen.begin()), e))
+            return true;
+    }
+    if (e->type() == QEvent::MouseMove && qobject_cast<Vormtegel*>(object)
+        && Veeg(object, static_cast<QMouseEvent*>(e)))
+        return true;
+    if (e->type() == QEvent::KeyPress && !m_kindslot && Pijl(static_cast<QKeyEvent*>(e)))
         return true;
     return QWidget::eventFilter(object, e);
 }
 
+// [SECTION] The child lock ---------------------------------------------------------------------
+
+void TForm1::ZetKlok(std::function<Tijdstip()> klok)
+{
+    m_klok = std::move(klok);
+}
+
+void TForm1::ZetKindslot(bool aan)
+{
+    m_kindslotBox->setChecked(aan);
+    if (aan == m_kindslot)
+        return;
+    m_kindslot = aan;
+    m_houd.Breek();
+    m_houdKlok.stop();
+    WerkHoudringBij();
+    // The adult controls leave the focus chain, so that Tab and Shift+Tab stay on the board
+    // and Space or Enter never press one of them.
+    if (aan) {
+        m_focusZonderSlot.clear();
+        for (QWidget* bediening : m_volwassen) {
+            m_focusZonderSlot.push_back(bediening->focusPolicy());
+            GeefFocusAanVenster(bediening);
+            bediening->setFocusPolicy(Qt::NoFocus);
+        }
+    } else if (m_focusZonderSlot.size() == m_volwassen.size()) {
+        for (std::size_t i = 0; i < m_volwassen.size(); ++i)
+            m_volwassen[i]->setFocusPolicy(m_focusZonderSlot[i]);
+    }
+    // No context menu anywhere while locked: a long press of a finger opens nothing either.
+    for (QWidget* w : {static_cast<QWidget*>(m_emailAdres), static_cast<QWidget*>(m_emailBericht),
+                       static_cast<QWidget*>(m_helpPagina)})
+        w->setContextMenuPolicy(aan ? Qt::NoContextMenu : Qt::DefaultContextMenu);
+    // Switched on from the options panel, the panel closes: what is in it is the adult's.
+    if (aan && m_trainer.scherm().kleurenkeuzePaneelZichtbaar)
+        Handel(&Trainer::MenuKnopKleurenClick);
+    Q_EMIT KindslotVeranderd(aan);
+}
+
+bool TForm1::Houd(std::size_t bediening, QEvent* e)
+{
+    QWidget* w = m_volwassen[bediening];
+    const int nummer = static_cast<int>(bediening);
+    switch (e->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        if (static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton && w->isEnabled()) {
+            m_houd.Druk(nummer, 0, m_klok());
+            if (m_houd.Bediening() == nummer)
+                m_houdKlok.start();
+        }
+        WerkHoudringBij();
+        return true;
+    case QEvent::MouseButtonRelease:
+        if (static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
+            const auto klaar = m_houd.Los(0, m_klok());
+            WerkHoudringBij();
+            if (klaar)
+                VoerUit(*klaar);
+        }
+        return true;
+    case QEvent::MouseMove:
+        if (!w->rect().contains(static_cast<QMouseEvent*>(e)->position().toPoint())) {
+            m_houd.Verlaat(0);
+            WerkHoudringBij();
+        }
+        return true;
+    case QEvent::Leave:
+    case QEvent::Hide:
+    case QEvent::EnabledChange:
+        if (m_houd.Bediening() == nummer) {
+            m_houd.Verlaat(0);
+            WerkHoudringBij();
+        }
+        return false;
+    case QEvent::ContextMenu:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TForm1::HoudTik()
+{
+    const auto klaar = m_houd.Tik(m_klok());
+    WerkHoudringBij();
+    if (klaar)
+        VoerUit(*klaar);
+}
+
+void TForm1::WerkHoudringBij()
+{
+    auto* ring = static_cast<Houdring*>(m_houdring);
+    const auto bediening = m_houd.Bediening();
+    if (!bediening) {
+        m_houdKlok.stop();
+        ring->Zet(0);
+        ring->hide();
+        return;
+    }
+    const QWidget* w = m_volwassen[static_cast<std::size_t>(*bediening)];
+    ring->setGeometry(QRect(w->mapTo(this, QPoint(0, 0)), w->size()));
+    ring->Zet(m_houd.Voortgang(m_klok()));
+    ring->raise();
+    ring->show();
+}
+
+void TForm1::VoerUit(int bediening)
+{
+    // Once held, the control does what its click does without the lock.
+    QWidget* w = m_volwassen[static_cast<std::size_t>(bediening)];
+    if (!w->isEnabled() || !w->isVisible())
+        return;
+    if (auto* knop = qobject_cast<QAbstractButton*>(w))
+        knop->click();
+    else if (auto* plaatje = qobject_cast<Afbeelding*>(w))
+        Q_EMIT plaatje->Geklikt();
+}
+
+bool TForm1::Veeg(QObject* object, const QMouseEvent* e)
+{
+    // A finger that touched down on one tile keeps that tile as Qt's mouse grab; as it slides
+    // on, the frame follows it over the board, as the pointer's would.  Under the lock a
+    // dragged mouse does the same.
+    const bool vinger =
+        e->pointingDevice() && e->pointingDevice()->type() == QInputDevice::DeviceType::TouchScreen;
+    if (!(vinger || (m_kindslot && e->buttons() != Qt::NoButton)))
+        return false;
+    auto* bron = static_cast<QWidget*>(object);
+    const QPoint punt = bron->mapTo(this, e->position().toPoint());
+    QWidget* onder = childAt(punt);
+    if (auto* tegel = qobject_cast<Vormtegel*>(onder))
+        Handel(&Trainer::ShapeMouseMove, tegel->Nummer());
+    else if (!onder && rect().contains(punt))
+        Handel(&Trainer::FormMouseMove);
+    return true;
+}
+
 void TForm1::keyPressEvent(QKeyEvent* e)
 {
+    if (m_kindslot) {
+        // Only play: the arrows move the frame and Space and Enter ask or press the framed
+        // tile, each held key once; every other key does nothing.
+        e->accept();
+        const bool pijl = e->key() == Qt::Key_Left || e->key() == Qt::Key_Right || e->key() == Qt::Key_Up
+                          || e->key() == Qt::Key_Down;
+        const bool kiesToets =
+            e->key() == Qt::Key_Space || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+        if (!(pijl || kiesToets) || !ZonderToetsen(e) || !m_herhaling.Telt(pijl, e->isAutoRepeat(), m_klok()))
+            return;
+        if (pijl)
+            Pijl(e);
+        else if (m_trainer.ToetsenSpelen())
+            Handel(&Trainer::KiesToetsGedrukt);
+        return;
+    }
     const bool zonderToetsen = ZonderToetsen(e);
     if (e->key() == Qt::Key_Escape && zonderToetsen) {
         // The message text keeps its Escape; everywhere else it clicks a mode button.
@@ -615,7 +865,12 @@ void TForm1::keyPressEvent(QKeyEvent* e)
 
 void TForm1::mouseMoveEvent(QMouseEvent* e)
 {
-    // Only the bare background counts: a move over a control is that control's.
+    // Only the bare background counts: a move over a control is that control's.  A finger
+    // that touched down on the background moves the frame over the tiles it reaches.
+    if (Veeg(this, e)) {
+        e->accept();
+        return;
+    }
     if (!childAt(e->position().toPoint()))
         Handel(&Trainer::FormMouseMove);
     QWidget::mouseMoveEvent(e);

@@ -23,15 +23,24 @@
 //   - the activation steps run once, at the first show, before any input;
 //   - a hidden or disabled control that holds the focus hands it to the window first, so a
 //     key never lands on a control the user cannot see or use;
-//   - STOP ends the event loop once the window has drawn what the handler left.
+//   - STOP ends the event loop once the window has drawn what the handler left;
+//   - the child lock (ZetKindslot): adult controls act only after a hold, drawn on them.
+//
+// Touch, lock on or off: Qt turns a finger into the mouse, so a tap acts on touch-down as a
+// press does and a second finger adds nothing; a finger sliding over the board moves the frame
+// as the pointer does, over whatever tile it reaches.
 #pragma once
 
 #include "scherm.h"
 #include "trainer.h"
+#include "vasthouden.h"
 
+#include <QTimer>
 #include <QWidget>
 
 #include <array>
+#include <functional>
+#include <vector>
 
 class QCheckBox;
 class QGroupBox;
@@ -57,6 +66,22 @@ public:
 
     // Renders the screen model into the controls.
     void WerkBij();
+
+    // The child lock.  While it is on, the adult controls (STOP, the contact picture, "Opties
+    // kleuren", the loudspeakers, the mode buttons, Help) act only after a hold of HoudDuur
+    // without leaving the control, its progress drawn on the control; a shorter press leaves
+    // no trace.  None of them takes the keyboard focus; Escape and F1 do nothing, Space and
+    // Enter only play, a key held down counts once (an arrow at PijlTempo); no context menu
+    // opens.  Off, the window behaves as it always has.  The box "Kindslot" in the options
+    // panel shows the state and lets the adult change it.
+    void ZetKindslot(bool aan);
+    bool Kindslot() const { return m_kindslot; }
+    // The hold's clock in milliseconds; a steady clock unless a test brings its own.
+    void ZetKlok(std::function<Tijdstip()> klok);
+
+Q_SIGNALS:
+    void KindslotVeranderd(bool aan); // the lock went on or off, however
+    void KindslotGekozen(bool aan);   // the adult ticked or cleared the box "Kindslot"
 
 protected:
     bool event(QEvent* e) override;
@@ -85,7 +110,12 @@ private:
     void Activeer();
     void Centreer();
     void FocusVeranderd(QWidget* oud, QWidget* nieuw);
-    bool Pijl(const QKeyEvent* e); // an arrow of keyboard play: handled, true
+    bool Pijl(const QKeyEvent* e);               // an arrow of keyboard play: handled, true
+    bool Houd(std::size_t bediening, QEvent* e); // an adult control's event under the lock: taken, true
+    void HoudTik();
+    void WerkHoudringBij();
+    void VoerUit(int bediening);
+    bool Veeg(QObject* object, const QMouseEvent* e); // a finger sliding over the board: handled, true
 
     // [SECTION] Rendering
     void ZetZichtbaar(QWidget* w, bool zichtbaar);
@@ -125,6 +155,17 @@ private:
     QPlainTextEdit* m_emailBericht = nullptr;
     QPushButton* m_verzendKnop = nullptr;
     QPushButton* m_annuleerKnop = nullptr;
+
+    // The child lock
+    bool m_kindslot = false;
+    QCheckBox* m_kindslotBox = nullptr;
+    std::function<Tijdstip()> m_klok;
+    Vasthouden m_houd;
+    Toetsherhaling m_herhaling;
+    QTimer m_houdKlok;
+    QWidget* m_houdring = nullptr;
+    std::vector<QWidget*> m_volwassen;              // the adult controls; a hold names one by its index
+    std::vector<Qt::FocusPolicy> m_focusZonderSlot; // their focus policies while the lock is off
 };
 
 } // namespace tintavo

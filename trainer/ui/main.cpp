@@ -1,15 +1,20 @@
 // The program entry of tintavo: the application; the ports (sound, mail, message box,
 // generator, clock); the Trainer over them; the one window, which borrows the Trainer; and the
 // event loop until STOP.  Each lives until the end of main, the window shortest.
+//
+// Options: --kindslot plays with the child lock for this run, without changing what is
+// remembered; --help lists the options.  The child lock is remembered between runs in the
+// user's settings (voorkeuren.h, key "kindslot"), as the adult last ticked or cleared its box.
 #include "berichtvenster.h"
 #include "curlpost.h"
 #include "form1.h"
+#include "kindslotscherm.h"
 #include "qtgeluid.h"
 #include "schaal.h"
-#include "schaalvenster.h"
 #include "toepassing.h"
 #include "toeval.h"
 #include "trainer.h"
+#include "voorkeuren.h"
 #include "wachtendepost.h"
 
 #include "tintavo/instellingen.h"
@@ -18,8 +23,9 @@
 
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <functional>
-#include <optional>
+#include <string_view>
 #include <utility>
 
 namespace {
@@ -47,6 +53,23 @@ private:
 
 int main(int argc, char** argv)
 {
+    bool kindslot = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view optie = argv[i];
+        if (optie == "--help" || optie == "-h") {
+            std::fputs("Gebruik: tintavo [--kindslot]\n"
+                       "Kleuters leren de namen van de kleuren.\n"
+                       "\n"
+                       "  --kindslot  spelen met kindslot: het venster vult het scherm en de knoppen\n"
+                       "              voor volwassenen werken pas na 2 seconden vasthouden\n"
+                       "  --help      deze hulp tonen\n",
+                       stdout);
+            return 0;
+        }
+        if (optie == "--kindslot")
+            kindslot = true;
+    }
+
     // The window fills today's screens: one scale for the whole run, known before the
     // application.  Qt draws it from 1 up; a smaller one is the view's below.
     const double schaal = tintavo::schaal::ZetSchaalVoorStart(argc, argv);
@@ -69,16 +92,17 @@ int main(int argc, char** argv)
         tintavo::Auteur{tintavo::instellingen::AuteurAdres, tintavo::instellingen::AuteurNaam}, klok);
     tintavo::TForm1 form1(trainer);
     melding.ZetVoorTonen([&form1] { form1.WerkBij(); });
+    const auto voorkeuren = tintavo::OpenVoorkeuren();
+    form1.ZetKindslot(kindslot || voorkeuren->value(QStringLiteral("kindslot"), false).toBool());
+    QObject::connect(&form1, &tintavo::TForm1::KindslotGekozen, &form1, [&voorkeuren](bool aan) {
+        voorkeuren->setValue(QStringLiteral("kindslot"), aan);
+        voorkeuren->sync();
+    });
     // The first sound opens the sound device, which takes a while; do that in the background
     // once the window is on screen, so the first name is heard as quickly as the next ones.
     NaEersteBeeld geluidKlaar([&geluid] { geluid.MaakKlaar(); });
     form1.installEventFilter(&geluidKlaar);
-    std::optional<tintavo::Schaalvenster> kleiner;
-    if (schaal < 1)
-        kleiner.emplace(&form1, schaal);
-    if (kleiner)
-        kleiner->show();
-    else
-        form1.show();
+    tintavo::Kindslotscherm scherm(form1, schaal);
+    scherm.Toon();
     return toepassing.exec();
 }

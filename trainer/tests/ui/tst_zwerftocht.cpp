@@ -336,6 +336,9 @@ public:
             m_nummerVanNaam.insert(Naam(k.nummer), k.nummer);
         for (std::size_t i = 0; i < m_vakjes.size(); ++i)
             m_vakjes[i] = Zoek<QCheckBox>(QStringLiteral("CheckBox") + QLatin1String(OptieNamen[i]));
+        // The walk checks the window without the child lock (tst_kindslot walks it locked): the
+        // lock's box takes no click or key of the walk.
+        Zoek<QCheckBox>(QStringLiteral("CheckBoxKindslot"))->setEnabled(false);
         static const char* modi[] = {"MenuKnopLuisteren", "MenuKnopAanwijzen", "MenuKnopOefening1",
                                      "MenuKnopOefening2"};
         for (std::size_t m = 0; m < m_modusKnoppen.size(); ++m)

@@ -1,0 +1,201 @@
+#!/usr/bin/python3
+"""End to end with the child lock: the installed program started as the menu entry's action
+"Spelen met kindslot" starts it (tintavo --kindslot), on a private Xvfb with a real window
+manager (openbox) and a second program's window open.  Driven only from outside, with xdotool,
+and read from the window manager's properties and a screenshot.  What a parent would check:
+
+- the locked window covers the whole screen, above the other window, and is the active one;
+- Alt+Tab and Alt+F4 leave it running, active and full screen (the keyboard is Tintavo's);
+- a short click on STOP does nothing; STOP held for more than 2 seconds ends the program;
+- --kindslot changes nothing of what is remembered (no settings are written);
+- started without the option, the lock the settings remember is on again.
+
+Usage: e2e_kindslot.py --programma PATH
+Exit 0 when all is well, 1 on a failed check (with a screenshot kept).
+"""
+
+import argparse
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "harness"))
+import harness  # noqa: E402
+from e2e_gemeen import Fout, wacht  # noqa: E402
+from Xlib import X, display  # noqa: E402
+
+BREED, HOOG = 1280, 800
+VENSTER_B, VENSTER_H = 1002, 707
+STOP = (966, 17)  # the middle of STOP's visible part, in the window's logical pixels
+
+
+def xdotool(*args):
+    return subprocess.run(["xdotool", *map(str, args)], capture_output=True, text=True,
+                          timeout=20, check=False).stdout.strip()
+
+
+def zoek(naam):
+    uit = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", naam],
+                         capture_output=True, text=True, timeout=30, check=False).stdout.split()
+    if not uit:
+        raise Fout(f"no visible window named {naam}")
+    return int(uit[0])
+
+
+def geometrie(venster):
+    geo = dict(regel.split("=") for regel in xdotool("getwindowgeometry", "--shell", venster).split())
+    return int(geo["X"]), int(geo["Y"]), int(geo["WIDTH"]), int(geo["HEIGHT"])
+
+
+class Bureaublad:
+    """Xvfb, openbox, a second window and the program, each stopped by stop()."""
+
+    def __init__(self, programma, werk, argumenten):
+        self.processen = []
+        self.xvfb = harness.Xvfb(screen=f"{BREED}x{HOOG}x24")
+        try:
+            os.environ["DISPLAY"] = self.xvfb.display  # for xdotool
+            self.omgeving = dict(os.environ, HOME=werk,
+                                 XDG_CONFIG_HOME=os.path.join(werk, "config"), QT_QPA_PLATFORM="xcb")
+            self.x = display.Display(self.xvfb.display)
+            root = self.x.screen().root
+            self.start(["openbox"])
+            wm = self.x.intern_atom("_NET_SUPPORTING_WM_CHECK")
+            wacht(lambda: root.get_full_property(wm, X.AnyPropertyType), "openbox to run")
+            self.start(["xmessage", "-geometry", "400x200+100+100", "Een ander programma"])
+            self.ander = zoek("^xmessage$")
+            self.log = open(os.path.join(werk, "tintavo.log"), "wb")
+            self.programma = self.start([programma, *argumenten], uitvoer=self.log)
+            self.venster = zoek("^Tintavo$")
+        except BaseException:
+            self.stop()
+            raise
+
+    def start(self, opdracht, uitvoer=subprocess.DEVNULL):
+        proces = subprocess.Popen(opdracht, env=self.omgeving, stdout=uitvoer, stderr=subprocess.STDOUT)
+        self.processen.append(proces)
+        return proces
+
+    def stop(self):
+        for proces in reversed(self.processen):
+            harness.stop(proces)
+        self.xvfb.stop()
+        if hasattr(self, "log"):
+            self.log.close()
+
+    def eigenschap(self, naam):
+        venster = self.x.create_resource_object("window", self.venster)
+        waarde = venster.get_full_property(self.x.intern_atom(naam), X.AnyPropertyType)
+        return list(waarde.value) if waarde else []
+
+    def volledig_scherm(self):
+        return (self.x.intern_atom("_NET_WM_STATE_FULLSCREEN") in self.eigenschap("_NET_WM_STATE")
+                and geometrie(self.venster) == (0, 0, BREED, HOOG))
+
+    def actief(self):
+        return xdotool("getactivewindow") == str(self.venster)
+
+    def loopt(self):
+        return self.programma.poll() is None
+
+    def toestand(self):
+        return {"loopt": self.loopt(), "actief": self.actief(), "volledig scherm": self.volledig_scherm()}
+
+    def op_scherm(self, punt):
+        """A point of the window in the screen's pixels: the board as large as fits, centred."""
+        factor = min(BREED / VENSTER_B, HOOG / VENSTER_H)
+        links, boven = (BREED - VENSTER_B * factor) / 2, (HOOG - VENSTER_H * factor) / 2
+        return round(links + punt[0] * factor), round(boven + punt[1] * factor)
+
+    def pixel(self, punt):
+        beeld = self.x.screen().root.get_image(punt[0], punt[1], 1, 1, X.ZPixmap, 0xffffffff)
+        b, g, r = beeld.data[0], beeld.data[1], beeld.data[2]
+        return r, g, b
+
+
+def blijft(voorwaarde, wat, seconden):
+    """Fout when voorwaarde fails at any moment of the next `seconden`."""
+    tot = time.monotonic() + seconden
+    while time.monotonic() < tot:
+        if not voorwaarde():
+            raise Fout(wat)
+        time.sleep(0.05)
+
+
+GOED = {"loopt": True, "actief": True, "volledig scherm": True}
+
+
+def houd_stop_vast(b):
+    stop = b.op_scherm(STOP)
+    xdotool("mousemove", stop[0], stop[1], "mousedown", "1")
+    time.sleep(3.5)  # the user's own hold: well over two seconds, also on a busy machine
+    xdotool("mouseup", "1")
+    wacht(lambda: not b.loopt(), "the program to end after STOP was held", 10)
+    if b.programma.returncode != 0:
+        raise Fout(f"the program ended with {b.programma.returncode}")
+
+
+def controleer(b, werk):
+    goed = GOED
+    wacht(lambda: b.toestand() == goed, f"the locked window full screen and active (now {b.toestand()})")
+    # It covers the other window: where that stood, the screen shows the window's face.
+    gezicht = b.pixel((2, HOOG // 2))
+    if b.pixel((300, 200)) != gezicht or b.pixel((BREED - 3, HOOG - 3)) != gezicht:
+        raise Fout("the screen beside the board is not the window's face: the other window shows")
+
+    for toetsen in (["alt+Tab"], ["alt+F4"], ["super"], ["ctrl+q"], ["Escape", "Tab", "Tab", "space"]):
+        xdotool("key", *toetsen)
+        blijft(lambda: b.toestand() == goed, f"after {toetsen}: {b.toestand()}", 1.0)
+
+    stop = b.op_scherm(STOP)
+    xdotool("mousemove", stop[0], stop[1], "click", "1")
+    blijft(b.loopt, "a short click on STOP ended the program", 1.5)
+
+    houd_stop_vast(b)
+    if os.path.exists(os.path.join(werk, "config", "tintavo")):
+        raise Fout("--kindslot wrote the settings")
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--programma", required=True)
+    args = parser.parse_args()
+    werk = tempfile.mkdtemp(prefix="tintavo-kindslot.")
+    b = None
+    geslaagd = False
+    try:
+        b = Bureaublad(args.programma, werk, ["--kindslot"])
+        controleer(b, werk)
+        b.stop()
+        b = None
+        # The adult ticked "Kindslot" last time: the next start without options is locked.
+        os.makedirs(os.path.join(werk, "config", "tintavo"))
+        with open(os.path.join(werk, "config", "tintavo", "tintavo.ini"), "w") as f:
+            f.write("[General]\nkindslot=true\n")
+        b = Bureaublad(args.programma, werk, [])
+        wacht(lambda: b.toestand() == GOED, f"the remembered lock full screen and active (now {b.toestand()})")
+        houd_stop_vast(b)
+        geslaagd = True
+        print("PASS")
+    except (Fout, RuntimeError) as fout:
+        print(f"FAIL: {fout}")
+        if b is not None:
+            schermafdruk = os.path.join(tempfile.gettempdir(), "tintavo-kindslot-fout.png")
+            subprocess.run(["import", "-window", "root", schermafdruk], env=b.omgeving, check=False, timeout=20)
+            print(f"screenshot: {schermafdruk}")
+            with open(b.log.name, errors="replace") as log:
+                print("--- tintavo's output\n" + log.read())
+    finally:
+        if b is not None:
+            b.stop()
+        shutil.rmtree(werk, ignore_errors=True)
+    sys.exit(0 if geslaagd else 1)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,605 @@
+// The child lock as the user meets it, through the real window on the screen it fills: a
+// toddler's keys, clicks and taps reach no adult control and end nothing; an adult's hold of
+// two seconds does what a click does without the lock.  The hold's clock is the test's own,
+// so two seconds pass without waiting for them.
+#include "venster.h"
+
+#include "kindslotscherm.h"
+#include "schaalvenster.h"
+
+#include <QAccessible>
+#include <QCheckBox>
+#include <QGraphicsView>
+#include <QMenu>
+#include <QPointingDevice>
+#include <QRandomGenerator>
+#include <QStyleHints>
+#include <QtTest>
+
+using namespace tintavo;
+using namespace tintavo::test;
+
+namespace {
+
+// One touch screen for the whole test, made in initTestCase and taken away in cleanupTestCase.
+QPointingDevice* g_aanraakscherm = nullptr;
+
+// The window over its stand-ins, shown by the program's own Kindslotscherm.
+struct Slot {
+    VensterOpstelling o;
+    Tijdstip nu = 1000;
+    std::optional<Kindslotscherm> scherm;
+    QPointingDevice* aanraakscherm = g_aanraakscherm;
+
+    explicit Slot(bool aan)
+    {
+        o.venster.ZetKlok([this] { return nu; });
+        o.venster.ZetKindslot(aan);
+        scherm.emplace(o.venster, 1.0);
+        scherm->Toon();
+    }
+
+    QWidget* Bovenste() const { return scherm->Bovenste(); }
+    QWindow* Raam() const { return Bovenste()->windowHandle(); }
+
+    // A point of the window, where the desktop's screen shows it.
+    QPoint OpScherm(QPoint inVenster) const
+    {
+        if (auto* beeld = qobject_cast<QGraphicsView*>(Bovenste()))
+            return beeld->viewport()->mapTo(beeld,
+                                            beeld->mapFromScene(QPointF(inVenster) + QPointF(0.5, 0.5)));
+        return inVenster;
+    }
+    QPoint Op(const QString& naam) const { return OpScherm(o.Midden(naam)); }
+
+    void Druk(QPoint p) { QTest::mousePress(Raam(), Qt::LeftButton, Qt::NoModifier, p); }
+    void Los(QPoint p) { QTest::mouseRelease(Raam(), Qt::LeftButton, Qt::NoModifier, p); }
+    void Klik(QPoint p) { QTest::mouseClick(Raam(), Qt::LeftButton, Qt::NoModifier, p); }
+    void Toets(Qt::Key toets, Qt::KeyboardModifiers met = Qt::NoModifier)
+    {
+        QTest::keyClick(Raam(), toets, met);
+    }
+    // A key held down: one press, then `herhalingen` repeats of the keyboard, `tussen` ms apart.
+    void HoudToets(Qt::Key toets, int herhalingen, Tijdstip tussen)
+    {
+        QWidget* doel = QApplication::focusWidget() ? QApplication::focusWidget() : &o.venster;
+        for (int i = 0; i <= herhalingen; ++i) {
+            QKeyEvent druk(QEvent::KeyPress, toets, Qt::NoModifier, {}, i > 0);
+            QApplication::sendEvent(doel, &druk);
+            nu += tussen;
+        }
+        QKeyEvent los(QEvent::KeyRelease, toets, Qt::NoModifier);
+        QApplication::sendEvent(doel, &los);
+    }
+    // Lets the hold's clock run to `tot` and the window take it up.
+    void Wacht(Tijdstip tot)
+    {
+        nu = tot;
+        QTest::qWait(80); // two ticks of the hold's clock (30 ms) at least
+    }
+
+    bool PaneelOpen() const
+    {
+        const Scherm& s = o.trainer.scherm();
+        return s.kleurenkeuzePaneelZichtbaar || s.helpPanneelZichtbaar || s.emailPaneelZichtbaar;
+    }
+    bool VolledigScherm() const { return Bovenste()->isFullScreen(); }
+};
+
+const QStringList Volwassenen{QStringLiteral("BitBtn1"),
+                              QStringLiteral("Image1"),
+                              QStringLiteral("MenuKnopKleuren"),
+                              QStringLiteral("MenuKnopGeluid"),
+                              QStringLiteral("MenuKnopLuisteren"),
+                              QStringLiteral("MenuKnopAanwijzen"),
+                              QStringLiteral("MenuKnopOefening1"),
+                              QStringLiteral("MenuKnopOefening2"),
+                              QStringLiteral("Help")};
+
+// What an adult control's click leaves behind, as one string that a test compares.
+QString Stand(const Slot& s)
+{
+    const Scherm& m = s.o.trainer.scherm();
+    return QStringLiteral("modus %1, geluid %2, opties %3, help %4, contact %5, stop %6")
+        .arg(static_cast<int>(s.o.trainer.toestand().Leerproces))
+        .arg(m.menuKnopGeluid.zichtbaar)
+        .arg(m.kleurenkeuzePaneelZichtbaar)
+        .arg(m.helpPanneelZichtbaar)
+        .arg(m.emailPaneelZichtbaar)
+        .arg(m.afsluiten);
+}
+
+} // namespace
+
+class TestKindslot : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { g_aanraakscherm = QTest::createTouchDevice(); }
+    void cleanupTestCase() { delete std::exchange(g_aanraakscherm, nullptr); }
+    void vultHetSchermEnTekentHetBordZoGrootAlsHetPast();
+    void kortDrukkenDoetNiets_data();
+    void kortDrukkenDoetNiets();
+    void vasthoudenDoetWatEenKlikDoet_data();
+    void vasthoudenDoetWatEenKlikDoet();
+    void voortgangStaatOpDeKnop();
+    void stopVastgehoudenBeeindigtHetProgramma();
+    void toetsenBlijvenOpHetBord();
+    void ingehoudenToetsTeltEenmaal();
+    void vakjeKindslotInDeOpties();
+    void aanraken_data();
+    void aanraken();
+    void geenContextmenu_data();
+    void geenContextmenu();
+    void plaatjesZijnKnoppenVoorHulpmiddelen_data();
+    void plaatjesZijnKnoppenVoorHulpmiddelen();
+    void stormVanEenPeuter();
+};
+
+void TestKindslot::vultHetSchermEnTekentHetBordZoGrootAlsHetPast()
+{
+    Slot s(true);
+    QVERIFY(QTest::qWaitForWindowExposed(s.Bovenste()));
+    QVERIFY(s.VolledigScherm());
+    const QRect scherm = s.Bovenste()->screen()->geometry();
+    QCOMPARE(s.Bovenste()->geometry(), scherm);
+    // The board as large as fits, centred: its corners where the factor puts them.
+    const double factor = std::min(scherm.width() / 1002.0, scherm.height() / 707.0);
+    const QPoint linksBoven = s.OpScherm({0, 0});
+    const QPoint rechtsOnder = s.OpScherm({1001, 706});
+    QVERIFY(std::abs(rechtsOnder.x() - linksBoven.x() - 1001 * factor) <= 1.5);
+    QVERIFY(std::abs(rechtsOnder.y() - linksBoven.y() - 706 * factor) <= 1.5);
+    QVERIFY(std::abs(linksBoven.x() - (scherm.width() - rechtsOnder.x() - 1)) <= 1);
+    QVERIFY(std::abs(linksBoven.y() - (scherm.height() - rechtsOnder.y() - 1)) <= 1);
+    // Beside the board: the window's own face.
+    const QImage beeld = s.Bovenste()->grab().toImage();
+    const QRgb gezicht = s.o.venster.palette().color(QPalette::Window).rgb();
+    QCOMPARE(beeld.pixel(1, scherm.height() / 2), gezicht);
+    QCOMPARE(beeld.pixel(scherm.width() - 2, scherm.height() / 2), gezicht);
+}
+
+void TestKindslot::kortDrukkenDoetNiets_data()
+{
+    QTest::addColumn<QString>("bediening");
+    QTest::addColumn<bool>("vinger");
+    for (const QString& naam : Volwassenen) {
+        QTest::addRow("%s, klik", qPrintable(naam)) << naam << false;
+        QTest::addRow("%s, tik", qPrintable(naam)) << naam << true;
+    }
+}
+
+void TestKindslot::kortDrukkenDoetNiets()
+{
+    QFETCH(QString, bediening);
+    QFETCH(bool, vinger);
+    Slot s(true);
+    QVERIFY(QTest::qWaitForWindowExposed(s.Bovenste()));
+    const QString voor = Stand(s);
+    const QPoint p = s.Op(bediening);
+    for (int i = 0; i < 3; ++i) {
+        if (vinger) {
+            QTest::touchEvent(s.Raam(), s.aanraakscherm).press(0, p);
+            s.Wacht(s.nu + 1900);
+            QTest::touchEvent(s.Raam(), s.aanraakscherm).release(0, p);
+        } else {
+            s.Klik(p);
+            QTest::mouseDClick(s.Raam(), Qt::LeftButton, Qt::NoModifier, p);
+        }
+        s.Wacht(s.nu + 5000); // no late action either
+    }
+    QCOMPARE(Stand(s), voor);
+    QVERIFY(!s.o.Bediening(QStringLiteral("Houdring"))->isVisible());
+}
+
+void TestKindslot::vasthoudenDoetWatEenKlikDoet_data()
+{
+    QTest::addColumn<QString>("bediening");
+    QTest::addColumn<QString>("daarna");
+    QTest::newRow("contact") << "Image1"
+                             << "modus 1, geluid 1, opties 0, help 0, contact 1, stop 0";
+    QTest::newRow("opties kleuren") << "MenuKnopKleuren"
+                                    << "modus 1, geluid 1, opties 1, help 0, contact 0, stop 0";
+    QTest::newRow("luidspreker") << "MenuKnopGeluid"
+                                 << "modus 1, geluid 0, opties 0, help 0, contact 0, stop 0";
+    QTest::newRow("aanwijzen") << "MenuKnopAanwijzen"
+                               << "modus 2, geluid 1, opties 0, help 0, contact 0, stop 0";
+    QTest::newRow("oefening 2") << "MenuKnopOefening2"
+                                << "modus 4, geluid 1, opties 0, help 0, contact 0, stop 0";
+    QTest::newRow("help") << "Help"
+                          << "modus 1, geluid 1, opties 0, help 1, contact 0, stop 0";
+}
+
+void TestKindslot::vasthoudenDoetWatEenKlikDoet()
+{
+    QFETCH(QString, bediening);
+    QFETCH(QString, daarna);
+    Slot s(true);
+    QVERIFY(QTest::qWaitForWindowExposed(s.Bovenste()));
+    const QString voor = Stand(s);
+    const QPoint p = s.Op(bediening);
+
+    // Let go just before two seconds: nothing.
+    s.Druk(p);
+    s.Wacht(s.nu + 1990);
+    s.Los(p);
+    QCOMPARE(Stand(s), voor);
+
+    // Held, slid off the control and back: nothing.
+    s.Druk(p);
+    s.Wacht(s.nu + 1000);
+    QTest::mouseMove(s.Raam(), s.OpScherm({500, 400}));
+    QTest::mouseMove(s.Raam(), p);
+    s.Wacht(s.nu + 3000);
+    s.Los(p);
+    QCOMPARE(Stand(s), voor);
+
+    // Held for two seconds: what a click does, once, while still held.
+    s.Druk(p);
+    s.Wacht(s.nu + 2000);
+    QCOMPARE(Stand(s), daarna);
+    s.Wacht(s.nu + 4000);
+    s.Los(p);
+    QCOMPARE(Stand(s), daarna);
+    QVERIFY(s.VolledigScherm());
+}
+
+void TestKindslot::voortgangStaatOpDeKnop()
+{
+    Slot s(true);
+    QVERIFY(QTest::qWaitForWindowExposed(s.Bovenste()));
+    auto* knop = s.o.Bediening(QStringLiteral("MenuKnopAanwijzen"));
+    const auto kleurOp = [&](double deel) {
+        const QPoint p(static_cast<int>(knop->width() * deel), knop->height() / 2);
+        return s.o.venster.grab().toImage().pixelColor(knop->mapTo(&s.o.venster, p));
+    };
+    const auto groen = [](QColor k) { return k.green() > k.red() + 40 && k.green() > k.blue() + 40; };
+    QVERIFY(!groen(kleurOp(0.25)));
+    s.Druk(s.Op(QStringLiteral("MenuKnopAanwijzen")));
+    s.Wacht(s.nu + 1000); // half way: the left half is filled, the right half not
+    QVERIFY(groen(kleurOp(0.25)));
+    QVERIFY(!groen(kleurOp(0.75)));
+    s.Los(s.Op(QStringLiteral("MenuKnopAanwijzen")));
+    QVERIFY(!groen(kleurOp(0.25))); // no trace after an early release
+}
+
+void TestKindslot::stopVastgehoudenBeeindigtHetProgramma()
+{
+    Slot s(true);
+    QVERIFY(QTest::qWaitForWindowExposed(s.Bovenste()));
+    const QPoint stop = s.Op(QStringLiteral("BitBtn1"));
+    bool vastgehouden = false;
+    QCOMPARE(LusNa([&] {
+                 s.Klik(stop);
+                 QTest::touchEvent(s.Raam(), s.aanraakscherm).press(0, stop);
+                 QTest::touchEvent(s.Raam(), s.aanraakscherm).release(0, stop);
+                 QTimer::singleShot(300, [&] {
+                     // Nothing has ended the loop so far; now a hold of two seconds.
+                     if (s.o.trainer.scherm().afsluiten)
+                         QCoreApplication::exit(1);
+                     vastgehouden = true;
+                     s.Druk(stop);
+                     s.nu += 2000;
+                 });
+             }),
+             0);
+    QVERIFY(vastgehouden); // the loop ended by the hold, not before it
+}
+
+void TestKindslot::toetsenBlijvenOpHetBord()
+{
+    Slot s(false);
+    QVERIFY(QTest::qWaitForWindowActive(s.Bovenste()));
+    s.o.Klik(QStringLiteral("MenuKnopAanwijzen")); // the adult's choice, before the lock
+    s.o.venster.ZetKindslot(true);
+    QVERIFY(QTest::qWaitForWindowActive(s.Bovenste()));
+    const QString voor = Stand(s);
+    for (int i = 0; i < 30; ++i) {
+        s.Toets(i % 2 ? Qt::Key_Backtab : Qt::Key_Tab, i % 2 ? Qt::ShiftModifier : Qt::NoModifier);
+        QVERIFY2(!Volwassenen.contains(QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
+                                                                   : QString()),
+                 qPrintable(QApplication::focusWidget()->objectName()));
+        s.Toets(Qt::Key_Escape);
+        s.Toets(Qt::Key_F1);
+        s.Toets(Qt::Key_Enter);
+        s.Toets(Qt::Key_Space);
+        s.Toets(Qt::Key_F4, Qt::AltModifier);
+        s.Toets(Qt::Key_Q, Qt::ControlModifier);
+    }
+    QCOMPARE(Stand(s), voor);
+    QVERIFY(s.Bovenste()->isVisible());
+    // Space and Enter still play: "?" asked a colour, whose name was heard.
+    QVERIFY(!s.o.geluid.nep.gespeeld.empty());
+}
+
+void TestKindslot::ingehoudenToetsTeltEenmaal()
+{
+    Slot s(true);
+    QVERIFY(QTest::qWaitForWindowActive(s.Bovenste()));
+    // Listening: a held Space names the framed tile once.
+    s.Toets(Qt::Key_Right);
+    const auto gespeeld = s.o.geluid.nep.gespeeld.size();
+    s.HoudToets(Qt::Key_Space, 40, 30);
+    QCOMPARE(s.o.geluid.nep.gespeeld.size(), gespeeld + 1);
+    // A held arrow, repeated every 30 ms for 1.2 s: the frame steps at a calm pace, at 0,
+    // 270, 540, 810 and 1080 ms, from the grey tile along the row to the yellow one.
+    QTest::mouseMove(s.Raam(), s.OpScherm(ThuisPlaats(3) + QPoint(30, 30)));
+    QCOMPARE(s.o.trainer.ToetsTegel(), 3);
+    std::vector<int> tegels{3};
+    for (int i = 0; i <= 40; ++i) {
+        QKeyEvent druk(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier, {}, i > 0);
+        QApplication::sendEvent(&s.o.venster, &druk);
+        if (s.o.trainer.ToetsTegel() != tegels.back())
+            tegels.push_back(s.o.trainer.ToetsTegel());
+        s.nu += 30;
+    }
+    QCOMPARE(tegels, (std::vector<int>{3, 4, 5, 6, 7, 8}));
+}
+
+void TestKindslot::vakjeKindslotInDeOpties()
+{
+    Slot s(false);
+    QVERIFY(QTest::qWaitForWindowActive(s.Bovenste()));
+    QVERIFY(!s.VolledigScherm());
+    QSignalSpy gekozen(&s.o.venster, &TForm1::KindslotGekozen);
+    s.o.Klik(QStringLiteral("MenuKnopKleuren"));
+    auto* vakje = s.o.Bediening<QCheckBox>(QStringLiteral("CheckBoxKindslot"));
+    QVERIFY(vakje->isVisible());
+    QVERIFY(!vakje->isChecked());
+    s.o.Klik(QStringLiteral("CheckBoxKindslot"));
+    // At once: locked, full screen, the panel closed.
+    QCOMPARE(gekozen.count(), 1);
+    QCOMPARE(gekozen.at(0).at(0).toBool(), true);
+    QVERIFY(s.o.venster.Kindslot());
+    QTRY_VERIFY(s.VolledigScherm());
+    QVERIFY(!s.PaneelOpen());
+
+    // The adult opens the options by a hold and clears the box: a window again.
+    const QPoint opties = s.Op(QStringLiteral("MenuKnopKleuren"));
+    s.Druk(opties);
+    s.Wacht(s.nu + 2000);
+    s.Los(opties);
+    QVERIFY(s.o.trainer.scherm().kleurenkeuzePaneelZichtbaar);
+    QVERIFY(vakje->isChecked());
+    s.Klik(s.Op(QStringLiteral("CheckBoxKindslot")));
+    QCOMPARE(gekozen.count(), 2);
+    QCOMPARE(gekozen.at(1).at(0).toBool(), false);
+    QVERIFY(!s.o.venster.Kindslot());
+    QTRY_VERIFY(!s.VolledigScherm());
+    // Without the lock a click acts at once again.
+    s.Klik(s.Op(QStringLiteral("MenuKnopAanwijzen")));
+    QCOMPARE(s.o.trainer.toestand().Leerproces, Modus::Aanwijzen);
+}
+
+void TestKindslot::aanraken_data()
+{
+    QTest::addColumn<bool>("slot");
+    QTest::newRow("met kindslot") << true;
+    QTest::newRow("zonder kindslot") << false;
+}
+
+void TestKindslot::aanraken()
+{
+    QFETCH(bool, slot);
+    Slot s(slot);
+    QVERIFY(QTest::qWaitForWindowExposed(s.Bovenste()));
+    auto& gespeeld = s.o.geluid.nep.gespeeld;
+    const QPoint rood = s.OpScherm(ThuisPlaats(4) + QPoint(30, 30));
+    const QPoint groen = s.OpScherm(ThuisPlaats(5) + QPoint(30, 30));
+    const QPoint blauw = s.OpScherm(ThuisPlaats(6) + QPoint(30, 30));
+
+    // A tap names its tile on touch-down.
+    QTest::touchEvent(s.Raam(), s.aanraakscherm).press(0, rood);
+    QCOMPARE(gespeeld.size(), std::size_t{1});
+    // A second finger adds nothing.
+    QTest::touchEvent(s.Raam(), s.aanraakscherm).stationary(0).press(1, blauw);
+    QTest::touchEvent(s.Raam(), s.aanraakscherm).stationary(0).release(1, blauw);
+    QCOMPARE(gespeeld.size(), std::size_t{1});
+    // Sliding on, the frame follows the finger to the next tile; nothing more is named.
+    QTest::touchEvent(s.Raam(), s.aanraakscherm).move(0, (rood + groen) / 2);
+    QTest::touchEvent(s.Raam(), s.aanraakscherm).move(0, groen);
+    QCOMPARE(s.o.trainer.ToetsTegel(), 5);
+    QCOMPARE(s.o.trainer.scherm().tegels[5].penKleur, Fuchsia);
+    QTest::touchEvent(s.Raam(), s.aanraakscherm).release(0, groen);
+    QCOMPARE(gespeeld.size(), std::size_t{1});
+
+    // A finger held on STOP for two seconds ends the program only with the lock on; a tap
+    // ends it at once without the lock, as a click does.
+    const QPoint stop = s.Op(QStringLiteral("BitBtn1"));
+    QTest::touchEvent(s.Raam(), s.aanraakscherm).press(0, stop);
+    QTest::touchEvent(s.Raam(), s.aanraakscherm).release(0, stop);
+    QCOMPARE(s.o.trainer.scherm().afsluiten, !slot);
+    if (slot) {
+        QTest::touchEvent(s.Raam(), s.aanraakscherm).press(0, stop);
+        s.Wacht(s.nu + 2000);
+        QVERIFY(s.o.trainer.scherm().afsluiten);
+        QTest::touchEvent(s.Raam(), s.aanraakscherm).release(0, stop);
+    }
+}
+
+void TestKindslot::geenContextmenu_data()
+{
+    // The right button is the adult's mouse: its menus in the text fields stay without the lock.
+    QTest::addColumn<bool>("slot");
+    QTest::addColumn<int>("rechtsklikMenus");
+    QTest::newRow("met kindslot") << true << 0;
+    QTest::newRow("zonder kindslot") << false << 2;
+}
+
+void TestKindslot::geenContextmenu()
+{
+    // In the contact panel's two fields: a right click opens a menu only without the lock; a
+    // long press of a finger never does.
+    QFETCH(bool, slot);
+    QFETCH(int, rechtsklikMenus);
+    Slot s(slot);
+    QVERIFY(QTest::qWaitForWindowExposed(s.Bovenste()));
+    const QPoint contact = s.Op(QStringLiteral("Image1"));
+    s.Druk(contact);
+    s.Wacht(s.nu + 2000);
+    s.Los(contact);
+    QVERIFY(s.o.Zichtbaar(QStringLiteral("EmailPaneel")));
+    // A menu that opens would hold the test in its own loop: it is closed at once, and counted.
+    int menus = 0;
+    QTimer sluiter;
+    QObject::connect(&sluiter, &QTimer::timeout, [&menus] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            ++menus;
+            menu->close();
+        }
+    });
+    sluiter.start(10);
+    for (const char* veldnaam : {"EMailAdres", "EmailBericht"}) {
+        const QString naam = QString::fromLatin1(veldnaam);
+        QWidget* veld = s.o.Bediening(naam);
+        if (auto* vlak = qobject_cast<QAbstractScrollArea*>(veld))
+            veld = vlak->viewport();
+        QContextMenuEvent vraag(QContextMenuEvent::Mouse, veld->rect().center(),
+                                veld->mapToGlobal(veld->rect().center()));
+        QApplication::sendEvent(veld, &vraag);
+        QTest::qWait(100); // a menu pops up without a loop of its own
+    }
+    QCOMPARE(menus, rechtsklikMenus);
+    menus = 0;
+    for (const char* veldnaam : {"EMailAdres", "EmailBericht"}) {
+        const QPoint p = s.Op(QString::fromLatin1(veldnaam));
+        QTest::touchEvent(s.Raam(), s.aanraakscherm).press(0, p);
+        QTest::qWait(QGuiApplication::styleHints()->mousePressAndHoldInterval() + 200);
+        QTest::touchEvent(s.Raam(), s.aanraakscherm).release(0, p);
+        QTest::qWait(100);
+    }
+    QCOMPARE(menus, 0);
+}
+
+void TestKindslot::plaatjesZijnKnoppenVoorHulpmiddelen_data()
+{
+    QTest::addColumn<QString>("plaatje");
+    QTest::addColumn<QString>("daarna");
+    QTest::newRow("contact") << "Image1"
+                             << "modus 1, geluid 1, opties 0, help 0, contact 1, stop 0";
+    QTest::newRow("luidspreker") << "MenuKnopGeluid"
+                                 << "modus 1, geluid 0, opties 0, help 0, contact 0, stop 0";
+}
+
+void TestKindslot::plaatjesZijnKnoppenVoorHulpmiddelen()
+{
+    QFETCH(QString, plaatje);
+    QFETCH(QString, daarna);
+    Slot s(false);
+    QVERIFY(QTest::qWaitForWindowExposed(s.Bovenste()));
+    QAccessibleInterface* toegang = QAccessible::queryAccessibleInterface(s.o.Bediening(plaatje));
+    QVERIFY(toegang);
+    QCOMPARE(toegang->role(), QAccessible::Button);
+    QVERIFY(toegang->actionInterface());
+    QCOMPARE(toegang->actionInterface()->actionNames(),
+             QStringList{QAccessibleActionInterface::pressAction()});
+    toegang->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(Stand(s), daarna);
+    // The smileys are only looked at.
+    QAccessibleInterface* goed = QAccessible::queryAccessibleInterface(s.o.Bediening(QStringLiteral("Goed")));
+    QVERIFY(goed->role() != QAccessible::Button);
+}
+
+void TestKindslot::stormVanEenPeuter()
+{
+    // A toddler at the keys, the mouse and the screen: 10,000 random keys (with the
+    // desktop's own chords among them), clicks, double clicks, drags and taps, all over the
+    // screen, with the lock on.  One seed fixes the storm.
+    Slot s(false);
+    QVERIFY(QTest::qWaitForWindowActive(s.Bovenste()));
+    s.o.Klik(QStringLiteral("MenuKnopAanwijzen")); // the adult's choice
+    s.o.venster.ZetKindslot(true);
+    QVERIFY(QTest::qWaitForWindowActive(s.Bovenste()));
+    QTRY_VERIFY(s.VolledigScherm());
+    const QString voor = Stand(s);
+
+    struct Toets {
+        Qt::Key toets;
+        Qt::KeyboardModifiers met;
+    };
+    const std::vector<Toets> toetsen{{Qt::Key_A, {}},
+                                     {Qt::Key_Z, {}},
+                                     {Qt::Key_1, {}},
+                                     {Qt::Key_Space, {}},
+                                     {Qt::Key_Return, {}},
+                                     {Qt::Key_Enter, Qt::KeypadModifier},
+                                     {Qt::Key_Tab, {}},
+                                     {Qt::Key_Backtab, Qt::ShiftModifier},
+                                     {Qt::Key_Escape, {}},
+                                     {Qt::Key_Left, {}},
+                                     {Qt::Key_Right, {}},
+                                     {Qt::Key_Up, {}},
+                                     {Qt::Key_Down, {}},
+                                     {Qt::Key_F1, {}},
+                                     {Qt::Key_F5, {}},
+                                     {Qt::Key_F10, {}},
+                                     {Qt::Key_F11, {}},
+                                     {Qt::Key_F4, Qt::AltModifier},
+                                     {Qt::Key_Q, Qt::ControlModifier},
+                                     {Qt::Key_W, Qt::ControlModifier},
+                                     {Qt::Key_Tab, Qt::AltModifier},
+                                     {Qt::Key_Meta, {}},
+                                     {Qt::Key_Super_L, Qt::MetaModifier},
+                                     {Qt::Key_Menu, {}},
+                                     {Qt::Key_Space, Qt::AltModifier}};
+    QRandomGenerator toeval(20261215);
+    const QSize scherm = s.Bovenste()->size();
+    const auto ergens = [&] {
+        // Half of the presses aim at the bar, where the adult controls are.
+        const int y =
+            toeval.bounded(2) ? toeval.bounded(s.OpScherm({0, 40}).y() + 1) : toeval.bounded(scherm.height());
+        return QPoint(toeval.bounded(scherm.width()), y);
+    };
+    for (int i = 0; i < 10000; ++i) {
+        s.nu += 50; // twenty events a second
+        switch (toeval.bounded(5)) {
+        case 0:
+        case 1: {
+            const Toets& t =
+                toetsen[static_cast<std::size_t>(toeval.bounded(static_cast<int>(toetsen.size())))];
+            s.Toets(t.toets, t.met);
+            break;
+        }
+        case 2:
+            if (toeval.bounded(4) == 0)
+                QTest::mouseDClick(s.Raam(), toeval.bounded(2) ? Qt::LeftButton : Qt::RightButton, {},
+                                   ergens());
+            else
+                s.Klik(ergens());
+            break;
+        case 3: {
+            const QPoint van = ergens();
+            s.Druk(van);
+            s.nu += 400;
+            QTest::mouseMove(s.Raam(), ergens());
+            s.Los(ergens());
+            break;
+        }
+        default: {
+            const QPoint p = ergens();
+            QTest::touchEvent(s.Raam(), s.aanraakscherm).press(0, p);
+            const bool tweede = toeval.bounded(3) == 0;
+            if (tweede)
+                QTest::touchEvent(s.Raam(), s.aanraakscherm).stationary(0).press(1, ergens());
+            s.nu += 300;
+            if (tweede)
+                QTest::touchEvent(s.Raam(), s.aanraakscherm).release(0, p).release(1, p);
+            else
+                QTest::touchEvent(s.Raam(), s.aanraakscherm).release(0, p);
+            break;
+        }
+        }
+        if (i % 500 == 0)
+            QCoreApplication::processEvents();
+    }
+    QCoreApplication::processEvents();
+    QCOMPARE(s.o.trainer.scherm().afsluiten, false);
+    QVERIFY(s.Bovenste()->isVisible());
+    QVERIFY(s.VolledigScherm());
+    QCOMPARE(s.o.trainer.toestand().Leerproces, Modus::Aanwijzen);
+    QVERIFY(!s.PaneelOpen());
+    QCOMPARE(Stand(s), voor);
+    QVERIFY(s.o.venster.Kindslot());
+    QVERIFY(s.o.geluid.nep.gespeeld.size() > 100); // the child played all along
+}
+
+QTEST_MAIN(TestKindslot)
+#include "tst_kindslot.moc"

@@ -1,0 +1,57 @@
+// How the trainer's window stands on the screen, and what keeps the desktop's own keys away
+// while the child lock is on.
+//
+// Without the lock the window is shown as it always was: itself, or in a Schaalvenster when
+// the screen is too small for it.  With the lock the window is shown in a Schaalvenster over
+// the whole screen, at the largest factor that fits.  Switched on while the program runs, the
+// window moves into such a view; switched off, the view returns to a window at the scale
+// chosen at start (a window that moved into a view stays in it: at factor 1 it looks and acts
+// the same).
+//
+// The desktop's keys: on X11 the keyboard is grabbed through xcb while the lock is on and one
+// of the program's windows is active, so Alt+Tab, Alt+F4, Super and the like come to the
+// program, which ignores them (Qt's own grabKeyboard covers only keys for its own windows, not
+// the window manager's).  On Wayland a program cannot grab the keyboard; Qt 6.4 offers no way
+// to ask the compositor to hold back its shortcuts, so they stay the compositor's.
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+
+#include <memory>
+
+class QWidget;
+
+namespace tintavo {
+
+class Schaalvenster;
+class TForm1;
+
+class Kindslotscherm final : public QObject {
+public:
+    // `venster` outlives this; `schaal` is the factor chosen at start (below 1: shown smaller
+    // in a view).
+    Kindslotscherm(TForm1& venster, double schaal);
+    ~Kindslotscherm() override;
+
+    // Shows the window as the lock now asks.
+    void Toon();
+
+    // The top-level window the desktop sees.
+    QWidget* Bovenste() const;
+    bool HoudtToetsenbord() const { return m_gegrepen; }
+
+private:
+    void Verander(bool aan);
+    void WerkGreepBij();
+    bool Grijp();
+    void LaatLos();
+
+    TForm1& m_venster;
+    double m_schaal;
+    std::unique_ptr<Schaalvenster> m_beeld;
+    bool m_gegrepen = false;
+    QTimer m_opnieuw; // a grab the window manager refused is tried again
+};
+
+} // namespace tintavo
