@@ -43,6 +43,10 @@ public:
     Trainer(Toeval& toeval, Geluid& geluid, Post& post, Melding& melding, Auteur auteur,
             std::function<std::uint64_t()> klok);
 
+    // The record of answers; none (the default) keeps nothing and asks with the plain draw.
+    // `antwoorden` must outlive the trainer or be set back to none first.
+    void ZetAntwoorden(Antwoorden* antwoorden) { m_antwoorden = antwoorden; }
+
     const Scherm& scherm() const { return m_scherm; }
     const Toestand& toestand() const { return m_t; }
     bool IsGeactiveerd() const { return m_geactiveerd; }
@@ -145,6 +149,7 @@ private:
     bool Verzend(const Bericht& bericht); // false on any failure, also an exception
     void VerzendFout();                   // the error box; the panel stays open as it is
     void Markeer(int tegel);              // a tile pressed in exercise 2
+    void Bewaar(Modus modus, Kleur gevraagd, Kleur gekozen, bool goed); // one answer, to the record
     bool Vinkje(Optie o) const { return m_scherm.Aangevinkt(o); }
 
     Toeval& m_toeval;
@@ -153,6 +158,7 @@ private:
     Melding& m_melding;
     Auteur m_auteur;
     std::function<std::uint64_t()> m_klok;
+    Antwoorden* m_antwoorden = nullptr;
 
     Scherm m_scherm;
     Toestand m_t;

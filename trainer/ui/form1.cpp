@@ -1,10 +1,14 @@
 #include "form1.h"
 
 #include "afbeelding.h"
+#include "antwoordenpoort.h"
+#include "kinderen.h"
+#include "kindkeuze.h"
 #include "klikvanger.h"
 #include "paneel.h"
 #include "qtkleur.h"
 #include "toepassing.h"
+#include "voortgangpaneel.h"
 #include "vormtegel.h"
 
 #include <QApplication>
@@ -364,7 +368,7 @@ void TForm1::MaakMenubalk()
 void TForm1::MaakKleurenkeuzePaneel()
 {
     m_kleurenkeuzePaneel =
-        MaakPaneel(this, "KleurenkeuzePaneel", {60, 34, 114, 243}, palette().color(QPalette::Button),
+        MaakPaneel(this, "KleurenkeuzePaneel", {60, 34, 114, 296}, palette().color(QPalette::Button),
                    {.enkeleLijn = false,
                     .buiten = Paneel::Bevel::Verhoogd,
                     .binnen = Paneel::Bevel::Geen,
@@ -382,6 +386,10 @@ void TForm1::MaakKleurenkeuzePaneel()
         box->setChecked(true);
         m_opties[Index(o.optie)] = box;
     }
+    // What the child knows, for the adult; the place above it is the child lock's.
+    m_voortgangKnop =
+        MaakKnop(m_kleurenkeuzePaneel, "VoortgangKnop", {5, 262, 104, 26}, QStringLiteral("Voortgang"),
+                 QStringLiteral("Wat kent het kind? Antwoorden, kinderen en instellingen"));
     // Tab goes through the families, then "Lichte", "Donkere" and "Gewone kleuren".
     setTabOrder(m_opties[Index(Optie::Oranje)], m_opties[Index(Optie::Lichte)]);
     setTabOrder(m_opties[Index(Optie::Lichte)], m_opties[Index(Optie::Donkere)]);
@@ -448,6 +456,34 @@ void TForm1::MaakEmailPaneel()
     ZetKleur(m_annuleerKnop, QPalette::ButtonText, QtKleur(0x0000FF));
 }
 
+void TForm1::ZetVoortgang(Opslag& opslag, OpslagAntwoorden& antwoorden, Kinderen& kinderen)
+{
+    const QStringList namen = kinderen.Namen();
+    antwoorden.ZetKind(namen.constFirst().toStdString());
+    m_voortgangPaneel = new Voortgangpaneel(
+        opslag, antwoorden, kinderen,
+        [this] {
+            std::vector<int> kleuren;
+            for (int k = 1; k <= AantalKleuren; ++k)
+                if (m_trainer.InGebruik(k))
+                    kleuren.push_back(k);
+            return kleuren;
+        },
+        this);
+    connect(m_voortgangPaneel, &Voortgangpaneel::Gesloten, this, [this] { setFocus(Qt::OtherFocusReason); });
+    if (namen.size() > 1) {
+        auto* keuze = new Kindkeuze(namen, this);
+        connect(keuze, &Kindkeuze::Gekozen, this, [this, &antwoorden](const QString& naam) {
+            antwoorden.ZetKind(naam.toStdString());
+            setFocus(Qt::OtherFocusReason);
+        });
+        keuze->show();
+        keuze->raise();
+        if (auto* eerste = keuze->findChild<QPushButton*>(QStringLiteral("KindKnop1")))
+            eerste->setFocus(Qt::OtherFocusReason);
+    }
+}
+
 // [SECTION] Events -------------------------------------------------------------------------------
 
 template <typename... P, typename... A> void TForm1::Handel(void (Trainer::*handler)(P...), A&&... argumenten)
@@ -482,6 +518,14 @@ void TForm1::Verbind()
     }
     Bij(m_kiesKnop, &QToolButton::clicked, &Trainer::KiesKnopClick);
     Bij(m_menuKnopKleuren, &QPushButton::clicked, &Trainer::MenuKnopKleurenClick);
+    connect(m_voortgangKnop, &QPushButton::clicked, this, [this] {
+        if (!m_voortgangPaneel)
+            return;
+        // The view covers the board; the options panel closes behind it.
+        if (m_trainer.scherm().kleurenkeuzePaneelZichtbaar)
+            Handel(&Trainer::MenuKnopKleurenClick);
+        m_voortgangPaneel->Toon();
+    });
     m_focusVerbinding = connect(qApp, &QApplication::focusChanged, this, &TForm1::FocusVeranderd);
     for (const auto& o : OptieIndelingen) {
         const Optie optie = o.optie;
@@ -536,6 +580,10 @@ void TForm1::showEvent(QShowEvent* e)
     Centreer();
     // No control holds the focus at first, so Enter goes to the help panel's OK.
     setFocus(Qt::OtherFocusReason);
+    // While who plays is still to be chosen, the keys choose and nothing beneath plays.
+    if (auto* keuze = findChild<Kindkeuze*>(); keuze && keuze->isVisible())
+        if (auto* eerste = keuze->findChild<QPushButton*>(QStringLiteral("KindKnop1")))
+            eerste->setFocus(Qt::OtherFocusReason);
     Activeer();
 }
 

@@ -23,7 +23,10 @@
 //   - the activation steps run once, at the first show, before any input;
 //   - a hidden or disabled control that holds the focus hands it to the window first, so a
 //     key never lands on a control the user cannot see or use;
-//   - STOP ends the event loop once the window has drawn what the handler left.
+//   - STOP ends the event loop once the window has drawn what the handler left;
+//   - the record of answers, when given (ZetVoortgang): "Voortgang" in the options panel opens
+//     the adult's view over the board, and with more than one child the choice of who plays
+//     covers the board until a child is chosen.
 #pragma once
 
 #include "scherm.h"
@@ -44,7 +47,11 @@ class QToolButton;
 namespace tintavo {
 
 class Afbeelding;
+class Kinderen;
+class Opslag;
+class OpslagAntwoorden;
 class Paneel;
+class Voortgangpaneel;
 class Vormtegel;
 
 class TForm1 final : public QWidget {
@@ -57,6 +64,10 @@ public:
 
     // Renders the screen model into the controls.
     void WerkBij();
+
+    // The record of answers and the children; all must outlive the window.  Sets the child
+    // who plays: the only one, or the one chosen at start when there are more.
+    void ZetVoortgang(Opslag& opslag, OpslagAntwoorden& antwoorden, Kinderen& kinderen);
 
 protected:
     bool event(QEvent* e) override;
@@ -115,6 +126,8 @@ private:
 
     Paneel* m_kleurenkeuzePaneel = nullptr;
     std::array<QCheckBox*, AantalOpties> m_opties{}; // indexed by Optie
+    QPushButton* m_voortgangKnop = nullptr;
+    Voortgangpaneel* m_voortgangPaneel = nullptr; // none without a record
 
     Paneel* m_helpPanneel = nullptr;
     QPushButton* m_helpOKKnop = nullptr;

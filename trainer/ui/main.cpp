@@ -1,9 +1,12 @@
 // The program entry of tintavo: the application; the ports (sound, mail, message box,
 // generator, clock); the Trainer over them; the one window, which borrows the Trainer; and the
 // event loop until STOP.  Each lives until the end of main, the window shortest.
+#include "antwoordenpoort.h"
 #include "berichtvenster.h"
 #include "curlpost.h"
 #include "form1.h"
+#include "kinderen.h"
+#include "opslag.h"
 #include "qtgeluid.h"
 #include "schaal.h"
 #include "schaalvenster.h"
@@ -13,7 +16,9 @@
 
 #include "tintavo/instellingen.h"
 
+#include <QDir>
 #include <QEvent>
+#include <QStandardPaths>
 
 #include <chrono>
 #include <cstdint>
@@ -61,10 +66,26 @@ int main(int argc, char** argv)
             std::chrono::high_resolution_clock::now().time_since_epoch().count());
     };
 
+    // The record of answers: $XDG_DATA_HOME/tintavo/voortgang.db, opened after the first frame.
+    tintavo::Opslag opslag(QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
+                               .filePath(QStringLiteral("tintavo/voortgang.db"))
+                               .toStdString());
+    tintavo::Kinderen kinderen;
+    tintavo::OpslagAntwoorden antwoorden(opslag);
+    antwoorden.ZetBijhouden(kinderen.Bijhouden());
+    antwoorden.ZetMoeilijkVaker(kinderen.MoeilijkVaker());
+
     tintavo::Trainer trainer(
         toeval, geluid, post, melding,
         tintavo::Auteur{tintavo::instellingen::AuteurAdres, tintavo::instellingen::AuteurNaam}, klok);
+    trainer.ZetAntwoorden(&antwoorden);
     tintavo::TForm1 form1(trainer);
+    form1.ZetVoortgang(opslag, antwoorden, kinderen);
+    NaEersteBeeld opslagOpen([&opslag, &antwoorden] {
+        opslag.Open();
+        antwoorden.Laad();
+    });
+    form1.installEventFilter(&opslagOpen);
     melding.ZetVoorTonen([&form1] { form1.WerkBij(); });
     // The first sound opens the sound device, which takes a while; do that in the background
     // once the window is on screen, so the first name is heard as quickly as the next ones.

@@ -236,7 +236,7 @@ void TestForm1::indeling_data()
     rij("KiesKnop", {472, 156, 60, 57}, "?", "Klik hier voor de volgende opdracht", 40, true,
         QColor(255, 0, 255));
     rij("Titel2", {326, 137, 352, 48}, {}, {}, 33, true, QColor(128, 128, 0));
-    rij("KleurenkeuzePaneel", {60, 34, 114, 243}, {}, {}, 11, false, geen);
+    rij("KleurenkeuzePaneel", {60, 34, 114, 296}, {}, {}, 11, false, geen);
     rij("CheckBoxWit", {5, 6, 68, 17}, "Wit", {}, 11, false, geen);
     rij("CheckBoxZwart", {5, 22, 68, 17}, "Zwart", {}, 11, false, geen);
     rij("CheckBoxGrijs", {5, 38, 68, 17}, "Grijs", {}, 11, false, geen);
@@ -251,6 +251,8 @@ void TestForm1::indeling_data()
     rij("CheckBoxGewone", {6, 186, 105, 17}, "Gewone kleuren", {}, 11, false, geen);
     rij("CheckBoxLichte", {5, 201, 90, 17}, "Lichte kleuren", {}, 11, false, geen);
     rij("CheckBoxDonkere", {5, 216, 100, 17}, "Donkere kleuren", {}, 11, false, geen);
+    rij("VoortgangKnop", {5, 262, 104, 26}, "Voortgang",
+        "Wat kent het kind? Antwoorden, kinderen en instellingen", 11, false, geen);
     rij("HelpPanneel", {600, 48, 393, 448}, {}, {}, 11, false, geen);
     rij("HelpOKKnop", {175, 11, 43, 25}, "OK", {}, 16, true, rood);
     rij("HelpPagina", {5, 41, 374, 393}, {}, "Klik hier", 13, false, zwart);
@@ -662,9 +664,10 @@ void TestForm1::optiesSluitenAlsDeFocusVertrekt()
     o->Klik(o->Midden(QStringLiteral("Shape1")));
     QVERIFY(o->Zichtbaar(QStringLiteral("KleurenkeuzePaneel")));
 
-    // Tab goes from "Oranje" through the shades, "Gewone kleuren" last, then leaves the panel.
+    // Tab goes from "Oranje" through the shades, "Gewone kleuren" last, then to "Voortgang" at
+    // the panel's foot, then leaves the panel.
     o->Bediening(QStringLiteral("CheckBoxOranje"))->setFocus(Qt::TabFocusReason);
-    for (const char* volgende : {"CheckBoxLichte", "CheckBoxDonkere", "CheckBoxGewone"}) {
+    for (const char* volgende : {"CheckBoxLichte", "CheckBoxDonkere", "CheckBoxGewone", "VoortgangKnop"}) {
         o->Toets(Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), o->Bediening(QLatin1String(volgende)));
     }
