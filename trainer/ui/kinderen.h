@@ -1,5 +1,5 @@
 // The children who play, and the adult's two switches of the record, kept in the user's
-// settings file (tintavo.conf), so they are there before the first frame.
+// settings file ($XDG_CONFIG_HOME/tintavo/tintavo.ini), so they are there before the first frame.
 #pragma once
 
 #include <QString>

@@ -52,7 +52,7 @@ def hoofd():
         os.environ["XDG_DATA_HOME"] = os.path.join(werk, "data")
         os.environ["XDG_CONFIG_HOME"] = os.path.join(werk, "config")
         os.makedirs(os.path.join(werk, "config", "tintavo"))
-        with open(os.path.join(werk, "config", "tintavo", "tintavo.conf"), "w", encoding="utf-8") as f:
+        with open(os.path.join(werk, "config", "tintavo", "tintavo.ini"), "w", encoding="utf-8") as f:
             f.write("[voortgang]\nkinderen=Noor, Daan\n")
         programma = Programma(a.programma, werk, 1280, 800)
         programma.db = os.path.join(werk, "data", "tintavo", "voortgang.db")
