@@ -7,8 +7,9 @@
 // nested: an option box set from code runs that box's handler when its state changes
 // (ZetOptie), and a click performed from code runs the button's handler even when the button
 // is disabled (a finished exercise-2 board starts the next one, a contact message that went
-// out closes its panel).  Sound, mail and the message box go through the small interfaces of
-// poorten.h; every random draw is a pure function of the one Toeval (trekkingen.h).
+// out closes its panel).  Sound, mail, the message box and the record of answers go through the
+// small interfaces of poorten.h; every random draw is a pure function of the one Toeval
+// (trekkingen.h).  What the record's rows mean to the adult is voortgang.h.
 //
 // Where the code lives: trainer.cpp holds the handlers, each a short list of steps; the steps
 // live with their concern:
@@ -19,6 +20,7 @@
 //   trekkingen.cpp  the random draws, pure functions of the generator
 //   help.cpp        which help page opens (the pages themselves: helpteksten.cpp)
 //   contact.cpp     the two mails of the contact panel, and sending them
+//   voortgang.cpp   the record of answers for the adult: overview, export, question weights
 #pragma once
 
 #include "catalogus.h"
