@@ -460,17 +460,21 @@ void TForm1::ZetVoortgang(Opslag& opslag, OpslagAntwoorden& antwoorden, Kinderen
 {
     const QStringList namen = kinderen.Namen();
     antwoorden.ZetKind(namen.constFirst().toStdString());
-    m_voortgangPaneel = new Voortgangpaneel(
-        opslag, antwoorden, kinderen,
-        [this] {
-            std::vector<int> kleuren;
-            for (int k = 1; k <= AantalKleuren; ++k)
-                if (m_trainer.InGebruik(k))
-                    kleuren.push_back(k);
-            return kleuren;
-        },
-        this);
-    connect(m_voortgangPaneel, &Voortgangpaneel::Gesloten, this, [this] { setFocus(Qt::OtherFocusReason); });
+    // The view itself is built when it is first opened: nothing of it before the first frame.
+    m_maakVoortgang = [this, &opslag, &antwoorden, &kinderen] {
+        auto* paneel = new Voortgangpaneel(
+            opslag, antwoorden, kinderen,
+            [this] {
+                std::vector<int> kleuren;
+                for (int k = 1; k <= AantalKleuren; ++k)
+                    if (m_trainer.InGebruik(k))
+                        kleuren.push_back(k);
+                return kleuren;
+            },
+            this);
+        connect(paneel, &Voortgangpaneel::Gesloten, this, [this] { setFocus(Qt::OtherFocusReason); });
+        return paneel;
+    };
     if (namen.size() > 1) {
         auto* keuze = new Kindkeuze(namen, this);
         connect(keuze, &Kindkeuze::Gekozen, this, [this, &antwoorden](const QString& naam) {
@@ -519,6 +523,8 @@ void TForm1::Verbind()
     Bij(m_kiesKnop, &QToolButton::clicked, &Trainer::KiesKnopClick);
     Bij(m_menuKnopKleuren, &QPushButton::clicked, &Trainer::MenuKnopKleurenClick);
     connect(m_voortgangKnop, &QPushButton::clicked, this, [this] {
+        if (!m_voortgangPaneel && m_maakVoortgang)
+            m_voortgangPaneel = std::exchange(m_maakVoortgang, nullptr)();
         if (!m_voortgangPaneel)
             return;
         // The view covers the board; the options panel closes behind it.

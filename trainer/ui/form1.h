@@ -35,6 +35,7 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 
 class QCheckBox;
 class QGroupBox;
@@ -127,7 +128,8 @@ private:
     Paneel* m_kleurenkeuzePaneel = nullptr;
     std::array<QCheckBox*, AantalOpties> m_opties{}; // indexed by Optie
     QPushButton* m_voortgangKnop = nullptr;
-    Voortgangpaneel* m_voortgangPaneel = nullptr; // none without a record
+    Voortgangpaneel* m_voortgangPaneel = nullptr;      // built when first opened
+    std::function<Voortgangpaneel*()> m_maakVoortgang; // builds it; none without a record
 
     Paneel* m_helpPanneel = nullptr;
     QPushButton* m_helpOKKnop = nullptr;

@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QEvent>
 #include <QStandardPaths>
+#include <QTimer>
 
 #include <chrono>
 #include <cstdint>
@@ -27,6 +28,8 @@
 #include <utility>
 
 namespace {
+
+constexpr std::chrono::milliseconds OpslagNaEersteBeeld{250};
 
 // Runs `daarna` once, when the first frame of the watched widget has been drawn: queued behind
 // its first paint, so that nothing it does can hold that frame back.
@@ -81,9 +84,14 @@ int main(int argc, char** argv)
     trainer.ZetAntwoorden(&antwoorden);
     tintavo::TForm1 form1(trainer);
     form1.ZetVoortgang(opslag, antwoorden, kinderen);
+    // Checking a long record reads the whole file (tens of milliseconds for 100,000 answers):
+    // it waits until the first frame has been on the screen a moment.  No answer can come that
+    // soon, two presses away, and one that did would be kept and written once the file is open.
     NaEersteBeeld opslagOpen([&opslag, &antwoorden] {
-        opslag.Open();
-        antwoorden.Laad();
+        QTimer::singleShot(OpslagNaEersteBeeld, [&opslag, &antwoorden] {
+            opslag.Open();
+            antwoorden.Laad();
+        });
     });
     form1.installEventFilter(&opslagOpen);
     melding.ZetVoorTonen([&form1] { form1.WerkBij(); });
