@@ -234,8 +234,6 @@ void Trainer::KiesKnopClick()
     m_scherm.fout.zichtbaar = false;
     m_scherm.kiesKnopZichtbaar = false;
     m_scherm.titel2.zichtbaar = true;
-    // WillekeurigeKleur looks at the shade boxes only; a colour whose family is unchecked is
-    // drawn again here, with fresh draws.
     const std::optional<KleurGewichten> gewichten =
         m_antwoorden ? m_antwoorden->Gewichten() : std::optional<KleurGewichten>{};
     if (gewichten) {
@@ -246,6 +244,8 @@ void Trainer::KiesKnopClick()
         m_t.KleurNummer = TrekGewogenKleurnummer(inGebruik, *gewichten, m_toeval);
         m_t.GezochteKleur = KleurVan(m_t.KleurNummer).waarde;
     } else {
+        // WillekeurigeKleur looks at the shade boxes only; a colour whose family is unchecked
+        // is drawn again here, with fresh draws.
         do {
             WillekeurigeKleur();
         } while (!Vinkje(FamilieOptie(KleurVan(m_t.KleurNummer).familie)));
