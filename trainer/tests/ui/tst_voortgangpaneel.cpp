@@ -118,6 +118,9 @@ private Q_SLOTS:
         m_kinderen.reset();
         m_opslag.reset();
         QFile::remove(Pad());
+        QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("tintavo"),
+                  QStringLiteral("tintavo"))
+            .clear();
     }
 
     // With two children a choice covers the board; the one chosen is who the answers are of.
@@ -270,7 +273,7 @@ private Q_SLOTS:
         QCOMPARE(m_kinderen->Namen(), QStringList({QStringLiteral("Noor"), QStringLiteral("Daan")}));
     }
 
-    void schakelaarBijhoudenUit()
+    void schakelaars()
     {
         Start({});
         OpenVoortgang();
@@ -279,6 +282,11 @@ private Q_SLOTS:
         QVERIFY(!o->Bediening<QCheckBox>(QStringLiteral("MoeilijkVaker"))->isChecked());
         o->Klik(QStringLiteral("Bijhouden"));
         QVERIFY(!m_kinderen->Bijhouden());
+        // The other switch: the questions now come from the weighted draw, and it is kept.
+        QVERIFY(!m_antwoorden->Gewichten());
+        o->Klik(QStringLiteral("MoeilijkVaker"));
+        QVERIFY(m_kinderen->MoeilijkVaker());
+        QVERIFY(m_antwoorden->Gewichten());
         o->Klik(QStringLiteral("VoortgangSluiten"));
         o->Klik(QStringLiteral("MenuKnopAanwijzen"));
         o->Klik(QStringLiteral("KiesKnop"));
