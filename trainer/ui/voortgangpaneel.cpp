@@ -159,6 +159,7 @@ Voortgangpaneel::Voortgangpaneel(Opslag& opslag, OpslagAntwoorden& antwoorden, K
 
     m_kindNaam = Maak<QLineEdit>(this, "KindNaam", {20, 102, 232, 32});
     m_kindNaam->setPlaceholderText(QStringLiteral("Naam"));
+    m_kindNaam->setMaxLength(30); // as long as Kinderen takes
     m_kindNaam->setAccessibleName(QStringLiteral("Naam"));
     auto* nieuw = Knop(this, "KindNieuw", {260, 102, 120, 32}, QStringLiteral("Nieuw kind"));
     connect(nieuw, &QPushButton::clicked, this, [this] {
