@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# opstart.sh [-n RUNS] [-t SECONDS] [-i SECONDS] [-b BARE] [--no-sound] [PROGRAM]
+# opstart.sh [-n RUNS] [-t SECONDS] [-i SECONDS] [-b BARE] [-r ROWS] [--no-sound] [PROGRAM]
 #
 # Start-up figures of the colour trainer on a real X server: for each run a fresh
 # private Xvfb (1280 x 800 x 24, no TCP, no window manager), the program started
@@ -16,6 +16,9 @@
 # itself at a larger scale, for its first frame there; and, with -b, BARE (bench/kaalvenster: a bare
 # Qt Widgets window of the trainer's size with one label) on its own 1280 x 800 Xvfb, for
 # the floor of start-up: the figures of the trainer are then also given as ratios to it.
+# The program finds a record of answers of ROWS rows (100,000 by default, -r 0 for none) in a
+# data folder of the run's own (XDG_DATA_HOME), as a child's long use leaves it; its settings
+# are the run's own too (XDG_CONFIG_HOME).
 # Afterwards min, median and max of each. The figures are printed, never judged.
 #
 # PROGRAM defaults to $TINTAVO_BUILD_DIR/trainer/ui/tintavo (TINTAVO_BUILD_DIR
@@ -36,6 +39,7 @@ timeout=30
 idle=10
 sound=1
 bare=""
+rows=100000
 program=""
 
 usage() { sed -n '2,3p' "$0" | sed 's/^# //' >&2; exit 2; }
@@ -45,12 +49,14 @@ while [ $# -gt 0 ]; do
     -t) [ $# -ge 2 ] || usage; timeout=$2; shift 2 ;;
     -i) [ $# -ge 2 ] || usage; idle=$2; shift 2 ;;
     -b) [ $# -ge 2 ] || usage; bare=$2; shift 2 ;;
+    -r) [ $# -ge 2 ] || usage; rows=$2; shift 2 ;;
     --no-sound) sound=0; shift ;;
     -h|--help) usage ;;
     -*) usage ;;
     *) [ -z "$program" ] || usage; program=$1; shift ;;
   esac
 done
+[[ "$rows" =~ ^[0-9]+$ ]] || { echo "opstart: ROWS must be a number" >&2; exit 2; }
 [[ "$runs" =~ ^[1-9][0-9]*$ ]] || { echo "opstart: RUNS must be a positive number" >&2; exit 2; }
 [[ "$idle" =~ ^[0-9]+([.][0-9]+)?$ ]] || { echo "opstart: IDLE must be a number of seconds" >&2; exit 2; }
 find_program "$program"
@@ -64,16 +70,35 @@ need_tools Xlib Xvfb /usr/bin/python3
 if [ "$sound" = 1 ] && [ -z "${PULSE_SERVER:-}" ] && [ -z "${OPSTART_IN_SOUND:-}" ] \
    && [ -x "$repo/scripts/met-geluidserver" ]; then
   export OPSTART_IN_SOUND=1
-  exec "$repo/scripts/met-geluidserver" "$0" -n "$runs" -t "$timeout" -i "$idle" ${bare:+-b "$bare"} "$program"
+  exec "$repo/scripts/met-geluidserver" "$0" -n "$runs" -t "$timeout" -i "$idle" -r "$rows" ${bare:+-b "$bare"} "$program"
 fi
 
 start_work
+
+# The record as a child's long use leaves it: answers over the last weeks, in the file's own
+# schema (the program's CREATE ... IF NOT EXISTS finds it all there).
+export XDG_DATA_HOME=$work/data XDG_CONFIG_HOME=$work/config
+if [ "$rows" -gt 0 ]; then
+  command -v sqlite3 >/dev/null || { echo "opstart: sqlite3 not found (scripts/install-deps)" >&2; exit 2; }
+  mkdir -p "$XDG_DATA_HOME/tintavo"
+  sqlite3 "$XDG_DATA_HOME/tintavo/voortgang.db" >/dev/null <<SQL
+PRAGMA journal_mode=WAL;
+CREATE TABLE antwoorden(id INTEGER PRIMARY KEY, tijd TEXT, kind TEXT, modus TEXT, gevraagd TEXT, gekozen TEXT, goed INTEGER);
+WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < $rows)
+INSERT INTO antwoorden(tijd, kind, modus, gevraagd, gekozen, goed)
+  SELECT strftime('%Y-%m-%dT%H:%M:%fZ', 'now', '-' || ($rows - i) * 20 || ' seconds'), 'Kind', 'Aanwijzen',
+         'Rood', CASE i % 3 WHEN 0 THEN 'Donker rood' ELSE 'Rood' END, i % 3 <> 0 FROM n;
+CREATE INDEX antwoorden_kind ON antwoorden(kind, id);
+PRAGMA user_version=1;
+SQL
+fi
 
 probe_args=()
 for p in ${OPSTART_PROBES:-}; do probe_args+=(--probe "$p"); done
 
 echo "program: $program"
 [ -z "$bare" ] || echo "bare window: $bare"
+echo "record of answers: $rows rows"
 echo "runs: $runs, display 1280x800x24 (and 1920x1080x24) on Xvfb, QT_QPA_PLATFORM=xcb, sound server: ${PULSE_SERVER:-none}"
 : >"$work/results"
 : >"$work/large"

@@ -122,10 +122,11 @@ fi
 echo "   $(basename "$deb")"
 [ "$(dpkg-deb -f "$deb" Package)" = tintavo ] || fout "pakketnaam"
 [ "$(dpkg-deb -f "$deb" Section)" = education ] || fout "sectie"
-# dpkg-shlibdeps filled in the libraries the programs link; libcurl, loaded only for a mail, is named.
+# dpkg-shlibdeps filled in the libraries the programs link (SQLite for the record of answers among
+# them); libcurl, loaded only for a mail, is named.
 afhankelijk=$(dpkg-deb -f "$deb" Depends)
 echo "   Depends: $afhankelijk"
-for bib in libqt6widgets6 libc6 qt6-qpa-plugins libqt6svg6 libcurl4; do
+for bib in libqt6widgets6 libc6 qt6-qpa-plugins libqt6svg6 libcurl4 libsqlite3-0; do
   grep -q "$bib" <<< "$afhankelijk" || fout "$bib ontbreekt in Depends"
 done
 # Everything lies under /usr.

@@ -97,6 +97,8 @@ void Trainer::Markeer(int tegel)
     Ster& ster = m_scherm.OK(tegel);
     if (ster.zichtbaar)
         return;
+    // Kept before TestPunten may deal the next board.
+    Bewaar(Modus::Oefening2, m_t.ZelfdeKleur, t.vulling, t.vulling == m_t.ZelfdeKleur);
     if (t.vulling == m_t.ZelfdeKleur) {
         ZetSterKleur(t.vulling);
         ster.kleur = m_t.SterKleur;
@@ -110,6 +112,16 @@ void Trainer::Markeer(int tegel)
         PlaatsFout(t.links, t.boven);
         OKLeegmaken();
     }
+}
+
+void Trainer::Bewaar(Modus modus, Kleur gevraagd, Kleur gekozen, bool goed)
+{
+    if (!m_antwoorden)
+        return;
+    const int nummer = KleurnummerVanWaarde(gevraagd);
+    if (nummer == 0)
+        return; // nothing was asked that the child could have answered
+    m_antwoorden->Beantwoord({modus, nummer, KleurnummerVanWaarde(gekozen), goed});
 }
 
 } // namespace tintavo

@@ -125,13 +125,18 @@ void Trainer::ShapeMouseDown(int tegel)
         NoemDeKleur(KleurnummerVanTegel(tegel));
         break;
     case Modus::Aanwijzen:
-    case Modus::Oefening1:
+    case Modus::Oefening1: {
         // The colour decides, not the tile: on a shuffled board any tile showing it is right.
-        if (t.vulling == m_t.GezochteKleur)
+        const bool goed = t.vulling == m_t.GezochteKleur;
+        // Only a press that answers a pending question is an answer; one before "?" is not.
+        if (!m_scherm.kiesKnopZichtbaar)
+            Bewaar(m_t.Leerproces, m_t.GezochteKleur, t.vulling, goed);
+        if (goed)
             PlaatsGoed(t.links, t.boven);
         else
             PlaatsFout(t.links, t.boven);
         break;
+    }
     case Modus::Oefening2:
         Markeer(tegel);
         break;
@@ -229,11 +234,22 @@ void Trainer::KiesKnopClick()
     m_scherm.fout.zichtbaar = false;
     m_scherm.kiesKnopZichtbaar = false;
     m_scherm.titel2.zichtbaar = true;
-    // WillekeurigeKleur looks at the shade boxes only; a colour whose family is unchecked is
-    // drawn again here, with fresh draws.
-    do {
-        WillekeurigeKleur();
-    } while (!Vinkje(FamilieOptie(KleurVan(m_t.KleurNummer).familie)));
+    const std::optional<KleurGewichten> gewichten =
+        m_antwoorden ? m_antwoorden->Gewichten() : std::optional<KleurGewichten>{};
+    if (gewichten) {
+        // Missed colours come back more often: one weighted draw over the colours in use.
+        std::array<bool, AantalKleuren + 1> inGebruik{};
+        for (int k = 1; k <= AantalKleuren; ++k)
+            inGebruik[static_cast<std::size_t>(k)] = InGebruik(k);
+        m_t.KleurNummer = TrekGewogenKleurnummer(inGebruik, *gewichten, m_toeval);
+        m_t.GezochteKleur = KleurVan(m_t.KleurNummer).waarde;
+    } else {
+        // WillekeurigeKleur looks at the shade boxes only; a colour whose family is unchecked
+        // is drawn again here, with fresh draws.
+        do {
+            WillekeurigeKleur();
+        } while (!Vinkje(FamilieOptie(KleurVan(m_t.KleurNummer).familie)));
+    }
     NoemDeKleur(m_t.KleurNummer);
 }
 

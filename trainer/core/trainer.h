@@ -7,8 +7,9 @@
 // nested: an option box set from code runs that box's handler when its state changes
 // (ZetOptie), and a click performed from code runs the button's handler even when the button
 // is disabled (a finished exercise-2 board starts the next one, a contact message that went
-// out closes its panel).  Sound, mail and the message box go through the small interfaces of
-// poorten.h; every random draw is a pure function of the one Toeval (trekkingen.h).
+// out closes its panel).  Sound, mail, the message box and the record of answers go through the
+// small interfaces of poorten.h; every random draw is a pure function of the one Toeval
+// (trekkingen.h).  What the record's rows mean to the adult is voortgang.h.
 //
 // Where the code lives: trainer.cpp holds the handlers, each a short list of steps; the steps
 // live with their concern:
@@ -19,6 +20,7 @@
 //   trekkingen.cpp  the random draws, pure functions of the generator
 //   help.cpp        which help page opens (the pages themselves: helpteksten.cpp)
 //   contact.cpp     the two mails of the contact panel, and sending them
+//   voortgang.cpp   the record of answers for the adult: overview, export, question weights
 #pragma once
 
 #include "catalogus.h"
@@ -42,6 +44,10 @@ public:
     // klok gives the seed for the generator when the window is first activated.
     Trainer(Toeval& toeval, Geluid& geluid, Post& post, Melding& melding, Auteur auteur,
             std::function<std::uint64_t()> klok);
+
+    // The record of answers; none (the default) keeps nothing and asks with the plain draw.
+    // `antwoorden` must outlive the trainer or be set back to none first.
+    void ZetAntwoorden(Antwoorden* antwoorden) { m_antwoorden = antwoorden; }
 
     const Scherm& scherm() const { return m_scherm; }
     const Toestand& toestand() const { return m_t; }
@@ -145,6 +151,7 @@ private:
     bool Verzend(const Bericht& bericht); // false on any failure, also an exception
     void VerzendFout();                   // the error box; the panel stays open as it is
     void Markeer(int tegel);              // a tile pressed in exercise 2
+    void Bewaar(Modus modus, Kleur gevraagd, Kleur gekozen, bool goed); // one answer, to the record
     bool Vinkje(Optie o) const { return m_scherm.Aangevinkt(o); }
 
     Toeval& m_toeval;
@@ -153,6 +160,7 @@ private:
     Melding& m_melding;
     Auteur m_auteur;
     std::function<std::uint64_t()> m_klok;
+    Antwoorden* m_antwoorden = nullptr;
 
     Scherm m_scherm;
     Toestand m_t;

@@ -125,4 +125,24 @@ int TrekKleurnummer(const OptieVinkjes& opties, Toeval& toeval)
     }
 }
 
+int TrekGewogenKleurnummer(const std::array<bool, AantalKleuren + 1>& inGebruik,
+                           const std::array<int, AantalKleuren + 1>& gewichten, Toeval& toeval)
+{
+    int totaal = 0;
+    for (int k = 1; k <= AantalKleuren; ++k)
+        if (inGebruik[static_cast<std::size_t>(k)])
+            totaal += std::max(0, gewichten[static_cast<std::size_t>(k)]);
+    if (totaal <= 0)
+        throw std::invalid_argument("TrekGewogenKleurnummer: no colour with a weight is in use");
+    int r = toeval.Random(totaal);
+    for (int k = 1; k <= AantalKleuren; ++k) {
+        if (!inGebruik[static_cast<std::size_t>(k)])
+            continue;
+        r -= std::max(0, gewichten[static_cast<std::size_t>(k)]);
+        if (r < 0)
+            return k;
+    }
+    throw std::logic_error("TrekGewogenKleurnummer: the draw lies beyond the total");
+}
+
 } // namespace tintavo

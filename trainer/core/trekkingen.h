@@ -65,4 +65,12 @@ ZelfdeKeuze TrekZelfdeKleur(const std::array<Kleur, AantalKleuren + 1>& KleurTab
 // any draw, for boxes where no attempt can succeed.
 int TrekKleurnummer(const OptieVinkjes& opties, Toeval& toeval);
 
+// One question when missed colours come back more often: one draw r := Random(total), with
+// total the sum of the weights of the colours in use (inGebruik[k] for kleurnummer k =
+// 1..26); the colour is the first k in kleurnummer order whose running sum of weights exceeds
+// r.  A colour with weight 0 or less is never asked.  Throws std::invalid_argument, before any
+// draw, when the total is 0.
+int TrekGewogenKleurnummer(const std::array<bool, AantalKleuren + 1>& inGebruik,
+                           const std::array<int, AantalKleuren + 1>& gewichten, Toeval& toeval);
+
 } // namespace tintavo

@@ -1,10 +1,14 @@
 #include "form1.h"
 
 #include "afbeelding.h"
+#include "antwoordenpoort.h"
+#include "kinderen.h"
+#include "kindkeuze.h"
 #include "klikvanger.h"
 #include "paneel.h"
 #include "qtkleur.h"
 #include "toepassing.h"
+#include "voortgangpaneel.h"
 #include "vormtegel.h"
 
 #include <QAbstractButton>
@@ -402,16 +406,21 @@ void TForm1::MaakKleurenkeuzePaneel()
         box->setChecked(true);
         m_opties[Index(o.optie)] = box;
     }
-    // Tab goes through the families, then "Lichte", "Donkere" and "Gewone kleuren".
-    setTabOrder(m_opties[Index(Optie::Oranje)], m_opties[Index(Optie::Lichte)]);
-    setTabOrder(m_opties[Index(Optie::Lichte)], m_opties[Index(Optie::Donkere)]);
-    setTabOrder(m_opties[Index(Optie::Donkere)], m_opties[Index(Optie::Gewone)]);
-
-    // The lock is the adult's: its box lies behind "Opties kleuren", which a child cannot
-    // open while the lock is on.
+    // The adult's part of the panel, behind "Opties kleuren", which a child cannot open while
+    // the lock is on: the lock's box, then what the child knows.
     m_kindslotBox = Maak<QCheckBox>(m_kleurenkeuzePaneel, "CheckBoxKindslot", {5, 238, 100, 17});
     m_kindslotBox->setText(QStringLiteral("Kindslot"));
     m_kindslotBox->setToolTip(QStringLiteral("Knoppen voor volwassenen werken pas na 2 seconden vasthouden"));
+    m_voortgangKnop =
+        MaakKnop(m_kleurenkeuzePaneel, "VoortgangKnop", {5, 262, 104, 26}, QStringLiteral("Voortgang"),
+                 QStringLiteral("Wat kent het kind? Antwoorden, kinderen en instellingen"));
+    // Tab goes through the families, then "Lichte", "Donkere" and "Gewone kleuren", then the
+    // adult's controls from top to bottom.
+    setTabOrder(m_opties[Index(Optie::Oranje)], m_opties[Index(Optie::Lichte)]);
+    setTabOrder(m_opties[Index(Optie::Lichte)], m_opties[Index(Optie::Donkere)]);
+    setTabOrder(m_opties[Index(Optie::Donkere)], m_opties[Index(Optie::Gewone)]);
+    setTabOrder(m_opties[Index(Optie::Gewone)], m_kindslotBox);
+    setTabOrder(m_kindslotBox, m_voortgangKnop);
 }
 
 void TForm1::MaakHelpPanneel()
@@ -474,6 +483,38 @@ void TForm1::MaakEmailPaneel()
     ZetKleur(m_annuleerKnop, QPalette::ButtonText, QtKleur(0x0000FF));
 }
 
+void TForm1::ZetVoortgang(Opslag& opslag, OpslagAntwoorden& antwoorden, Kinderen& kinderen)
+{
+    const QStringList namen = kinderen.Namen();
+    antwoorden.ZetKind(namen.constFirst().toStdString());
+    // The view itself is built when it is first opened: nothing of it before the first frame.
+    m_maakVoortgang = [this, &opslag, &antwoorden, &kinderen] {
+        auto* paneel = new Voortgangpaneel(
+            opslag, antwoorden, kinderen,
+            [this] {
+                std::vector<int> kleuren;
+                for (int k = 1; k <= AantalKleuren; ++k)
+                    if (m_trainer.InGebruik(k))
+                        kleuren.push_back(k);
+                return kleuren;
+            },
+            this);
+        connect(paneel, &Voortgangpaneel::Gesloten, this, [this] { setFocus(Qt::OtherFocusReason); });
+        return paneel;
+    };
+    if (namen.size() > 1) {
+        auto* keuze = new Kindkeuze(namen, this);
+        connect(keuze, &Kindkeuze::Gekozen, this, [this, &antwoorden](const QString& naam) {
+            antwoorden.ZetKind(naam.toStdString());
+            setFocus(Qt::OtherFocusReason);
+        });
+        keuze->show();
+        keuze->raise();
+        if (auto* eerste = keuze->findChild<QPushButton*>(QStringLiteral("KindKnop1")))
+            eerste->setFocus(Qt::OtherFocusReason);
+    }
+}
+
 // [SECTION] Events -------------------------------------------------------------------------------
 
 template <typename... P, typename... A> void TForm1::Handel(void (Trainer::*handler)(P...), A&&... argumenten)
@@ -508,6 +549,16 @@ void TForm1::Verbind()
     }
     Bij(m_kiesKnop, &QToolButton::clicked, &Trainer::KiesKnopClick);
     Bij(m_menuKnopKleuren, &QPushButton::clicked, &Trainer::MenuKnopKleurenClick);
+    connect(m_voortgangKnop, &QPushButton::clicked, this, [this] {
+        if (!m_voortgangPaneel && m_maakVoortgang)
+            m_voortgangPaneel = std::exchange(m_maakVoortgang, nullptr)();
+        if (!m_voortgangPaneel)
+            return;
+        // The view covers the board; the options panel closes behind it.
+        if (m_trainer.scherm().kleurenkeuzePaneelZichtbaar)
+            Handel(&Trainer::MenuKnopKleurenClick);
+        m_voortgangPaneel->Toon();
+    });
     m_focusVerbinding = connect(qApp, &QApplication::focusChanged, this, &TForm1::FocusVeranderd);
     for (const auto& o : OptieIndelingen) {
         const Optie optie = o.optie;
@@ -584,6 +635,10 @@ void TForm1::showEvent(QShowEvent* e)
     Centreer();
     // No control holds the focus at first, so Enter goes to the help panel's OK.
     setFocus(Qt::OtherFocusReason);
+    // While who plays is still to be chosen, the keys choose and nothing beneath plays.
+    if (auto* keuze = findChild<Kindkeuze*>(); keuze && keuze->isVisible())
+        if (auto* eerste = keuze->findChild<QPushButton*>(QStringLiteral("KindKnop1")))
+            eerste->setFocus(Qt::OtherFocusReason);
     Activeer();
 }
 

@@ -29,6 +29,9 @@
 // Touch, lock on or off: Qt turns a finger into the mouse, so a tap acts on touch-down as a
 // press does and a second finger adds nothing; a finger sliding over the board moves the frame
 // as the pointer does, over whatever tile it reaches.
+//   - the record of answers, when given (ZetVoortgang): "Voortgang" in the options panel opens
+//     the adult's view over the board, and with more than one child the choice of who plays
+//     covers the board until a child is chosen.
 #pragma once
 
 #include "scherm.h"
@@ -53,7 +56,11 @@ class QToolButton;
 namespace tintavo {
 
 class Afbeelding;
+class Kinderen;
+class Opslag;
+class OpslagAntwoorden;
 class Paneel;
+class Voortgangpaneel;
 class Vormtegel;
 
 class TForm1 final : public QWidget {
@@ -78,6 +85,10 @@ public:
     bool Kindslot() const { return m_kindslot; }
     // The hold's clock in milliseconds; a steady clock unless a test brings its own.
     void ZetKlok(std::function<Tijdstip()> klok);
+
+    // The record of answers and the children; all must outlive the window.  Sets the child
+    // who plays: the only one, or the one chosen at start when there are more.
+    void ZetVoortgang(Opslag& opslag, OpslagAntwoorden& antwoorden, Kinderen& kinderen);
 
 Q_SIGNALS:
     void KindslotVeranderd(bool aan); // the lock went on or off, however
@@ -145,6 +156,9 @@ private:
 
     Paneel* m_kleurenkeuzePaneel = nullptr;
     std::array<QCheckBox*, AantalOpties> m_opties{}; // indexed by Optie
+    QPushButton* m_voortgangKnop = nullptr;
+    Voortgangpaneel* m_voortgangPaneel = nullptr;      // built when first opened
+    std::function<Voortgangpaneel*()> m_maakVoortgang; // builds it; none without a record
 
     Paneel* m_helpPanneel = nullptr;
     QPushButton* m_helpOKKnop = nullptr;

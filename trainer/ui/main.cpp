@@ -5,10 +5,13 @@
 // Options: --kindslot plays with the child lock for this run, without changing what is
 // remembered; --help lists the options.  The child lock is remembered between runs in the
 // user's settings (voorkeuren.h, key "kindslot"), as the adult last ticked or cleared its box.
+#include "antwoordenpoort.h"
 #include "berichtvenster.h"
 #include "curlpost.h"
 #include "form1.h"
+#include "kinderen.h"
 #include "kindslotscherm.h"
+#include "opslag.h"
 #include "qtgeluid.h"
 #include "schaal.h"
 #include "toepassing.h"
@@ -19,7 +22,10 @@
 
 #include "tintavo/instellingen.h"
 
+#include <QDir>
 #include <QEvent>
+#include <QStandardPaths>
+#include <QTimer>
 
 #include <chrono>
 #include <cstdint>
@@ -29,6 +35,8 @@
 #include <utility>
 
 namespace {
+
+constexpr std::chrono::milliseconds OpslagNaEersteBeeld{250};
 
 // Runs `daarna` once, when the first frame of the watched widget has been drawn: queued behind
 // its first paint, so that nothing it does can hold that frame back.
@@ -87,10 +95,31 @@ int main(int argc, char** argv)
             std::chrono::high_resolution_clock::now().time_since_epoch().count());
     };
 
+    // The record of answers: $XDG_DATA_HOME/tintavo/voortgang.db, opened after the first frame.
+    tintavo::Opslag opslag(QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
+                               .filePath(QStringLiteral("tintavo/voortgang.db"))
+                               .toStdString());
+    tintavo::Kinderen kinderen;
+    tintavo::OpslagAntwoorden antwoorden(opslag);
+    antwoorden.ZetBijhouden(kinderen.Bijhouden());
+    antwoorden.ZetMoeilijkVaker(kinderen.MoeilijkVaker());
+
     tintavo::Trainer trainer(
         toeval, geluid, post, melding,
         tintavo::Auteur{tintavo::instellingen::AuteurAdres, tintavo::instellingen::AuteurNaam}, klok);
+    trainer.ZetAntwoorden(&antwoorden);
     tintavo::TForm1 form1(trainer);
+    form1.ZetVoortgang(opslag, antwoorden, kinderen);
+    // Checking a long record reads the whole file (tens of milliseconds for 100,000 answers):
+    // it waits until the first frame has been on the screen a moment.  No answer can come that
+    // soon, two presses away, and one that did would be kept and written once the file is open.
+    NaEersteBeeld opslagOpen([&opslag, &antwoorden] {
+        QTimer::singleShot(OpslagNaEersteBeeld, [&opslag, &antwoorden] {
+            opslag.Open();
+            antwoorden.Laad();
+        });
+    });
+    form1.installEventFilter(&opslagOpen);
     melding.ZetVoorTonen([&form1] { form1.WerkBij(); });
     const auto voorkeuren = tintavo::OpenVoorkeuren();
     form1.ZetKindslot(kindslot || voorkeuren->value(QStringLiteral("kindslot"), false).toBool());

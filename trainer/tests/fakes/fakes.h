@@ -1,10 +1,12 @@
-// Test stand-ins for sound, mail, the message box and the random generator.
+// Test stand-ins for sound, mail, the message box, the record of answers and the random
+// generator.
 #pragma once
 
 #include "poorten.h"
 #include "toeval.h"
 
 #include <deque>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -34,6 +36,13 @@ struct FakePost final : Post {
 struct FakeMelding final : Melding {
     std::vector<std::string> getoond;
     void Toon(const std::string& tekst) override { getoond.push_back(tekst); }
+};
+
+struct FakeAntwoorden final : Antwoorden {
+    std::vector<Antwoord> bewaard;
+    std::optional<KleurGewichten> gewichten; // none: the plain draw
+    void Beantwoord(const Antwoord& antwoord) override { bewaard.push_back(antwoord); }
+    std::optional<KleurGewichten> Gewichten() override { return gewichten; }
 };
 
 // Returns a given sequence of draws, and checks that each one lies in 0 .. n - 1.

@@ -38,7 +38,9 @@ wacht_tot() {
 start_tintavo() {
   local programma=$1
   shift
-  (cd "$werk" && exec env "$@" QT_QPA_PLATFORM=xcb "$programma") >"$werk/tintavo.log" 2>&1 &
+  # What the program keeps (its record of answers, its settings) stays in the scratch folder.
+  (cd "$werk" && exec env XDG_DATA_HOME="$werk/data" XDG_CONFIG_HOME="$werk/config" "$@" QT_QPA_PLATFORM=xcb \
+    "$programma") >"$werk/tintavo.log" 2>&1 &
   programma_pid=$!
   achtergrond+=("$programma_pid")
   local vensters

@@ -104,6 +104,9 @@ class Programma:
         self.vul_map(map_)
         self.log = open(os.path.join(werk, "tintavo.log"), "wb")
         omgeving = dict(os.environ, QT_QPA_PLATFORM="xcb")
+        # What the program keeps (its record of answers, its settings) stays in the run's folder.
+        omgeving.setdefault("XDG_DATA_HOME", os.path.join(werk, "data"))
+        omgeving.setdefault("XDG_CONFIG_HOME", os.path.join(werk, "config"))
         for naam in zonder:
             omgeving.pop(naam, None)
         self.programma = subprocess.Popen([programma], cwd=map_, stdout=self.log,

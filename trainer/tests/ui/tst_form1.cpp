@@ -252,6 +252,8 @@ void TestForm1::indeling_data()
     rij("CheckBoxDonkere", {5, 216, 100, 17}, "Donkere kleuren", {}, 11, false, geen);
     rij("CheckBoxKindslot", {5, 238, 100, 17}, "Kindslot",
         "Knoppen voor volwassenen werken pas na 2 seconden vasthouden", 11, false, geen);
+    rij("VoortgangKnop", {5, 262, 104, 26}, "Voortgang",
+        "Wat kent het kind? Antwoorden, kinderen en instellingen", 11, false, geen);
     rij("HelpPanneel", {600, 48, 393, 448}, {}, {}, 11, false, geen);
     rij("HelpOKKnop", {175, 11, 43, 25}, "OK", {}, 16, true, rood);
     rij("HelpPagina", {5, 41, 374, 393}, {}, "Klik hier", 13, false, zwart);
@@ -664,9 +666,10 @@ void TestForm1::optiesSluitenAlsDeFocusVertrekt()
     QVERIFY(o->Zichtbaar(QStringLiteral("KleurenkeuzePaneel")));
 
     // Tab goes from "Oranje" through the shades, "Gewone kleuren" last, then the adult's
-    // "Kindslot", then leaves the panel.
+    // "Kindslot" and "Voortgang" at the panel's foot, then leaves the panel.
     o->Bediening(QStringLiteral("CheckBoxOranje"))->setFocus(Qt::TabFocusReason);
-    for (const char* volgende : {"CheckBoxLichte", "CheckBoxDonkere", "CheckBoxGewone", "CheckBoxKindslot"}) {
+    for (const char* volgende :
+         {"CheckBoxLichte", "CheckBoxDonkere", "CheckBoxGewone", "CheckBoxKindslot", "VoortgangKnop"}) {
         o->Toets(Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), o->Bediening(QLatin1String(volgende)));
     }

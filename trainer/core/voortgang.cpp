@@ -1,0 +1,173 @@
+// The pure functions over the record of answers; their rules are stated in voortgang.h.
+#include "voortgang.h"
+
+#include <algorithm>
+#include <map>
+#include <utility>
+
+namespace tintavo {
+
+std::string_view ModusNaam(Modus m)
+{
+    switch (m) {
+    case Modus::Luisteren:
+        return "Luisteren";
+    case Modus::Aanwijzen:
+        return "Aanwijzen";
+    case Modus::Oefening1:
+        return "Oefening 1";
+    case Modus::Oefening2:
+        return "Oefening 2";
+    case Modus::Geen:
+        break;
+    }
+    return {};
+}
+
+std::string_view KleurNaam(int kleurnummer)
+{
+    if (kleurnummer < 1 || kleurnummer > AantalKleuren)
+        return {};
+    return KleurVan(kleurnummer).naam;
+}
+
+int KleurnummerVanNaam(std::string_view naam)
+{
+    for (const KleurInfo& k : Catalogus())
+        if (k.naam == naam)
+            return k.nummer;
+    return 0;
+}
+
+void Recent::Voeg(int gevraagd, bool goed)
+{
+    if (gevraagd < 1 || gevraagd > AantalKleuren)
+        return;
+    auto& laatste = m_laatste[static_cast<std::size_t>(gevraagd)];
+    laatste.push_back(goed);
+    if (laatste.size() > static_cast<std::size_t>(RecentBewaard))
+        laatste.erase(laatste.begin());
+}
+
+const std::vector<bool>& Recent::Laatste(int kleurnummer) const
+{
+    static const std::vector<bool> geen;
+    if (kleurnummer < 1 || kleurnummer > AantalKleuren)
+        return geen;
+    return m_laatste[static_cast<std::size_t>(kleurnummer)];
+}
+
+int Gewicht(int kleurnummer, const std::vector<bool>& laatste)
+{
+    const int basis = KleurVan(kleurnummer).tint == Tint::Gewoon ? 4 : 5;
+    const auto n = laatste.size();
+    const auto drie = std::min<std::size_t>(n, 3);
+    if (std::find(laatste.end() - static_cast<std::ptrdiff_t>(drie), laatste.end(), false) != laatste.end())
+        return basis * 6;
+    if (n >= static_cast<std::size_t>(RecentBewaard)
+        && std::all_of(laatste.end() - RecentBewaard, laatste.end(), [](bool g) { return g; }))
+        return basis * 1;
+    return basis * 2;
+}
+
+KleurGewichten Gewichten(const Recent& recent)
+{
+    KleurGewichten gewichten{};
+    for (int k = 1; k <= AantalKleuren; ++k)
+        gewichten[static_cast<std::size_t>(k)] = Gewicht(k, recent.Laatste(k));
+    return gewichten;
+}
+
+Kennis KennisVan(const std::vector<bool>& laatste)
+{
+    if (laatste.empty())
+        return Kennis::NietGevraagd;
+    if (laatste.size() >= 3 && std::all_of(laatste.end() - 3, laatste.end(), [](bool g) { return g; }))
+        return Kennis::Bekend;
+    return Kennis::Onzeker;
+}
+
+std::string Verwisseling::Tekst() const
+{
+    return std::string(KleurNaam(gekozen)) + " gekozen voor " + std::string(KleurNaam(gevraagd)) + ": "
+           + std::to_string(aantal) + "x";
+}
+
+Overzicht MaakOverzicht(const std::vector<AntwoordRij>& rijen, const std::vector<int>& kleuren,
+                        const std::string& vanaf, int verwisselingen)
+{
+    Overzicht o;
+    std::array<KleurStand, AantalKleuren + 1> stand{};
+    Recent recent;
+    std::map<std::pair<int, int>, int> paren;
+    std::map<std::string, Dag> dagen;
+    for (const AntwoordRij& r : rijen) {
+        ++o.antwoorden;
+        Dag& dag = dagen[r.dag];
+        dag.dag = r.dag;
+        ++(r.goed ? dag.goed : dag.fout);
+        const int gevraagd = KleurnummerVanNaam(r.gevraagd);
+        if (gevraagd == 0)
+            continue;
+        KleurStand& s = stand[static_cast<std::size_t>(gevraagd)];
+        ++s.gevraagd;
+        s.goed += r.goed ? 1 : 0;
+        if (r.tijd >= vanaf) {
+            ++s.gevraagd7;
+            s.goed7 += r.goed ? 1 : 0;
+        }
+        recent.Voeg(gevraagd, r.goed);
+        const int gekozen = KleurnummerVanNaam(r.gekozen);
+        if (!r.goed && gekozen != 0 && gekozen != gevraagd)
+            ++paren[{gevraagd, gekozen}];
+    }
+    for (int k : kleuren) {
+        if (k < 1 || k > AantalKleuren)
+            continue;
+        KleurStand s = stand[static_cast<std::size_t>(k)];
+        s.kleurnummer = k;
+        s.kennis = KennisVan(recent.Laatste(k));
+        o.kleuren.push_back(s);
+    }
+    for (const auto& [paar, aantal] : paren)
+        o.verwisselingen.push_back({paar.first, paar.second, aantal});
+    // Most often first; among equals in catalogue order, so the list stands still.
+    std::stable_sort(o.verwisselingen.begin(), o.verwisselingen.end(),
+                     [](const Verwisseling& a, const Verwisseling& b) { return a.aantal > b.aantal; });
+    if (o.verwisselingen.size() > static_cast<std::size_t>(std::max(0, verwisselingen)))
+        o.verwisselingen.resize(static_cast<std::size_t>(std::max(0, verwisselingen)));
+    for (auto it = dagen.rbegin(); it != dagen.rend(); ++it)
+        o.dagen.push_back(it->second);
+    return o;
+}
+
+namespace {
+
+std::string CsvVeld(const std::string& veld)
+{
+    if (veld.find_first_of(",\"\r\n") == std::string::npos)
+        return veld;
+    std::string uit = "\"";
+    for (char c : veld) {
+        if (c == '"')
+            uit += '"';
+        uit += c;
+    }
+    return uit + '"';
+}
+
+} // namespace
+
+std::string CsvKop()
+{
+    return "id,tijd,kind,modus,gevraagd,gekozen,goed";
+}
+
+std::string CsvRegel(const AntwoordRij& rij)
+{
+    return std::to_string(rij.id) + ',' + CsvVeld(rij.tijd) + ',' + CsvVeld(rij.kind) + ','
+           + CsvVeld(rij.modus) + ',' + CsvVeld(rij.gevraagd) + ',' + CsvVeld(rij.gekozen) + ','
+           + (rij.goed ? '1' : '0');
+}
+
+} // namespace tintavo

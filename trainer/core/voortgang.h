@@ -1,0 +1,108 @@
+// What the child knows: the rows of the record of answers, and the pure functions the adult's
+// view, the export and the practice of missed colours make of them.
+//
+// Glossary:
+//   AntwoordRij   one row of the table antwoorden, as any SQLite tool reads it
+//   Recent        per colour the child's latest answers to it, for the question weights
+//   Kennis        what one look at a colour says: not yet asked, unsure, known
+//   Verwisseling  a colour chosen for another, with how often
+#pragma once
+
+#include "poorten.h"
+#include "scherm.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tintavo {
+
+// One row of antwoorden.  tijd is UTC, "2026-12-15T10:04:05.123Z"; dag is the local date of
+// tijd, "2026-12-15", filled by whoever reads the rows; modus is the caption of the mode's
+// button; gevraagd and gekozen are display names of colours ("Donker rood").
+struct AntwoordRij {
+    long long id = 0;
+    std::string tijd;
+    std::string kind;
+    std::string modus;
+    std::string gevraagd;
+    std::string gekozen;
+    bool goed = false;
+    std::string dag;
+};
+
+// The caption of a mode's button: "Luisteren", "Aanwijzen", "Oefening 1", "Oefening 2".
+std::string_view ModusNaam(Modus m);
+// The display name of kleurnummer 1..26; empty for any other number.
+std::string_view KleurNaam(int kleurnummer);
+// The kleurnummer of a display name, 0 for a name the catalogue does not know.
+int KleurnummerVanNaam(std::string_view naam);
+
+// The child's latest answers per asked colour, oldest first, at most RecentBewaard kept.
+inline constexpr int RecentBewaard = 5;
+class Recent {
+public:
+    void Voeg(int gevraagd, bool goed);
+    void Voeg(const AntwoordRij& rij) { Voeg(KleurnummerVanNaam(rij.gevraagd), rij.goed); }
+    const std::vector<bool>& Laatste(int kleurnummer) const;
+
+private:
+    std::array<std::vector<bool>, AantalKleuren + 1> m_laatste{};
+};
+
+// The weight of a colour in the question draw when missed colours come back more often.
+// The base is the plain draw's own: a dark or light colour 5, a normal one 4 (1/24 against
+// 1/30).  On top of that, by the child's latest answers to this colour:
+//   - a miss among its last three asks: three times the base;
+//   - its last five asks all right: half the base;
+//   - otherwise (also never asked): the base.
+// Returned in halves of the base, so every weight is a whole number: base x 6, 1 or 2.
+int Gewicht(int kleurnummer, const std::vector<bool>& laatste);
+KleurGewichten Gewichten(const Recent& recent);
+
+enum class Kennis { NietGevraagd, Onzeker, Bekend };
+
+// Known: its last three asks answered right.  Not yet asked: never asked.  Otherwise unsure.
+Kennis KennisVan(const std::vector<bool>& laatste);
+
+struct KleurStand {
+    int kleurnummer = 0;
+    int gevraagd7 = 0; // asked in the last 7 days
+    int goed7 = 0;
+    int gevraagd = 0; // asked in all
+    int goed = 0;
+    Kennis kennis = Kennis::NietGevraagd;
+};
+
+struct Verwisseling {
+    int gevraagd = 0;
+    int gekozen = 0;
+    int aantal = 0;
+    std::string Tekst() const; // "Donker blauw gekozen voor Paars: 4x"
+};
+
+struct Dag {
+    std::string dag; // "2026-12-15"
+    int goed = 0;
+    int fout = 0;
+};
+
+struct Overzicht {
+    std::vector<KleurStand> kleuren;          // the colours asked for, in kleurnummer order
+    std::vector<Verwisseling> verwisselingen; // most often first, at most `verwisselingen` of them
+    std::vector<Dag> dagen;                   // newest first
+    int antwoorden = 0;
+};
+
+// The overview of one child's rows (in the order they were given), for the colours `kleuren`
+// (kleurnummers).  `vanaf` is the tijd seven days ago: rows at or after it count as recent.
+Overzicht MaakOverzicht(const std::vector<AntwoordRij>& rijen, const std::vector<int>& kleuren,
+                        const std::string& vanaf, int verwisselingen = 5);
+
+// The export: a header line, then one line per row, fields separated by commas, a field with
+// a comma, a quote or a line break in double quotes with its quotes doubled.  No line end.
+std::string CsvKop();
+std::string CsvRegel(const AntwoordRij& rij);
+
+} // namespace tintavo

@@ -1,0 +1,323 @@
+// The record of answers on a real SQLite file.  The same program is also the writer that the
+// kill and the two-writer tests start as a child process (see main).
+#include "antwoordenpoort.h"
+#include "opslag.h"
+
+#include <sqlite3.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <cstdio>
+#include <map>
+#include <thread>
+
+using namespace tintavo;
+
+namespace {
+
+AntwoordRij Rij(const std::string& kind, int n)
+{
+    AntwoordRij r;
+    r.kind = kind;
+    r.modus = "Aanwijzen";
+    r.gevraagd = "Rood";
+    r.gekozen = n % 3 ? "Rood" : "Donker rood";
+    r.goed = n % 3 != 0;
+    r.tijd = Opslag::Nu();
+    return r;
+}
+
+// The writer: answers under `kind`, numbered from 0 in the place of tijd, each reported on stdout
+// once given; `aantal` of them (-1: until killed), `pauzeMs` apart.
+int Schrijver(const char* pad, const char* kind, int aantal, int pauzeMs)
+{
+    Opslag opslag(pad);
+    opslag.Open();
+    for (int n = 0; aantal < 0 || n < aantal; ++n) {
+        AntwoordRij r = Rij(kind, n);
+        r.tijd = std::to_string(n);
+        opslag.Schrijf(r);
+        std::printf("%d\n", n);
+        std::fflush(stdout);
+        if (pauzeMs > 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(pauzeMs));
+    }
+    return 0;
+}
+
+// Reads the file with a connection of its own, as any SQLite tool would.
+QStringList Lees(const QString& pad, const char* sql)
+{
+    QStringList uit;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(pad.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        return {QStringLiteral("kan niet openen")};
+    }
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
+    while (sqlite3_step(stmt) == SQLITE_ROW) {
+        QStringList kolommen;
+        for (int i = 0; i < sqlite3_column_count(stmt); ++i)
+            kolommen << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, i)));
+        uit << kolommen.join(QLatin1Char('|'));
+    }
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+    return uit;
+}
+
+QProcess* StartSchrijver(QObject* ouder, const QString& pad, const QString& kind, int aantal, int pauzeMs)
+{
+    auto* p = new QProcess(ouder);
+    p->setProgram(QCoreApplication::applicationFilePath());
+    p->setArguments(
+        {QStringLiteral("--schrijver"), pad, kind, QString::number(aantal), QString::number(pauzeMs)});
+    p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    p->start();
+    return p;
+}
+
+QByteArray Inhoud(const QString& pad)
+{
+    QFile f(pad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void SchrijfBestand(const QString& pad, const QByteArray& inhoud)
+{
+    QFile f(pad);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(inhoud);
+}
+
+} // namespace
+
+class OpslagTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void rijenInVolgorde()
+    {
+        QTemporaryDir map;
+        const QString pad = map.filePath(QStringLiteral("tintavo/voortgang.db")); // the folder is made
+        {
+            Opslag opslag(pad.toStdString());
+            opslag.Schrijf(Rij("Noor", 0)); // before Open: kept and written once open
+            opslag.Open();
+            for (int n = 1; n < 50; ++n)
+                opslag.Schrijf(Rij(n % 2 ? "Noor" : "Daan", n));
+            opslag.Wacht();
+            QVERIFY(opslag.Schrijfbaar());
+            QCOMPARE(opslag.Melding(), std::string());
+            const auto rijen = opslag.Rijen("Noor");
+            QCOMPARE(rijen.size(), std::size_t{26}); // the first and the odd ones
+            for (std::size_t i = 1; i < rijen.size(); ++i)
+                QVERIFY(rijen[i - 1].id < rijen[i].id && rijen[i - 1].tijd <= rijen[i].tijd);
+            QCOMPARE(rijen[0].gekozen, std::string("Donker rood"));
+            QVERIFY(!rijen[0].goed);
+        }
+        QCOMPARE(Lees(pad, "SELECT sql FROM sqlite_master WHERE name = 'antwoorden'"),
+                 QStringList{
+                     QStringLiteral("CREATE TABLE antwoorden(id INTEGER PRIMARY KEY, tijd TEXT, kind TEXT, "
+                                    "modus TEXT, gevraagd TEXT, gekozen TEXT, goed INTEGER)")});
+        const QStringList alle =
+            Lees(pad, "SELECT kind, modus, gevraagd, gekozen, goed FROM antwoorden ORDER BY id");
+        QCOMPARE(alle.size(), 50);
+        QCOMPARE(alle[0], QStringLiteral("Noor|Aanwijzen|Rood|Donker rood|0"));
+        QCOMPARE(alle[2], QStringLiteral("Daan|Aanwijzen|Rood|Rood|1"));
+        const QString tijd = Lees(pad, "SELECT tijd FROM antwoorden LIMIT 1").value(0);
+        QVERIFY2(QRegularExpression(QStringLiteral("^\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d\\.\\d{3}Z$"))
+                     .match(tijd)
+                     .hasMatch(),
+                 qPrintable(tijd));
+    }
+
+    // The port: the child's name, the switch, and the weights from its earlier answers.
+    void poortSchrijftAlsHetMag()
+    {
+        QTemporaryDir map;
+        const std::string pad = map.filePath(QStringLiteral("voortgang.db")).toStdString();
+        Opslag opslag(pad);
+        opslag.Open();
+        OpslagAntwoorden poort(opslag);
+        poort.ZetKind("Noor");
+        poort.Beantwoord({Modus::Aanwijzen, 7, 6, false});
+        poort.ZetBijhouden(false);
+        poort.Beantwoord({Modus::Oefening1, 7, 7, true});
+        poort.ZetBijhouden(true);
+        poort.Beantwoord({Modus::Oefening2, 22, 12, false});
+        opslag.Wacht();
+        QCOMPARE(
+            Lees(QString::fromStdString(pad), "SELECT kind, modus, gevraagd, gekozen, goed FROM antwoorden"),
+            QStringList({QStringLiteral("Noor|Aanwijzen|Rood|Donker rood|0"),
+                         QStringLiteral("Noor|Oefening 2|Paars|Donker blauw|0")}));
+        QVERIFY(!poort.Gewichten());
+        poort.ZetMoeilijkVaker(true);
+        // Read back from the file for the child: Rood and Paars missed, Wit never asked.
+        OpslagAntwoorden later(opslag);
+        later.ZetMoeilijkVaker(true);
+        later.ZetKind("Noor");
+        opslag.Wacht();
+        const auto gewichten = later.Gewichten();
+        QVERIFY(gewichten);
+        QCOMPARE((*gewichten)[7], 24);
+        QCOMPARE((*gewichten)[22], 24);
+        QCOMPARE((*gewichten)[1], 8);
+    }
+
+    // A writer killed with SIGKILL while the child plays: every answer given more than a
+    // second before the kill is in the file, and the file is whole.
+    void doodGeschotenSchrijverVerliestNiets()
+    {
+        QTemporaryDir map;
+        const QString pad = map.filePath(QStringLiteral("voortgang.db"));
+        QProcess* schrijver = StartSchrijver(this, pad, QStringLiteral("Noor"), -1, 2);
+        QVERIFY(schrijver->waitForStarted());
+        QElapsedTimer klok;
+        klok.start();
+        std::map<int, qint64> gegeven; // answer -> when it was reported
+        QByteArray rest;
+        while (gegeven.size() < 600 && klok.elapsed() < 30000) {
+            schrijver->waitForReadyRead(100);
+            rest += schrijver->readAllStandardOutput();
+            qsizetype eind = 0;
+            while ((eind = rest.indexOf('\n')) >= 0) {
+                gegeven[rest.left(eind).toInt()] = klok.elapsed();
+                rest.remove(0, eind + 1);
+            }
+        }
+        QVERIFY(gegeven.size() >= 600);
+        ::kill(static_cast<pid_t>(schrijver->processId()), SIGKILL);
+        const qint64 gedood = klok.elapsed();
+        QVERIFY(schrijver->waitForFinished(5000));
+        QCOMPARE(schrijver->exitStatus(), QProcess::CrashExit);
+
+        QCOMPARE(Lees(pad, "PRAGMA quick_check"), QStringList{QStringLiteral("ok")});
+        QSet<int> bewaard;
+        for (const QString& t : Lees(pad, "SELECT tijd FROM antwoorden WHERE kind = 'Noor'"))
+            bewaard.insert(t.toInt());
+        int ouder = 0;
+        for (const auto& [n, wanneer] : gegeven) {
+            if (gedood - wanneer > 1000) {
+                ++ouder;
+                QVERIFY2(bewaard.contains(n), qPrintable(QStringLiteral("answer %1 lost").arg(n)));
+            }
+        }
+        QVERIFY(ouder > 100);
+    }
+
+    // Two Tintavo processes on one file at the same time: both keep every answer, in order.
+    void tweeSchrijversTegelijk()
+    {
+        QTemporaryDir map;
+        const QString pad = map.filePath(QStringLiteral("voortgang.db"));
+        QProcess* a = StartSchrijver(this, pad, QStringLiteral("A"), 400, 0);
+        QProcess* b = StartSchrijver(this, pad, QStringLiteral("B"), 400, 0);
+        QVERIFY(a->waitForFinished(60000));
+        QVERIFY(b->waitForFinished(60000));
+        QCOMPARE(a->exitCode(), 0);
+        QCOMPARE(b->exitCode(), 0);
+        for (const char* sql : {"SELECT tijd FROM antwoorden WHERE kind = 'A' ORDER BY id",
+                                "SELECT tijd FROM antwoorden WHERE kind = 'B' ORDER BY id"}) {
+            const QStringList tijden = Lees(pad, sql);
+            QCOMPARE(tijden.size(), 400);
+            for (int n = 0; n < 400; ++n)
+                QCOMPARE(tijden[n].toInt(), n);
+        }
+    }
+
+    void onleesbaarBestandGaatOpzij_data()
+    {
+        QTest::addColumn<QString>("soort");
+        QTest::addColumn<QString>("woord"); // in the aside file's name
+        QTest::addColumn<QString>("melding");
+        QTest::newRow("not a database") << "tekst"
+                                        << "beschadigd"
+                                        << "was beschadigd";
+        QTest::newRow("a damaged page") << "beschadigd"
+                                        << "beschadigd"
+                                        << "was beschadigd";
+        QTest::newRow("a newer schema") << "nieuwer"
+                                        << "nieuwere-versie"
+                                        << "nieuwere Tintavo";
+    }
+    void onleesbaarBestandGaatOpzij()
+    {
+        QFETCH(QString, soort);
+        QFETCH(QString, woord);
+        QFETCH(QString, melding);
+        QTemporaryDir map;
+        const QString pad = map.filePath(QStringLiteral("voortgang.db"));
+        if (soort == QLatin1String("tekst")) {
+            SchrijfBestand(pad, QByteArray("Boodschappen: melk, brood\n").repeated(300));
+        } else {
+            {
+                Opslag opslag(pad.toStdString());
+                opslag.Open();
+                for (int n = 0; n < 2000; ++n)
+                    opslag.Schrijf(Rij("Noor", n));
+            }
+            QByteArray inhoud = Inhoud(pad);
+            QVERIFY(inhoud.size() > 4 * 4096);
+            if (soort == QLatin1String("beschadigd"))
+                inhoud.replace(2 * 4096, 4096, QByteArray(4096, '\xA5'));
+            else
+                inhoud[63] = 2; // user_version, big-endian at offset 60
+            SchrijfBestand(pad, inhoud);
+        }
+        const QByteArray voor = Inhoud(pad);
+
+        Opslag opslag(pad.toStdString());
+        opslag.Open();
+        opslag.Schrijf(Rij("Daan", 1));
+        opslag.Wacht();
+        QVERIFY(opslag.Schrijfbaar());
+        const QString tekst = QString::fromStdString(opslag.Melding());
+        QVERIFY2(tekst.contains(melding), qPrintable(tekst));
+
+        const QStringList opzij =
+            QDir(map.path()).entryList({QStringLiteral("voortgang.%1-*.db").arg(woord)}, QDir::Files);
+        QCOMPARE(opzij.size(), 1);
+        QVERIFY2(tekst.contains(opzij[0]), qPrintable(tekst));
+        QCOMPARE(Inhoud(map.filePath(opzij[0])), voor); // kept as it was, byte for byte
+        QCOMPARE(opslag.Rijen("Daan").size(), std::size_t{1});
+        QCOMPARE(opslag.Rijen("Noor").size(), std::size_t{0});
+    }
+
+    // A folder that cannot be made, even by root: its parent is a plain file.
+    void onschrijfbareMapSpeeltDoor()
+    {
+        QTemporaryDir map;
+        SchrijfBestand(map.filePath(QStringLiteral("tintavo")), "geen map");
+        const QString pad = map.filePath(QStringLiteral("tintavo/voortgang.db"));
+        Opslag opslag(pad.toStdString());
+        opslag.Open();
+        OpslagAntwoorden poort(opslag);
+        poort.ZetKind("Noor");
+        poort.Beantwoord({Modus::Aanwijzen, 7, 6, false});
+        opslag.Wacht();
+        QVERIFY(!opslag.Schrijfbaar());
+        const QString tekst = QString::fromStdString(opslag.Melding());
+        QVERIFY2(tekst.startsWith(QStringLiteral("De antwoorden worden niet bewaard")), qPrintable(tekst));
+        QVERIFY(opslag.Rijen("Noor").empty());
+        QVERIFY(!QFileInfo::exists(pad));
+    }
+};
+
+int main(int argc, char** argv)
+{
+    if (argc == 6 && QByteArray(argv[1]) == "--schrijver")
+        return Schrijver(argv[2], argv[3], std::atoi(argv[4]), std::atoi(argv[5]));
+    QCoreApplication app(argc, argv);
+    OpslagTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_opslag.moc"

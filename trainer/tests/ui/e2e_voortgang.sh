@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# End to end, the record of answers: the installed program with a sound server of its own,
+# driven only from outside, its record read with the sqlite3 command (e2e_voortgang.py tells
+# what is checked).
+#
+# Usage: e2e_voortgang.sh <build folder>
+# Exit 0 when all is well, 1 on a failed check, 77 when a tool is missing (CTest: skipped).
+set -euo pipefail
+
+hier=$(cd "$(dirname "$0")" && pwd)
+bouw=$(realpath "$1")
+
+for nodig in Xvfb xdotool parec pulseaudio cmake sqlite3 /usr/bin/python3; do
+  command -v "$nodig" >/dev/null || { echo "SKIP: $nodig is missing"; exit 77; }
+done
+/usr/bin/python3 -c 'import Xlib' 2>/dev/null || { echo "SKIP: python3-xlib is missing"; exit 77; }
+
+source "$hier/../../../harness/harness.sh"
+install_build "$bouw"
+bash "$hier/../../../scripts/met-geluidserver" \
+  /usr/bin/python3 "$hier/e2e_voortgang.py" --programma "$installed_bin/tintavo"

@@ -1,0 +1,320 @@
+// The adult's view and the choice of who plays, in the real window over a real record file:
+// what the view says (read back as assistive technology reads it), the export line by line,
+// forgetting and removing only after "Ja", and what the view says about a damaged file.
+#include "antwoordenpoort.h"
+#include "kinderen.h"
+#include "opslag.h"
+#include "toepassing.h"
+#include "venster.h"
+#include "voortgangpaneel.h"
+
+#include <QAccessible>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTime>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+
+using namespace tintavo;
+using namespace tintavo::test;
+
+namespace {
+
+// tijd `dagenGeleden` days ago, a second apart per `n`.
+std::string Tijd(int dagenGeleden, int n)
+{
+    return QDateTime::currentDateTimeUtc()
+        .addDays(-dagenGeleden)
+        .addSecs(n - 3600)
+        .toString(Qt::ISODateWithMs)
+        .toStdString();
+}
+
+void Rij(Opslag& opslag, const char* kind, int dagenGeleden, int n, const char* gevraagd, const char* gekozen)
+{
+    AntwoordRij r;
+    r.tijd = Tijd(dagenGeleden, n);
+    r.kind = kind;
+    r.modus = "Aanwijzen";
+    r.gevraagd = gevraagd;
+    r.gekozen = gekozen;
+    r.goed = std::string(gevraagd) == gekozen;
+    opslag.Schrijf(r);
+}
+
+QString Toegankelijk(QWidget* w)
+{
+    QAccessibleInterface* i = QAccessible::queryAccessibleInterface(w);
+    return i ? i->text(QAccessible::Name) : QString();
+}
+
+} // namespace
+
+class TestVoortgangpaneel : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_map;
+    std::unique_ptr<Opslag> m_opslag;
+    std::unique_ptr<OpslagAntwoorden> m_antwoorden;
+    std::unique_ptr<Kinderen> m_kinderen;
+    std::unique_ptr<VensterOpstelling> o;
+
+    QString Pad() const { return m_map.filePath(QStringLiteral("voortgang.db")); }
+
+    // The window over the record, as main builds it; the file opened as after the first frame.
+    void Start(const QStringList& kinderen)
+    {
+        QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("tintavo"),
+                  QStringLiteral("tintavo"))
+            .setValue(QStringLiteral("voortgang/kinderen"), kinderen);
+        m_opslag = std::make_unique<Opslag>(Pad().toStdString());
+        m_kinderen = std::make_unique<Kinderen>();
+        m_antwoorden = std::make_unique<OpslagAntwoorden>(*m_opslag);
+        o = std::make_unique<VensterOpstelling>();
+        o->trainer.ZetAntwoorden(m_antwoorden.get());
+        o->venster.ZetVoortgang(*m_opslag, *m_antwoorden, *m_kinderen);
+        o->venster.show();
+        QVERIFY(QTest::qWaitForWindowActive(&o->venster));
+        m_opslag->Open();
+        m_antwoorden->Laad();
+        m_opslag->Wacht();
+    }
+
+    void OpenVoortgang()
+    {
+        o->Klik(QStringLiteral("MenuKnopKleuren"));
+        QVERIFY(o->Zichtbaar(QStringLiteral("VoortgangKnop")));
+        o->Klik(QStringLiteral("VoortgangKnop"));
+        QVERIFY(o->Zichtbaar(QStringLiteral("Voortgangpaneel")));
+    }
+
+    void KiesKind(const QString& naam)
+    {
+        auto* keuze = o->Bediening<QComboBox>(QStringLiteral("KindKeuze"));
+        keuze->setCurrentIndex(keuze->findText(naam));
+    }
+
+    QString Tekst(const char* naam) const { return o->Bediening<QLabel>(QString::fromLatin1(naam))->text(); }
+
+    int Rijen(const char* kind) const { return static_cast<int>(m_opslag->Rijen(kind).size()); }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(m_map.isValid());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
+                           m_map.filePath(QStringLiteral("config")));
+    }
+
+    void cleanup()
+    {
+        o.reset();
+        m_antwoorden.reset();
+        m_kinderen.reset();
+        m_opslag.reset();
+        QFile::remove(Pad());
+        QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("tintavo"),
+                  QStringLiteral("tintavo"))
+            .clear();
+    }
+
+    // With two children a choice covers the board; the one chosen is who the answers are of.
+    void tweeKinderenKiezenWieSpeelt()
+    {
+        Start({QStringLiteral("Noor"), QStringLiteral("Daan")});
+        QVERIFY(o->Zichtbaar(QStringLiteral("Kindkeuze")));
+        QCOMPARE(o->Bediening<QPushButton>(QStringLiteral("KindKnop2"))->text(), QStringLiteral("Daan"));
+        QCOMPARE(QApplication::focusWidget(), o->Bediening(QStringLiteral("KindKnop1")));
+        o->Klik(QStringLiteral("KindKnop2"));
+        QTRY_VERIFY(!o->venster.findChild<QWidget*>(QStringLiteral("Kindkeuze")));
+
+        o->Klik(QStringLiteral("MenuKnopAanwijzen"));
+        o->Klik(QStringLiteral("KiesKnop"));
+        const int tegel = ThuisTegel(o->trainer.toestand().KleurNummer);
+        o->Klik(QStringLiteral("Shape%1").arg(tegel));
+        m_opslag->Wacht();
+        const auto rijen = m_opslag->Rijen("Daan");
+        QCOMPARE(rijen.size(), std::size_t{1});
+        QCOMPARE(QString::fromStdString(rijen[0].gevraagd), Naam(o->trainer.toestand().KleurNummer));
+        QVERIFY(rijen[0].goed);
+        QCOMPARE(Rijen("Noor"), 0);
+    }
+
+    void eenKindSpeeltMeteen()
+    {
+        Start({});
+        QVERIFY(!o->venster.findChild<QWidget*>(QStringLiteral("Kindkeuze")));
+        QCOMPARE(m_antwoorden->Kind(), std::string("Kind"));
+    }
+
+    void hetOverzichtZegtWatHetKindKent()
+    {
+        Start({QStringLiteral("Noor"), QStringLiteral("Daan")});
+        o->Klik(QStringLiteral("KindKnop1"));
+        Rij(*m_opslag, "Noor", 20, 0, "Rood", "Rood");
+        Rij(*m_opslag, "Noor", 2, 1, "Rood", "Rood");
+        Rij(*m_opslag, "Noor", 1, 2, "Rood", "Rood");
+        for (int n = 0; n < 4; ++n)
+            Rij(*m_opslag, "Noor", 1, 10 + n, "Paars", "Donker blauw");
+        Rij(*m_opslag, "Noor", 1, 20, "Paars", "Paars");
+        Rij(*m_opslag, "Daan", 1, 0, "Wit", "Zwart");
+        m_opslag->Wacht();
+
+        OpenVoortgang();
+        QCOMPARE(Tekst("VoortgangTitel"), QStringLiteral("Wat kent Noor?"));
+        QCOMPARE(
+            Toegankelijk(o->Bediening(QStringLiteral("Kleur7"))),
+            QStringLiteral("Rood: kent de kleur. Laatste 7 dagen 2 van 2 goed, in totaal 3 van 3 goed."));
+        QCOMPARE(
+            Toegankelijk(o->Bediening(QStringLiteral("Kleur22"))),
+            QStringLiteral("Paars: nog niet zeker. Laatste 7 dagen 1 van 5 goed, in totaal 1 van 5 goed."));
+        QCOMPARE(Toegankelijk(o->Bediening(QStringLiteral("Kleur1"))),
+                 QStringLiteral("Wit: nog niet gevraagd."));
+        // Every colour in use has its place; with all boxes checked, all 26.
+        QCOMPARE(o->Bediening(QStringLiteral("Kleuren"))->findChildren<QWidget*>().size(), 26);
+        QVERIFY(Tekst("Verwisselingen").contains(QStringLiteral("Donker blauw gekozen voor Paars: 4x")));
+        const QString gisteren =
+            QDateTime::currentDateTimeUtc().addSecs(-3600).addDays(-1).toLocalTime().date().toString(
+                QStringLiteral("dd-MM-yyyy"));
+        QVERIFY2(Tekst("Dagen").contains(QStringLiteral("%1: 2 goed, 4 fout").arg(gisteren)),
+                 qPrintable(Tekst("Dagen")));
+        QCOMPARE(Tekst("VoortgangMelding"), QString());
+
+        KiesKind(QStringLiteral("Daan"));
+        QCOMPARE(Tekst("VoortgangTitel"), QStringLiteral("Wat kent Daan?"));
+        QVERIFY(Tekst("Verwisselingen").contains(QStringLiteral("Zwart gekozen voor Wit: 1x")));
+
+        o->Klik(QStringLiteral("VoortgangSluiten"));
+        QVERIFY(!o->Zichtbaar(QStringLiteral("Voortgangpaneel")));
+    }
+
+    void exportRegelVoorRegel()
+    {
+        Start({QStringLiteral("Noor, groep 2")});
+        Rij(*m_opslag, "Noor, groep 2", 1, 0, "Licht geel", "Licht geel");
+        Rij(*m_opslag, "Noor, groep 2", 1, 1, "Oranje", "Donker oranje");
+        m_opslag->Wacht();
+        const auto rijen = m_opslag->Rijen("Noor, groep 2");
+        OpenVoortgang();
+        const QString csv = m_map.filePath(QStringLiteral("noor.csv"));
+        QVERIFY(o->venster.findChild<Voortgangpaneel*>()->Exporteer(csv));
+        QFile f(csv);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QStringList regels = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
+        QCOMPARE(regels,
+                 QStringList({QStringLiteral("id,tijd,kind,modus,gevraagd,gekozen,goed"),
+                              QStringLiteral("%1,%2,\"Noor, groep 2\",Aanwijzen,Licht geel,Licht geel,1")
+                                  .arg(rijen[0].id)
+                                  .arg(QString::fromStdString(rijen[0].tijd)),
+                              QStringLiteral("%1,%2,\"Noor, groep 2\",Aanwijzen,Oranje,Donker oranje,0")
+                                  .arg(rijen[1].id)
+                                  .arg(QString::fromStdString(rijen[1].tijd)),
+                              QString()}));
+    }
+
+    void allesVergetenVraagtEerst()
+    {
+        Start({QStringLiteral("Noor"), QStringLiteral("Daan")});
+        o->Klik(QStringLiteral("KindKnop1"));
+        Rij(*m_opslag, "Noor", 1, 0, "Rood", "Rood");
+        Rij(*m_opslag, "Daan", 1, 0, "Rood", "Rood");
+        m_opslag->Wacht();
+        OpenVoortgang();
+        o->Klik(QStringLiteral("AllesVergeten"));
+        QVERIFY(o->Zichtbaar(QStringLiteral("Bevestiging")));
+        QCOMPARE(Tekst("Vraag"), QStringLiteral("Alle antwoorden van Noor vergeten?"));
+        o->Klik(QStringLiteral("Nee"));
+        QCOMPARE(Rijen("Noor"), 1);
+        o->Klik(QStringLiteral("AllesVergeten"));
+        o->Klik(QStringLiteral("Ja"));
+        QCOMPARE(Rijen("Noor"), 0);
+        QCOMPARE(Rijen("Daan"), 1);
+        QVERIFY(Toegankelijk(o->Bediening(QStringLiteral("Kleur7")))
+                    .endsWith(QStringLiteral("nog niet gevraagd.")));
+
+        // Removing Daan asks too, and takes his answers with him.
+        KiesKind(QStringLiteral("Daan"));
+        o->Klik(QStringLiteral("KindWeg"));
+        QCOMPARE(Tekst("Vraag"), QStringLiteral("Daan verwijderen, met alle antwoorden?"));
+        o->Klik(QStringLiteral("Ja"));
+        QCOMPARE(Rijen("Daan"), 0);
+        QCOMPARE(m_kinderen->Namen(), QStringList{QStringLiteral("Noor")});
+        QVERIFY(!o->Bediening(QStringLiteral("KindWeg"))->isEnabled()); // someone always plays
+    }
+
+    void kinderenToevoegenEnHernoemen()
+    {
+        Start({});
+        Rij(*m_opslag, "Kind", 1, 0, "Rood", "Rood");
+        m_opslag->Wacht();
+        OpenVoortgang();
+        o->Bediening(QStringLiteral("KindNaam"))->setFocus();
+        o->Typ(QStringLiteral("Noor"));
+        o->Klik(QStringLiteral("KindHernoem"));
+        QCOMPARE(m_kinderen->Namen(), QStringList{QStringLiteral("Noor")});
+        QCOMPARE(Rijen("Noor"), 1);
+        QCOMPARE(m_antwoorden->Kind(), std::string("Noor"));
+        QCOMPARE(Tekst("VoortgangTitel"), QStringLiteral("Wat kent Noor?"));
+
+        o->Bediening(QStringLiteral("KindNaam"))->setFocus();
+        o->Typ(QStringLiteral("noor"));
+        o->Klik(QStringLiteral("KindNieuw"));
+        QCOMPARE(m_kinderen->Namen().size(), 1); // the same name twice would mix two children
+        QVERIFY(!Tekst("VoortgangMelding").isEmpty());
+        o->Bediening<QLineEdit>(QStringLiteral("KindNaam"))->clear();
+        o->Bediening(QStringLiteral("KindNaam"))->setFocus();
+        o->Typ(QStringLiteral("Daan"));
+        o->Klik(QStringLiteral("KindNieuw"));
+        QCOMPARE(m_kinderen->Namen(), QStringList({QStringLiteral("Noor"), QStringLiteral("Daan")}));
+    }
+
+    void schakelaars()
+    {
+        Start({});
+        OpenVoortgang();
+        auto* bijhouden = o->Bediening<QCheckBox>(QStringLiteral("Bijhouden"));
+        QVERIFY(bijhouden->isChecked());
+        QVERIFY(!o->Bediening<QCheckBox>(QStringLiteral("MoeilijkVaker"))->isChecked());
+        o->Klik(QStringLiteral("Bijhouden"));
+        QVERIFY(!m_kinderen->Bijhouden());
+        // The other switch: the questions now come from the weighted draw, and it is kept.
+        QVERIFY(!m_antwoorden->Gewichten());
+        o->Klik(QStringLiteral("MoeilijkVaker"));
+        QVERIFY(m_kinderen->MoeilijkVaker());
+        QVERIFY(m_antwoorden->Gewichten());
+        o->Klik(QStringLiteral("VoortgangSluiten"));
+        o->Klik(QStringLiteral("MenuKnopAanwijzen"));
+        o->Klik(QStringLiteral("KiesKnop"));
+        o->Klik(QStringLiteral("Shape1"));
+        m_opslag->Wacht();
+        QCOMPARE(Rijen("Kind"), 0);
+    }
+
+    void beschadigdBestandStaatInHetOverzicht()
+    {
+        QFile f(Pad());
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray("geen database\n").repeated(500));
+        f.close();
+        Start({});
+        OpenVoortgang();
+        const QString melding = Tekst("VoortgangMelding");
+        QVERIFY2(melding.startsWith(QStringLiteral("Het bestand met de antwoorden was beschadigd.")),
+                 qPrintable(melding));
+        QVERIFY(o->Bediening(QStringLiteral("VoortgangMelding"))->isVisible());
+    }
+};
+
+int main(int argc, char** argv)
+{
+    Toepassing toepassing(argc, argv);
+    TestVoortgangpaneel test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_voortgangpaneel.moc"

@@ -1,0 +1,404 @@
+#include "voortgangpaneel.h"
+
+#include "antwoordenpoort.h"
+#include "kinderen.h"
+#include "opslag.h"
+#include "qtkleur.h"
+#include "toepassing.h"
+#include "voortgang.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTime>
+#include <QFileDialog>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QSaveFile>
+
+namespace tintavo {
+namespace {
+
+constexpr int Breedte = 1002;
+constexpr int Hoogte = 707;
+
+const QColor BekendKleur(0x2E, 0x9E, 0x3A);
+const QColor OnzekerKleur(0xF0, 0x8A, 0x00);
+const QColor NietGevraagdKleur(0xB0, 0xB0, 0xB0);
+
+QString Q(std::string_view s)
+{
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+template <typename W> W* Maak(QWidget* ouder, const char* naam, QRect plaats)
+{
+    auto* w = new W(ouder);
+    w->setObjectName(QString::fromLatin1(naam));
+    w->setGeometry(plaats);
+    w->setFont(Letter(17));
+    return w;
+}
+
+QPushButton* Knop(QWidget* ouder, const char* naam, QRect plaats, const QString& tekst)
+{
+    auto* k = Maak<QPushButton>(ouder, naam, plaats);
+    k->setText(tekst);
+    return k;
+}
+
+// "Rood: kent de kleur. Laatste 7 dagen 2 van 2 goed, in totaal 3 van 3 goed."
+QString InWoorden(const KleurStand& s)
+{
+    const QString naam = Q(KleurNaam(s.kleurnummer));
+    if (s.kennis == Kennis::NietGevraagd)
+        return QStringLiteral("%1: nog niet gevraagd.").arg(naam);
+    const QString kennis =
+        s.kennis == Kennis::Bekend ? QStringLiteral("kent de kleur") : QStringLiteral("nog niet zeker");
+    return QStringLiteral("%1: %2. Laatste 7 dagen %3 van %4 goed, in totaal %5 van %6 goed.")
+        .arg(naam, kennis)
+        .arg(s.goed7)
+        .arg(s.gevraagd7)
+        .arg(s.goed)
+        .arg(s.gevraagd);
+}
+
+// One colour: its tile, a bar beneath filled with the part answered right, and the counts.
+class KleurStaaf final : public QWidget {
+public:
+    KleurStaaf(const KleurStand& stand, QWidget* ouder) : QWidget(ouder), m_stand(stand)
+    {
+        setObjectName(QStringLiteral("Kleur%1").arg(stand.kleurnummer));
+        setAccessibleName(InWoorden(stand));
+        setToolTip(accessibleName());
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QRect tegel(6, 0, 60, 40);
+        p.setPen(QPen(Qt::black, 1));
+        p.setBrush(QtKleur(KleurVan(m_stand.kleurnummer).waarde));
+        p.drawRect(tegel);
+        const QRect balk(6, 46, 60, 14);
+        p.setBrush(QColor(0xEE, 0xEE, 0xEE));
+        p.drawRect(balk);
+        const QColor kleur = m_stand.kennis == Kennis::Bekend    ? BekendKleur
+                             : m_stand.kennis == Kennis::Onzeker ? OnzekerKleur
+                                                                 : NietGevraagdKleur;
+        if (m_stand.gevraagd > 0) {
+            QRect vol = balk.adjusted(1, 1, 0, 0);
+            vol.setWidth(
+                std::max(m_stand.goed > 0 ? 3 : 0, (balk.width() - 1) * m_stand.goed / m_stand.gevraagd));
+            p.setPen(Qt::NoPen);
+            p.setBrush(kleur);
+            p.drawRect(vol);
+            // An unsure colour with nothing right yet still shows its colour along the edge.
+            p.setPen(QPen(kleur, 2));
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(balk);
+        }
+        p.setPen(Qt::black);
+        p.setFont(Letter(14, true));
+        const QString alles = m_stand.gevraagd
+                                  ? QStringLiteral("%1/%2").arg(m_stand.goed).arg(m_stand.gevraagd)
+                                  : QStringLiteral("–");
+        p.drawText(QRect(0, 62, width(), 18), Qt::AlignHCenter, alles);
+        p.setFont(Letter(12));
+        p.drawText(QRect(0, 80, width(), 16), Qt::AlignHCenter,
+                   QStringLiteral("7 d: %1/%2").arg(m_stand.goed7).arg(m_stand.gevraagd7));
+    }
+
+private:
+    KleurStand m_stand;
+};
+
+QString Datum(const std::string& dag)
+{
+    const QDate d = QDate::fromString(QString::fromStdString(dag), Qt::ISODate);
+    return d.isValid() ? d.toString(QStringLiteral("dd-MM-yyyy")) : QString::fromStdString(dag);
+}
+
+} // namespace
+
+Voortgangpaneel::Voortgangpaneel(Opslag& opslag, OpslagAntwoorden& antwoorden, Kinderen& kinderen,
+                                 std::function<std::vector<int>()> kleurenInGebruik, QWidget* ouder)
+    : QWidget(ouder), m_opslag(opslag), m_antwoorden(antwoorden), m_kinderen(kinderen),
+      m_kleurenInGebruik(std::move(kleurenInGebruik))
+{
+    setObjectName(QStringLiteral("Voortgangpaneel"));
+    setGeometry(0, 0, Breedte, Hoogte);
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, QColor(0xFA, 0xFA, 0xF5));
+    p.setColor(QPalette::WindowText, Qt::black);
+    setPalette(p);
+    setFont(Letter(17));
+
+    m_titel = Maak<QLabel>(this, "VoortgangTitel", {20, 8, 840, 46});
+    m_titel->setFont(Letter(32, true));
+    auto* sluiten = Knop(this, "VoortgangSluiten", {872, 12, 110, 38}, QStringLiteral("Sluiten"));
+    connect(sluiten, &QPushButton::clicked, this, &Voortgangpaneel::Sluit);
+
+    auto* kindLabel = Maak<QLabel>(this, "KindLabel", {20, 62, 50, 32});
+    kindLabel->setText(QStringLiteral("Kind:"));
+    m_kindKeuze = Maak<QComboBox>(this, "KindKeuze", {72, 62, 180, 32});
+    kindLabel->setBuddy(m_kindKeuze);
+    connect(m_kindKeuze, &QComboBox::currentIndexChanged, this, [this] { Vernieuw(); });
+    auto* laatSpelen = Knop(this, "KindSpeelt", {260, 62, 120, 32}, QStringLiteral("Laat spelen"));
+    connect(laatSpelen, &QPushButton::clicked, this, [this] {
+        m_antwoorden.ZetKind(GekozenKind().toStdString());
+        Vernieuw();
+        Q_EMIT KindGekozen();
+    });
+    m_nuSpeelt = Maak<QLabel>(this, "NuSpeelt", {390, 62, 220, 32});
+
+    m_kindNaam = Maak<QLineEdit>(this, "KindNaam", {20, 102, 232, 32});
+    m_kindNaam->setPlaceholderText(QStringLiteral("Naam"));
+    m_kindNaam->setMaxLength(30); // as long as Kinderen takes
+    m_kindNaam->setAccessibleName(QStringLiteral("Naam"));
+    auto* nieuw = Knop(this, "KindNieuw", {260, 102, 120, 32}, QStringLiteral("Nieuw kind"));
+    connect(nieuw, &QPushButton::clicked, this, [this] {
+        const QString naam = m_kinderen.GeldigeNaam(m_kindNaam->text());
+        if (naam.isEmpty() || !m_kinderen.Voeg(naam)) {
+            Melding(QStringLiteral("Typ eerst een naam die nog niet gebruikt wordt."));
+            return;
+        }
+        m_kindNaam->clear();
+        VulKinderen(naam);
+    });
+    auto* hernoem = Knop(this, "KindHernoem", {388, 102, 140, 32}, QStringLiteral("Naam wijzigen"));
+    connect(hernoem, &QPushButton::clicked, this, [this] {
+        const QString oud = GekozenKind();
+        const QString naam = m_kinderen.GeldigeNaam(m_kindNaam->text(), oud);
+        if (naam.isEmpty() || !m_kinderen.Hernoem(oud, naam)) {
+            Melding(QStringLiteral("Typ eerst de nieuwe naam, een die nog niet gebruikt wordt."));
+            return;
+        }
+        m_opslag.Hernoem(oud.toStdString(), naam.toStdString());
+        if (QString::fromStdString(m_antwoorden.Kind()) == oud)
+            m_antwoorden.ZetKind(naam.toStdString());
+        m_kindNaam->clear();
+        VulKinderen(naam);
+    });
+    m_kindWeg = Knop(this, "KindWeg", {536, 102, 120, 32}, QStringLiteral("Verwijderen"));
+    connect(m_kindWeg, &QPushButton::clicked, this, [this] {
+        const QString naam = GekozenKind();
+        Vraag(QStringLiteral("%1 verwijderen, met alle antwoorden?").arg(naam), [this, naam] {
+            if (!m_kinderen.Verwijder(naam))
+                return;
+            m_opslag.Vergeet(naam.toStdString());
+            if (QString::fromStdString(m_antwoorden.Kind()) == naam) {
+                m_antwoorden.ZetKind(m_kinderen.Namen().constFirst().toStdString());
+                Q_EMIT KindGekozen();
+            }
+            VulKinderen(QString::fromStdString(m_antwoorden.Kind()));
+        });
+    });
+
+    m_bijhouden = Maak<QCheckBox>(this, "Bijhouden", {690, 62, 300, 32});
+    m_bijhouden->setText(QStringLiteral("Antwoorden bijhouden"));
+    connect(m_bijhouden, &QCheckBox::toggled, this, [this](bool aan) {
+        m_kinderen.ZetBijhouden(aan);
+        m_antwoorden.ZetBijhouden(aan);
+    });
+    m_moeilijkVaker = Maak<QCheckBox>(this, "MoeilijkVaker", {690, 102, 300, 32});
+    m_moeilijkVaker->setText(QStringLiteral("Moeilijke kleuren vaker"));
+    m_moeilijkVaker->setToolTip(
+        QStringLiteral("Bij Aanwijzen en Oefening 1 komen kleuren die het kind de laatste "
+                       "keren fout had vaker terug."));
+    connect(m_moeilijkVaker, &QCheckBox::toggled, this, [this](bool aan) {
+        m_kinderen.ZetMoeilijkVaker(aan);
+        m_antwoorden.ZetMoeilijkVaker(aan);
+    });
+
+    m_melding = Maak<QLabel>(this, "VoortgangMelding", {20, 140, 962, 48});
+    m_melding->setWordWrap(true);
+    m_melding->setFont(Letter(16, true));
+    QPalette rood = m_melding->palette();
+    rood.setColor(QPalette::WindowText, QColor(0xB0, 0x00, 0x00));
+    m_melding->setPalette(rood);
+
+    m_kleuren = Maak<QWidget>(this, "Kleuren", {10, 192, 982, 212});
+
+    auto* legenda = Maak<QLabel>(this, "Legenda", {20, 406, 962, 26});
+    legenda->setFont(Letter(15));
+    legenda->setText(
+        QStringLiteral("Groen: kent de kleur (de laatste 3 keer goed).   Oranje: nog niet zeker.   "
+                       "Grijs: nog niet gevraagd."));
+
+    m_verwisselingen = Maak<QLabel>(this, "Verwisselingen", {20, 440, 470, 206});
+    m_verwisselingen->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_verwisselingen->setWordWrap(true);
+    m_dagen = Maak<QLabel>(this, "Dagen", {510, 440, 472, 206});
+    m_dagen->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    auto* exporteren = Knop(this, "Exporteren", {20, 656, 140, 38}, QStringLiteral("Exporteren"));
+    exporteren->setToolTip(QStringLiteral("Alle antwoorden van dit kind bewaren als CSV-bestand"));
+    connect(exporteren, &QPushButton::clicked, this, [this] {
+        const QString pad = QFileDialog::getSaveFileName(
+            this, QStringLiteral("Antwoorden exporteren"), QStringLiteral("%1.csv").arg(GekozenKind()),
+            QStringLiteral("CSV-bestand (*.csv)"), nullptr, QFileDialog::DontUseNativeDialog);
+        if (pad.isEmpty())
+            return;
+        if (!Exporteer(pad))
+            Melding(QStringLiteral("Het bestand \"%1\" kon niet worden geschreven.").arg(pad));
+        else
+            Melding(QStringLiteral("De antwoorden van %1 staan in \"%2\".").arg(GekozenKind(), pad));
+    });
+    auto* vergeten = Knop(this, "AllesVergeten", {170, 656, 160, 38}, QStringLiteral("Alles vergeten"));
+    connect(vergeten, &QPushButton::clicked, this, [this] {
+        const QString naam = GekozenKind();
+        Vraag(QStringLiteral("Alle antwoorden van %1 vergeten?").arg(naam), [this, naam] {
+            m_opslag.Vergeet(naam.toStdString());
+            if (QString::fromStdString(m_antwoorden.Kind()) == naam)
+                m_antwoorden.Laad();
+            Vernieuw();
+        });
+    });
+
+    m_bevestiging = Maak<QWidget>(this, "Bevestiging", {340, 652, 650, 46});
+    m_bevestiging->setAutoFillBackground(true);
+    QPalette geel = m_bevestiging->palette();
+    geel.setColor(QPalette::Window, QColor(0xFF, 0xF0, 0xB0));
+    m_bevestiging->setPalette(geel);
+    m_vraag = Maak<QLabel>(m_bevestiging, "Vraag", {8, 4, 440, 38});
+    m_vraag->setFont(Letter(16, true));
+    auto* ja = Knop(m_bevestiging, "Ja", {456, 4, 90, 38}, QStringLiteral("Ja"));
+    auto* nee = Knop(m_bevestiging, "Nee", {552, 4, 90, 38}, QStringLiteral("Nee"));
+    connect(ja, &QPushButton::clicked, this, [this] {
+        m_bevestiging->hide();
+        if (auto doe = std::exchange(m_ja, nullptr))
+            doe();
+    });
+    connect(nee, &QPushButton::clicked, this, [this] {
+        m_bevestiging->hide();
+        m_ja = nullptr;
+    });
+    m_bevestiging->hide();
+    hide();
+}
+
+QString Voortgangpaneel::GekozenKind() const
+{
+    return m_kindKeuze->currentText();
+}
+
+void Voortgangpaneel::VulKinderen(const QString& kiezen)
+{
+    {
+        const QSignalBlocker stil(m_kindKeuze);
+        m_kindKeuze->clear();
+        m_kindKeuze->addItems(m_kinderen.Namen());
+        m_kindKeuze->setCurrentIndex(std::max(0, static_cast<int>(m_kinderen.Namen().indexOf(kiezen))));
+    }
+    m_kindWeg->setEnabled(m_kinderen.Namen().size() > 1);
+    Vernieuw();
+}
+
+void Voortgangpaneel::Toon()
+{
+    m_bevestiging->hide();
+    m_ja = nullptr;
+    {
+        const QSignalBlocker a(m_bijhouden);
+        const QSignalBlocker b(m_moeilijkVaker);
+        m_bijhouden->setChecked(m_antwoorden.Bijhouden());
+        m_moeilijkVaker->setChecked(m_antwoorden.MoeilijkVaker());
+    }
+    VulKinderen(QString::fromStdString(m_antwoorden.Kind()));
+    show();
+    raise();
+    findChild<QPushButton*>(QStringLiteral("VoortgangSluiten"))->setFocus(Qt::OtherFocusReason);
+}
+
+void Voortgangpaneel::Melding(const QString& tekst)
+{
+    m_melding->setText(tekst);
+}
+
+void Voortgangpaneel::Vernieuw()
+{
+    const QString kind = GekozenKind();
+    m_titel->setText(QStringLiteral("Wat kent %1?").arg(kind));
+    m_nuSpeelt->setText(QStringLiteral("Nu speelt: %1").arg(QString::fromStdString(m_antwoorden.Kind())));
+    m_melding->setText(QString::fromStdString(m_opslag.Melding()));
+
+    const std::vector<AntwoordRij> rijen = m_opslag.Rijen(kind.toStdString());
+    const std::string vanaf =
+        QDateTime::currentDateTimeUtc().addDays(-7).toString(Qt::ISODateWithMs).toStdString();
+    const Overzicht o = MaakOverzicht(rijen, m_kleurenInGebruik(), vanaf);
+
+    for (QWidget* oud : m_kleuren->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        delete oud;
+    constexpr int PerRij = 13;
+    for (std::size_t i = 0; i < o.kleuren.size(); ++i) {
+        auto* staaf = new KleurStaaf(o.kleuren[i], m_kleuren);
+        const int rij = static_cast<int>(i) / PerRij;
+        const int kolom = static_cast<int>(i) % PerRij;
+        staaf->setGeometry(kolom * 75, rij * 106, 72, 100);
+        staaf->show();
+    }
+
+    QStringList verwisseld{QStringLiteral("<b>Vaak verwisseld</b>")};
+    for (const Verwisseling& v : o.verwisselingen)
+        verwisseld << QString::fromStdString(v.Tekst()).toHtmlEscaped();
+    if (o.verwisselingen.empty())
+        verwisseld << QStringLiteral("Nog niets verwisseld.");
+    m_verwisselingen->setText(verwisseld.join(QStringLiteral("<br>")));
+
+    QStringList dagen{QStringLiteral("<b>Gespeelde dagen</b>")};
+    constexpr std::size_t ToonDagen = 7;
+    for (std::size_t i = 0; i < std::min(o.dagen.size(), ToonDagen); ++i)
+        dagen << QStringLiteral("%1: %2 goed, %3 fout")
+                     .arg(Datum(o.dagen[i].dag))
+                     .arg(o.dagen[i].goed)
+                     .arg(o.dagen[i].fout);
+    if (o.dagen.size() > ToonDagen)
+        dagen << QStringLiteral("en nog %1 dagen eerder").arg(o.dagen.size() - ToonDagen);
+    if (o.dagen.empty())
+        dagen << QStringLiteral("Nog niet gespeeld.");
+    m_dagen->setText(dagen.join(QStringLiteral("<br>")));
+}
+
+bool Voortgangpaneel::Exporteer(const QString& pad)
+{
+    // Written whole or not at all: a half-written export never replaces an earlier one.
+    QSaveFile bestand(pad);
+    if (!bestand.open(QIODevice::WriteOnly))
+        return false;
+    QByteArray tekst = QByteArray::fromStdString(CsvKop()) + "\n";
+    for (const AntwoordRij& rij : m_opslag.Rijen(GekozenKind().toStdString()))
+        tekst += QByteArray::fromStdString(CsvRegel(rij)) + "\n";
+    bestand.write(tekst);
+    return bestand.commit();
+}
+
+void Voortgangpaneel::Vraag(const QString& tekst, std::function<void()> ja)
+{
+    m_vraag->setText(tekst);
+    m_ja = std::move(ja);
+    m_bevestiging->show();
+    m_bevestiging->raise();
+    m_bevestiging->findChild<QPushButton*>(QStringLiteral("Nee"))->setFocus(Qt::OtherFocusReason);
+}
+
+void Voortgangpaneel::Sluit()
+{
+    hide();
+    Q_EMIT Gesloten();
+}
+
+void Voortgangpaneel::keyPressEvent(QKeyEvent* e)
+{
+    // The board beneath gets no keys while the adult looks: Escape closes the view.
+    if (e->key() == Qt::Key_Escape)
+        Sluit();
+    e->accept();
+}
+
+} // namespace tintavo
