@@ -4,7 +4,7 @@
 #include "berichtvenster.h"
 #include "curlpost.h"
 #include "form1.h"
-#include "qtgeluid.h"
+#include "geluidproxy.h"
 #include "schaal.h"
 #include "schaalvenster.h"
 #include "toepassing.h"
@@ -53,7 +53,7 @@ int main(int argc, char** argv)
     tintavo::schaal::RuimSchaalOp();
 
     tintavo::MersenneToeval toeval;
-    tintavo::QtGeluid geluid;
+    tintavo::GeluidProxy geluid;
     tintavo::CurlPost post(tintavo::instellingen::RelayHost, tintavo::instellingen::RelayPort);
     tintavo::Berichtvenster melding;
     const auto klok = [] {
@@ -66,8 +66,9 @@ int main(int argc, char** argv)
         tintavo::Auteur{tintavo::instellingen::AuteurAdres, tintavo::instellingen::AuteurNaam}, klok);
     tintavo::TForm1 form1(trainer);
     melding.ZetVoorTonen([&form1] { form1.WerkBij(); });
-    // The first sound opens the sound device, which takes a while; do that in the background
-    // once the window is on screen, so the first name is heard as quickly as the next ones.
+    // The sound layer is loaded, and connects to the sound server in the background, once the
+    // window is on screen: nothing of it holds the first frame back, and the first name is
+    // heard as quickly as the next ones.
     NaEersteBeeld geluidKlaar([&geluid] { geluid.MaakKlaar(); });
     form1.installEventFilter(&geluidKlaar);
     std::optional<tintavo::Schaalvenster> kleiner;

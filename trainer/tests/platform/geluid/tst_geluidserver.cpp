@@ -1,9 +1,9 @@
-// QtGeluid heard through a real sound server.  Run by scripts/met-geluidserver, which starts a
+// GeluidProxy heard through a real sound server.  Run by scripts/met-geluidserver, which starts a
 // private PulseAudio with the null sink "tintavo_null"; this test records that sink's monitor
 // with parec and checks what a listener would hear: the named colour, silence when nothing
 // plays, silence for a broken file, and a new sound cutting off the one still playing.
-#include "opname.h"
-#include "qtgeluid.h"
+#include "geluidproxy.h"
+#include "sinkopname.h"
 #include "testgeluiden.h"
 
 #include <QDir>
@@ -36,7 +36,7 @@ private Q_SLOTS:
         const QByteArray rood = LeesBytes(opnamen + "/Rood.wav");
         QVERIFY(rood.size() > 1000);
         QVERIFY(SchrijfBytes(m_map.filePath("Kapot.wav"), rood.left(rood.size() / 2)));
-        m_geluid = std::make_unique<QtGeluid>(QStringList{m_map.path(), opnamen});
+        m_geluid = std::make_unique<GeluidProxy>(QStringList{m_map.path(), opnamen});
 
         m_opname = std::make_unique<Opname>();
         QTRY_VERIFY_WITH_TIMEOUT(m_opname->Aantal() >= 100 * Ms, 10000);
@@ -56,7 +56,7 @@ private Q_SLOTS:
 
     void readyingTheDeviceIsSilentAndTheFirstSoundIsHeard()
     {
-        QtGeluid geluid({QStringLiteral(TINTAVO_TEST_GELUIDEN)});
+        GeluidProxy geluid({QStringLiteral(TINTAVO_TEST_GELUIDEN)});
         const std::size_t begin = m_opname->Aantal();
         geluid.MaakKlaar();
         QTRY_VERIFY_WITH_TIMEOUT(m_opname->Aantal() >= begin + 500 * Ms, 5000);
@@ -116,7 +116,7 @@ private Q_SLOTS:
     void aBrokenFileIsSilentAndTheNextSoundIsHeard()
     {
         QTRY_VERIFY_WITH_TIMEOUT(m_opname->RmsLaatste(300) < Stil, 5000);
-        QSignalSpy spy(m_geluid.get(), &QtGeluid::Afgehandeld);
+        QSignalSpy spy(m_geluid.get(), &GeluidProxy::Afgehandeld);
         m_geluid->Speel("Kapot.wav");
         QVERIFY(spy.wait(5000));
         QCOMPARE(spy.at(0).at(2).toLongLong(), 0);
@@ -149,7 +149,7 @@ private Q_SLOTS:
 
 private:
     QTemporaryDir m_map;
-    std::unique_ptr<QtGeluid> m_geluid;
+    std::unique_ptr<GeluidProxy> m_geluid;
     std::unique_ptr<Opname> m_opname;
 };
 
