@@ -275,13 +275,13 @@ private:
         const QString pad = ZoekGeluid(bestand, m_mappen);
         auto klank = std::make_unique<Klankstroom>(pad, Formaat());
         const qint64 bytes = klank->Lengte();
+        if (m_meldingen.afgehandeld)
+            m_meldingen.afgehandeld(bestand, pad, bytes); // before Doorgegeven, which may follow at once
         if (klaar && klank->IsOpen()) {
             m_klank = std::move(klank);
             m_meestGebufferd = m_klank->Gebufferd();
             Vul(pa_usec_to_bytes(BufferMicroseconden, &m_spec));
         }
-        if (m_meldingen.afgehandeld)
-            m_meldingen.afgehandeld(bestand, pad, bytes);
     }
 
     void MaakStroom()

@@ -31,6 +31,9 @@ private Q_SLOTS:
                             1760.0, 0.5));
         QVERIFY(SchrijfToon(m_map.filePath("Seconde.wav"), 44100, 1, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 1.0,
                             440.0, 0.5));
+        // 1001 frames at 48 kHz make 919.6875 at the sink's 44.1 kHz: no whole number of frames.
+        QVERIFY(SchrijfToon(m_map.filePath("Oneven.wav"), 48000, 1, SF_FORMAT_WAV | SF_FORMAT_PCM_16,
+                            1001.0 / 48000.0, 440.0, 0.5));
         QVERIFY(SchrijfToon(m_map.filePath("Tik.wav"), 44100, 1, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 0.06,
                             880.0, 0.5));
         const QByteArray rood = LeesBytes(opnamen + "/Rood.wav");
@@ -89,6 +92,20 @@ private Q_SLOTS:
         for (std::size_t i = begin; i + 10 * Ms <= m_opname->Aantal(); i += 10 * Ms)
             luid += m_opname->Rms(i, i + 10 * Ms) > Luid ? 1 : 0;
         QVERIFY2(luid >= 97 && luid <= 102, qPrintable(QString("%1 loud windows of 10 ms").arg(luid)));
+    }
+
+    void aSoundOfAnOddLengthIsHandedOverToItsLastFrame()
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(m_opname->RmsLaatste(300) < Stil, 5000);
+        QSignalSpy afgehandeld(m_geluid.get(), &GeluidProxy::Afgehandeld);
+        QSignalSpy doorgegeven(m_geluid.get(), &GeluidProxy::Doorgegeven);
+        m_geluid->Speel("Oneven.wav");
+        QTRY_VERIFY_WITH_TIMEOUT(!doorgegeven.isEmpty(), 3000);
+        QCOMPARE(afgehandeld.count(), 1);
+        // The length reported is what was read and handed over, to the last frame.
+        const qint64 bytes = afgehandeld.at(0).at(2).toLongLong();
+        QCOMPARE(bytes, 920 * 4); // 16-bit stereo frames
+        QCOMPARE(doorgegeven.at(0).at(0).toLongLong(), bytes);
     }
 
     void aVeryShortSoundIsHeard()
