@@ -61,7 +61,7 @@ controleer_boom() {
     [ -x "$wortel/$pad" ] || fout "$wat: niet uitvoerbaar: $voor/$pad"
   done
   # The sound layer, loaded by the programs at run time from <libdir>/tintavo.
-  [ -n "$(find "$wortel"/lib* -path '*/tintavo/libtintavo-geluid.so' -type f 2> /dev/null)" ] \
+  [ -n "$(find "$wortel"/lib* -path '*/tintavo/geluid/libtintavo-geluid.so' -type f 2> /dev/null)" ] \
     || fout "$wat: de geluidslaag libtintavo-geluid.so ontbreekt"
 
   # On the PATH only programs that say they are Tintavo's, each with its manual page.

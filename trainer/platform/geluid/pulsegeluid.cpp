@@ -278,6 +278,12 @@ private:
         if (m_meldingen.afgehandeld)
             m_meldingen.afgehandeld(bestand, pad, bytes); // before Doorgegeven, which may follow at once
         if (klaar && klank->IsOpen()) {
+            ++m_geluidNummer;
+            if (m_gekurkt) {
+                if (pa_operation* o = pa_stream_cork(m_stroom, 0, nullptr, nullptr))
+                    pa_operation_unref(o);
+                m_gekurkt = false;
+            }
             m_klank = std::move(klank);
             m_meestGebufferd = m_klank->Gebufferd();
             Vul(pa_usec_to_bytes(BufferMicroseconden, &m_spec));
@@ -301,7 +307,12 @@ private:
         buffer.minreq = std::uint32_t(-1);
         buffer.fragsize = std::uint32_t(-1);
         // No device: the server's default, and the server moves the stream with the default.
-        if (pa_stream_connect_playback(m_stroom, nullptr, &buffer, PA_STREAM_ADJUST_LATENCY, nullptr, nullptr)
+        // Corked until the first sound: a stream that waits plays nothing, and lets an idle
+        // output be suspended.
+        m_gekurkt = true;
+        if (pa_stream_connect_playback(m_stroom, nullptr, &buffer,
+                                       pa_stream_flags_t(PA_STREAM_ADJUST_LATENCY | PA_STREAM_START_CORKED),
+                                       nullptr, nullptr)
             < 0)
             LaatStroom();
     }
@@ -344,6 +355,10 @@ private:
             if (m_klank->IsOp()) {
                 if (pa_operation* o = pa_stream_trigger(m_stroom, nullptr, nullptr))
                     pa_operation_unref(o);
+                // Once it has been heard, the stream is corked until the next sound.
+                m_leegNummer = m_geluidNummer;
+                if (pa_operation* o = pa_stream_drain(m_stroom, &PulseSpeler::OpLeeg, this))
+                    pa_operation_unref(o);
                 if (m_meldingen.doorgegeven)
                     m_meldingen.doorgegeven(m_klank->Gelezen(), m_meestGebufferd);
                 m_klank.reset();
@@ -365,6 +380,19 @@ private:
         }
     }
 
+    static void OpLeeg(pa_stream* stroom, int gelukt, void* zelf)
+    {
+        auto* s = static_cast<PulseSpeler*>(zelf);
+        // Not when a new sound came meanwhile (its flush ends the drain early), nor for a
+        // stream that has been let go.
+        if (gelukt == 0 || stroom != s->m_stroom || s->m_klank != nullptr || s->m_gekurkt
+            || s->m_leegNummer != s->m_geluidNummer)
+            return;
+        if (pa_operation* o = pa_stream_cork(stroom, 1, nullptr, nullptr))
+            pa_operation_unref(o);
+        s->m_gekurkt = true;
+    }
+
     static void OpVraag(pa_stream*, std::size_t bytes, void* zelf)
     {
         static_cast<PulseSpeler*>(zelf)->Vul(bytes);
@@ -383,6 +411,9 @@ private:
     std::optional<Wachtend> m_wachtend;   // a sound asked for while the stream is being made
     std::unique_ptr<Klankstroom> m_klank; // the sound being written
     qint64 m_meestGebufferd = 0;
+    quint64 m_geluidNummer = 0; // of the sound last started
+    quint64 m_leegNummer = 0;   // of the sound whose end is awaited to cork the stream
+    bool m_gekurkt = false;     // the stream is corked
 };
 
 // One record stream from the default input at a time.
