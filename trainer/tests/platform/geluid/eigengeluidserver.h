@@ -1,21 +1,31 @@
-// A private PulseAudio that a test starts, kills and starts again itself, on one socket, with
+// A private sound server that a test starts, kills and starts again itself, on one socket, with
 // two null sinks ("tintavo_null", the default at start, and "tweede") and two stand-in
 // microphones that hum at different pitches ("bron_laag" at 440 Hz, the default, and
 // "bron_hoog" at 1760 Hz).  PULSE_SERVER points at it from the moment it is made, so a sound
 // layer made after it talks to it, whether the server runs at that moment or not.
+//
+// Either PulseAudio, or PipeWire with its PulseAudio server and WirePlumber under a private
+// session bus, as most desktops now run it (the null sinks only: no microphones there).
 #pragma once
 
 #include <QByteArray>
 #include <QDeadlineTimer>
+#include <QMetaType>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <csignal>
+#include <unistd.h>
+
 class EigenGeluidserver final {
 public:
-    EigenGeluidserver() : m_map(QStringLiteral("/tmp/tintavo-eigen.XXXXXX"))
+    enum class Soort { PulseAudio, PipeWire };
+
+    explicit EigenGeluidserver(Soort soort = Soort::PulseAudio)
+        : m_soort(soort), m_map(QStringLiteral("/tmp/tintavo-eigen.XXXXXX"))
     {
         QDir(m_map.path()).mkpath(QStringLiteral("run"));
         QFile::setPermissions(m_map.filePath(QStringLiteral("run")),
@@ -28,7 +38,11 @@ public:
     EigenGeluidserver(const EigenGeluidserver&) = delete;
     EigenGeluidserver& operator=(const EigenGeluidserver&) = delete;
 
-    QString Socket() const { return m_map.filePath(QStringLiteral("native")); }
+    QString Socket() const
+    {
+        return m_map.filePath(m_soort == Soort::PipeWire ? QStringLiteral("run/pulse/native")
+                                                         : QStringLiteral("native"));
+    }
 
     // Starts the server and waits until it answers; false when it did not within 15 s.
     bool Start()
@@ -40,16 +54,24 @@ public:
         omgeving.insert(QStringLiteral("PULSE_STATE_PATH"), m_map.filePath(QStringLiteral("state")));
         omgeving.remove(QStringLiteral("PULSE_SERVER"));
         m_server.setProcessEnvironment(omgeving);
-        m_server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_server.setStandardOutputFile(QProcess::nullDevice());
-        m_server.start(QStringLiteral("pulseaudio"),
-                       {"--daemonize=no", "--exit-idle-time=-1", "--system=false", "-n",
-                        "--use-pid-file=false", "--disallow-exit", "--log-level=error", "-L",
-                        "module-null-sink sink_name=tintavo_null rate=44100", "-L",
-                        "module-null-sink sink_name=tweede rate=44100", "-L",
-                        "module-sine-source source_name=bron_laag frequency=440 rate=44100", "-L",
-                        "module-sine-source source_name=bron_hoog frequency=1760 rate=44100", "-L",
-                        "module-native-protocol-unix socket=" + Socket() + " auth-anonymous=1"});
+        m_server.setStandardErrorFile(QProcess::nullDevice());
+        // A group of its own, so a kill reaches every process of the server at once.
+        m_server.setChildProcessModifier([] { setsid(); });
+        if (m_soort == Soort::PipeWire)
+            m_server.start(QStringLiteral("dbus-run-session"),
+                           {"--", "bash", "-c",
+                            "pipewire & until [ -S \"$XDG_RUNTIME_DIR/pipewire-0\" ]; do sleep 0.02; done; "
+                            "wireplumber & pipewire-pulse & wait"});
+        else
+            m_server.start(QStringLiteral("pulseaudio"),
+                           {"--daemonize=no", "--exit-idle-time=-1", "--system=false", "-n",
+                            "--use-pid-file=false", "--disallow-exit", "--log-level=error", "-L",
+                            "module-null-sink sink_name=tintavo_null rate=44100", "-L",
+                            "module-null-sink sink_name=tweede rate=44100", "-L",
+                            "module-sine-source source_name=bron_laag frequency=440 rate=44100", "-L",
+                            "module-sine-source source_name=bron_hoog frequency=1760 rate=44100", "-L",
+                            "module-native-protocol-unix socket=" + Socket() + " auth-anonymous=1"});
         if (!m_server.waitForStarted(5000))
             return false;
         const QDeadlineTimer binnen(15000);
@@ -57,8 +79,9 @@ public:
             if (m_server.state() != QProcess::Running)
                 return false;
             if (Pactl({"info"}))
-                return Pactl({"set-default-sink", "tintavo_null"})
-                       && Pactl({"set-default-source", "bron_laag"});
+                return m_soort == Soort::PipeWire ? Richt()
+                                                  : Pactl({"set-default-sink", "tintavo_null"})
+                                                        && Pactl({"set-default-source", "bron_laag"});
             QThread::msleep(20); // the server has no signal to wait on; polled with a deadline
         }
         return false;
@@ -69,7 +92,7 @@ public:
     {
         if (m_server.state() == QProcess::NotRunning)
             return;
-        m_server.kill();
+        ::kill(-pid_t(m_server.processId()), SIGKILL);
         m_server.waitForFinished(5000);
     }
 
@@ -112,6 +135,26 @@ public:
     }
 
 private:
+    // PipeWire's sinks, made through its PulseAudio server as a desktop's settings would.
+    static bool Richt()
+    {
+        for (const char* sink : {"tintavo_null", "tweede"})
+            if (!Pactl({"load-module", "module-null-sink", QStringLiteral("sink_name=%1").arg(sink),
+                        "rate=44100"}))
+                return false;
+        const QDeadlineTimer binnen(10000);
+        while (!binnen.hasExpired()) {
+            QByteArray standaard;
+            if (Pactl({"set-default-sink", "tintavo_null"}) && Pactl({"get-default-sink"}, &standaard)
+                && standaard.trimmed() == "tintavo_null")
+                return true;
+            QThread::msleep(20); // polled with a deadline, as the server has no signal for it
+        }
+        return false;
+    }
+
+    const Soort m_soort;
     QTemporaryDir m_map;
     QProcess m_server;
 };
+Q_DECLARE_METATYPE(EigenGeluidserver::Soort)

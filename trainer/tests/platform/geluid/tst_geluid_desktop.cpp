@@ -45,8 +45,17 @@ private Q_SLOTS:
     void init() { m_server = std::make_unique<EigenGeluidserver>(); }
     void cleanup() { m_server.reset(); }
 
+    void namesAreHeardAgainAfterTheServerRestarts_data()
+    {
+        QTest::addColumn<EigenGeluidserver::Soort>("soort");
+        QTest::newRow("PulseAudio") << EigenGeluidserver::Soort::PulseAudio;
+        QTest::newRow("PipeWire with its PulseAudio server") << EigenGeluidserver::Soort::PipeWire;
+    }
+
     void namesAreHeardAgainAfterTheServerRestarts()
     {
+        QFETCH(EigenGeluidserver::Soort, soort);
+        m_server = std::make_unique<EigenGeluidserver>(soort);
         QVERIFY(m_server->Start());
         GeluidProxy geluid(m_mappen);
         geluid.MaakKlaar();
