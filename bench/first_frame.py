@@ -15,7 +15,7 @@ and are moved to the width the window was mapped at, should the program draw its
 scale; scale is that factor. rss_kib is VmRSS of the process read at that moment, and
 cpu_ms the time its threads had spent on a processor by then (the scheduler's count, which
 other work on a busy machine hardly moves, unlike painted_ms); libs is how many shared
-libraries it had mapped then, sound_libs how many of them belong to the sound stack (Qt
+libraries it had mapped just before the pixels were read that showed the frame, sound_libs how many of them belong to the sound stack (Qt
 Multimedia, libpulse, libsndfile and its decoders). With --idle, the program is
 then left alone for that many seconds, nobody touching it: idle_cpu_ms is the processor
 time (user and system, all threads) it used meanwhile and idle_rss_kib its VmRSS at the
@@ -146,11 +146,12 @@ def watch(args, probes):
         probes = [(round(x * factor), round(y * factor), colour) for x, y, colour in probes]
 
         while True:
+            # Read before the pixels: what a program loads once its frame is out is not counted.
+            mapped_libs = libraries(proc.pid)
             if all(pixel(win, x, y) == colour for x, y, colour in probes):
                 painted = time.monotonic_ns()
                 rss = rss_kib(proc.pid)
                 ran = run_ms(proc.pid)
-                mapped_libs = libraries(proc.pid)
                 break
             if proc.poll() is not None:
                 print(f"program ended with status {proc.returncode} before its first frame",
