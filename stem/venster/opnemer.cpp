@@ -16,8 +16,12 @@ Opnemer::Opnemer(QObject* parent) : QObject(parent)
     connect(&m_uiterste, &QTimer::timeout, this, &Opnemer::Stop);
 }
 
-// The layer's thread is stopped first; reports still queued for this object go with it.
-Opnemer::~Opnemer() = default;
+Opnemer::~Opnemer()
+{
+    // The layer's thread is stopped before anything else goes; reports still queued for this
+    // object go with it.
+    m_laag.reset();
+}
 
 bool Opnemer::Begin()
 {

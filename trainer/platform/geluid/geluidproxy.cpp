@@ -85,9 +85,12 @@ GeluidProxy::GeluidProxy(QStringList zoekmappen, QObject* parent)
 {
 }
 
-// The layer's thread is stopped before this object goes: no report comes after.  Reports
-// already queued for this object are dropped with it.
-GeluidProxy::~GeluidProxy() = default;
+GeluidProxy::~GeluidProxy()
+{
+    // The layer's thread is stopped before this object goes: no report comes after.  Reports
+    // already queued for this object are dropped with it.
+    m_speler.reset();
+}
 
 void GeluidProxy::MaakKlaar()
 {
