@@ -5,7 +5,7 @@ Usage: first_frame.py [--timeout S] [--idle S] [--title T] [--probe X,Y=RRGGBB .
                       [--width W] [--screen WxHxD] PROGRAM [ARGS...]
 
 Starts PROGRAM and prints one line:
-    mapped_ms=<ms> painted_ms=<ms> rss_kib=<KiB> cpu_ms=<ms> scale=<factor>
+    mapped_ms=<ms> painted_ms=<ms> rss_kib=<KiB> cpu_ms=<ms> scale=<factor> libs=<n> sound_libs=<n>
         [idle_cpu_ms=<ms> idle_rss_kib=<KiB>]
 mapped_ms is the time from the start of the process until its window called T
 is mapped; painted_ms until every probe pixel (client coordinates of that window)
@@ -14,7 +14,9 @@ the screen. The probes are in the window's own logical pixels, W wide (1002 by d
 and are moved to the width the window was mapped at, should the program draw itself at a
 scale; scale is that factor. rss_kib is VmRSS of the process read at that moment, and
 cpu_ms the time its threads had spent on a processor by then (the scheduler's count, which
-other work on a busy machine hardly moves, unlike painted_ms). With --idle, the program is
+other work on a busy machine hardly moves, unlike painted_ms); libs is how many shared
+libraries it had mapped just before the pixels were read that showed the frame, sound_libs how many of them belong to the sound stack (Qt
+Multimedia, libpulse, libsndfile and its decoders). With --idle, the program is
 then left alone for that many seconds, nobody touching it: idle_cpu_ms is the processor
 time (user and system, all threads) it used meanwhile and idle_rss_kib its VmRSS at the
 end. The program is stopped before this script ends. Exit status 1 when the window or the
@@ -30,6 +32,7 @@ every millisecond, which costs far less than grabbing the whole screen.
 
 import argparse
 import os
+import re
 import signal
 import subprocess
 import sys
@@ -44,6 +47,10 @@ from harness import Xvfb, stop  # noqa: E402
 from xvenster import pixel, wait_for_window  # noqa: E402
 
 
+# Libraries of the sound stack, which a program should not need before its first frame.
+SOUND_STACK = re.compile(r"^lib(Qt6Multimedia|pulse|sndfile|FLAC|vorbis|opus|mpg123|mp3lame|ogg)")
+
+
 def parse_probe(text):
     where, colour = text.split("=")
     x, y = (int(v) for v in where.split(","))
@@ -56,6 +63,17 @@ def rss_kib(pid):
             if line.startswith("VmRSS:"):
                 return int(line.split()[1])
     return -1
+
+
+def libraries(pid):
+    """The shared libraries mapped into the process, as a set of paths."""
+    found = set()
+    with open(f"/proc/{pid}/maps") as maps:
+        for line in maps:
+            fields = line.split(None, 5)
+            if len(fields) == 6 and ".so" in os.path.basename(fields[5].strip()):
+                found.add(fields[5].strip())
+    return found
 
 
 def run_ms(pid):
@@ -128,6 +146,8 @@ def watch(args, probes):
         probes = [(round(x * factor), round(y * factor), colour) for x, y, colour in probes]
 
         while True:
+            # Read before the pixels: what a program loads once its frame is out is not counted.
+            mapped_libs = libraries(proc.pid)
             if all(pixel(win, x, y) == colour for x, y, colour in probes):
                 painted = time.monotonic_ns()
                 rss = rss_kib(proc.pid)
@@ -145,7 +165,8 @@ def watch(args, probes):
             time.sleep(0.001)
 
         line = (f"mapped_ms={(mapped - start) / 1e6:.1f} painted_ms={(painted - start) / 1e6:.1f} "
-                f"rss_kib={rss} cpu_ms={ran:.1f} scale={factor:.2f}")
+                f"rss_kib={rss} cpu_ms={ran:.1f} scale={factor:.2f} libs={len(mapped_libs)} "
+                f"sound_libs={sum(1 for p in mapped_libs if SOUND_STACK.search(os.path.basename(p)))}")
         if args.idle > 0:
             before = cpu_ms(proc.pid)
             time.sleep(args.idle)  # the figure is what the program does while left alone

@@ -325,7 +325,8 @@ def main():
 
                 painted, streamed, sounded, olive = None, None, None, None
                 click_deadline = clicked + step
-                while painted is None or streamed is None or sounded is None:
+                # A program that keeps its stream open between sounds announces none: not waited for.
+                while painted is None or sounded is None:
                     if painted is None:
                         # The name was on screen before the server read this request.
                         asked = time.monotonic_ns()

@@ -146,6 +146,8 @@ summary "$work/results" painted_ms "start to first frame" 28 8 1 ms
 summary "$work/large" painted_ms "first frame on 1920x1080" 28 8 1 ms
 summary "$work/results" cpu_ms "processor to first frame" 28 8 1 ms
 summary "$work/results" rss_kib "resident memory" 28 8 1024 MiB
+summary "$work/results" libs "libraries at first frame" 28 8 1 ""
+summary "$work/results" sound_libs "of them the sound stack" 28 8 1 ""
 if [ "$idle" != 0 ]; then
   summary "$work/results" idle_cpu_ms "CPU in ${idle} s idle" 28 8 1 ms
   summary "$work/results" idle_rss_kib "memory after idling" 28 8 1024 MiB
@@ -154,6 +156,7 @@ if [ -s "$work/bare" ]; then
   summary "$work/bare" painted_ms "bare window: first frame" 28 8 1 ms
   summary "$work/bare" cpu_ms "bare window: processor" 28 8 1 ms
   summary "$work/bare" rss_kib "bare window: memory" 28 8 1024 MiB
+  summary "$work/bare" libs "bare window: libraries" 28 8 1 ""
   median() { sed -n "s/.*\b$2=\([0-9.]\+\)\( .*\)\?$/\1/p" "$1" | sort -g |
              awk '{ v[NR] = $1 } END { if (NR) print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
   for key in painted_ms cpu_ms rss_kib; do

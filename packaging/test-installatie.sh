@@ -60,6 +60,10 @@ controleer_boom() {
   for pad in "${programmas[@]}"; do
     [ -x "$wortel/$pad" ] || fout "$wat: niet uitvoerbaar: $voor/$pad"
   done
+  # The sound layer, loaded by the programs at run time from <libdir>/tintavo.
+  [ -n "$(find "$wortel"/lib* -path '*/tintavo/geluid/libtintavo-geluid.so' -type f 2> /dev/null)" ] \
+    || fout "$wat: de geluidslaag libtintavo-geluid.so ontbreekt"
+
   # On the PATH only programs that say they are Tintavo's, each with its manual page.
   if [ -d "$wortel/bin" ]; then
     for pad in "$wortel"/bin/*; do
@@ -122,11 +126,11 @@ fi
 echo "   $(basename "$deb")"
 [ "$(dpkg-deb -f "$deb" Package)" = tintavo ] || fout "pakketnaam"
 [ "$(dpkg-deb -f "$deb" Section)" = education ] || fout "sectie"
-# dpkg-shlibdeps filled in the libraries the programs link (SQLite for the record of answers among
-# them); libcurl, loaded only for a mail, is named.
+# dpkg-shlibdeps filled in the libraries the programs and the sound layer link (SQLite for the
+# record of answers among them); libcurl, loaded only for a mail, is named.
 afhankelijk=$(dpkg-deb -f "$deb" Depends)
 echo "   Depends: $afhankelijk"
-for bib in libqt6widgets6 libc6 qt6-qpa-plugins libqt6svg6 libcurl4 libsqlite3-0; do
+for bib in libqt6widgets6 libc6 qt6-qpa-plugins libqt6svg6 libcurl4 libsqlite3-0 libpulse0 libsndfile1; do
   grep -q "$bib" <<< "$afhankelijk" || fout "$bib ontbreekt in Depends"
 done
 # Everything lies under /usr.

@@ -1,6 +1,7 @@
 // Small synthetic recordings for the recorder's tests, written as a short description:
 // "stil 0.3, toon 0.5 0.3, stil 1" is 0.3 s of silence, 0.5 s of a 440 Hz tone at peak 0.3,
-// then 1 s of silence.  "klik" is 1 ms at 0.9.  Noise and an offset go over the whole.
+// then 1 s of silence.  "klik" is 1 ms at 0.9.  Noise and an offset go over the whole, and what
+// then passes full scale clips.
 #pragma once
 
 #include <QString>
@@ -28,7 +29,7 @@ inline std::vector<float> Maak(const QString& beschrijving, int rate, double rui
             const double sterkte = w.value(2).toDouble();
             for (std::size_t i = 0; i < n; ++i) {
                 const double v = sterkte * std::sin(2.0 * std::numbers::pi * ToonHz * double(i) / rate);
-                s.push_back(float(std::clamp(v, -1.0, 1.0))); // a louder tone clips, as a microphone would
+                s.push_back(float(v));
             }
         } else if (w.value(0) == "klik") {
             s.resize(s.size() + std::size_t(rate / 1000), 0.9f);
@@ -37,7 +38,8 @@ inline std::vector<float> Maak(const QString& beschrijving, int rate, double rui
     std::mt19937 toeval(20261215);
     std::normal_distribution<double> ruis(0.0, ruisRms > 0.0 ? ruisRms : 1.0);
     for (float& v : s)
-        v = float(double(v) + offset + (ruisRms > 0.0 ? ruis(toeval) : 0.0));
+        // What goes past full scale, with its offset and noise, clips, as it does in a microphone.
+        v = float(std::clamp(double(v) + offset + (ruisRms > 0.0 ? ruis(toeval) : 0.0), -1.0, 1.0));
     return s;
 }
 

@@ -76,6 +76,8 @@ private Q_SLOTS:
             << "stil 0.5, toon 0.25 0.3, stil 1" << 0.0 << 0.0 << Oordeel::Goed << 0.315;
         QTest::newRow("a clipped word is kept, and judged too loud")
             << "stil 0.3, toon 0.5 1.5, stil 1" << 0.0 << 0.0 << Oordeel::TeLuid << 0.565;
+        QTest::newRow("a microphone with an offset clips on its negative half only: too loud")
+            << "stil 0.3, toon 0.5 0.8, stil 1" << 0.0 << -0.3 << Oordeel::TeLuid << 0.565;
         QTest::newRow("a loud word that does not clip is fine")
             << "stil 0.3, toon 0.5 0.98, stil 1" << 0.0 << 0.0 << Oordeel::Goed << 0.565;
         QTest::newRow("all quiet: nothing heard") << "stil 3" << 0.0 << 0.0 << Oordeel::NietsGehoord << 0.0;

@@ -5,11 +5,10 @@
 #include "signalen.h"
 #include "stemvenster.h"
 
-#include <QAudioDevice>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
-#include <QMediaDevices>
+#include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -114,7 +113,10 @@ private Q_SLOTS:
     {
         QVERIFY2(qEnvironmentVariableIsSet("TINTAVO_BRON"),
                  "run this test through scripts/met-geluidserver --bron");
-        QCOMPARE(QMediaDevices::defaultAudioInput().id(), QByteArray("tintavo_bron"));
+        QProcess pactl;
+        pactl.start(QStringLiteral("pactl"), {QStringLiteral("get-default-source")});
+        QVERIFY(pactl.waitForFinished(10000));
+        QCOMPARE(pactl.readAllStandardOutput().trimmed(), QByteArray("tintavo_bron"));
         // The sound server may let go of its stand-in microphone once nobody records: the
         // writer then ends (EPIPE) instead of the test.
         std::signal(SIGPIPE, SIG_IGN);

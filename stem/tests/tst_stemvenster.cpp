@@ -1,7 +1,7 @@
 // The window of tintavo-stem without a sound server: its rows, the marks, "Standaard" with its
 // question, "Afspelen" choosing the parent's recording before the built-in one, and the message
 // when there is no microphone.  tst_stem_geluidserver records through a real one.
-#include "qtgeluid.h"
+#include "geluidproxy.h"
 #include "stemvenster.h"
 
 #include "catalogus.h"
@@ -123,10 +123,10 @@ private Q_SLOTS:
     {
         QVERIFY(QDir().mkpath(m_map));
         QVERIFY(Schrijf(m_map + "/Rood.wav"));
-        QtGeluid geluid(StemVenster::Zoekmappen(m_map));
+        GeluidProxy geluid(StemVenster::Zoekmappen(m_map));
         StemVenster venster(geluid, m_map);
         venster.show();
-        QSignalSpy spy(&geluid, &QtGeluid::Afgehandeld);
+        QSignalSpy spy(&geluid, &GeluidProxy::Afgehandeld);
 
         QTest::mouseClick(Kind<QPushButton>(venster, "afspelen", "Rood.wav"), Qt::LeftButton);
         QVERIFY(spy.wait(5000));
@@ -149,7 +149,7 @@ private Q_SLOTS:
         venster.show();
         auto* opnemen = Kind<QPushButton>(venster, "opnemen", "Rood.wav");
         QTest::mouseClick(opnemen, Qt::LeftButton);
-        QCOMPARE(venster.Melding(), "Geen microfoon gevonden.");
+        QTRY_COMPARE_WITH_TIMEOUT(venster.Melding(), "Geen microfoon gevonden.", 5000);
         QCOMPARE(opnemen->text(), "Opnemen"); // not recording
         QVERIFY(Kind<QPushButton>(venster, "opnemen", "Groen.wav")->isEnabled());
         QVERIFY(!QFileInfo::exists(m_map));

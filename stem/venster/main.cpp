@@ -1,6 +1,6 @@
 // The program entry of tintavo-stem: the application, the trainer's own sound layer for
 // playback, and the one window.
-#include "qtgeluid.h"
+#include "geluidproxy.h"
 #include "stemvenster.h"
 
 #include <QApplication>
@@ -14,12 +14,15 @@ int main(int argc, char** argv)
     QApplication::setDesktopFileName(QStringLiteral("be.tintavo.Tintavo.Stem"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/stem/tintavo-stem.svg")));
 
-    QString map = tintavo::QtGeluid::EigenMap();
+    QString map = tintavo::GeluidProxy::EigenMap();
     if (map.isEmpty())
         map = QDir::homePath() + QStringLiteral("/.local/share/tintavo/geluiden");
-    tintavo::QtGeluid geluid(tintavo::StemVenster::Zoekmappen(map));
+    tintavo::GeluidProxy geluid(tintavo::StemVenster::Zoekmappen(map));
 
     tintavo::StemVenster venster(geluid, map);
     venster.show();
+    // The sound layer loads once the window is up, not before its first frame.
+    QMetaObject::invokeMethod(
+        &geluid, [&geluid] { geluid.MaakKlaar(); }, Qt::QueuedConnection);
     return toepassing.exec();
 }

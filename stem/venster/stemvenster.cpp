@@ -2,7 +2,7 @@
 
 #include "bewaar.h"
 #include "catalogus.h"
-#include "qtgeluid.h"
+#include "geluidproxy.h"
 
 #include <QDir>
 #include <QEvent>
@@ -49,7 +49,7 @@ QString Meldingtekst(const Opslag& opslag, const QString& naam, const QString& m
 
 QStringList StemVenster::Zoekmappen(const QString& map)
 {
-    QStringList mappen = QtGeluid::StandaardZoekmappen();
+    QStringList mappen = GeluidProxy::StandaardZoekmappen();
     mappen.removeAll(QStringLiteral("."));
     mappen.removeAll(map);
     mappen.prepend(map);
@@ -166,6 +166,11 @@ StemVenster::StemVenster(Geluid& geluid, QString map, QWidget* parent)
             m_rijen[std::size_t(m_opnameRij)].niveau->setValue(int(piek * 100.0 + 0.5));
     });
     connect(&m_opnemer, &Opnemer::Klaar, this, &StemVenster::OpnameKlaar);
+    connect(&m_opnemer, &Opnemer::GeenMicrofoon, this, [this] {
+        m_opnameRij = -1;
+        ToonMelding(QStringLiteral("Geen microfoon gevonden."));
+        WerkBij();
+    });
 
     ToonMelding({});
     WerkBij();

@@ -9,10 +9,10 @@
 #include "berichtvenster.h"
 #include "curlpost.h"
 #include "form1.h"
+#include "geluidproxy.h"
 #include "kinderen.h"
 #include "kindslotscherm.h"
 #include "opslag.h"
-#include "qtgeluid.h"
 #include "schaal.h"
 #include "toepassing.h"
 #include "toeval.h"
@@ -86,7 +86,7 @@ int main(int argc, char** argv)
     tintavo::LaadGroepskaderVooruit();
 
     tintavo::MersenneToeval toeval;
-    tintavo::QtGeluid geluid;
+    tintavo::GeluidProxy geluid;
     tintavo::CurlPost curlPost(tintavo::instellingen::RelayHost, tintavo::instellingen::RelayPort);
     tintavo::WachtendePost post(curlPost);
     tintavo::Berichtvenster melding;
@@ -127,8 +127,9 @@ int main(int argc, char** argv)
         voorkeuren->setValue(QStringLiteral("kindslot"), aan);
         voorkeuren->sync();
     });
-    // The first sound opens the sound device, which takes a while; do that in the background
-    // once the window is on screen, so the first name is heard as quickly as the next ones.
+    // The sound layer is loaded, and connects to the sound server in the background, once the
+    // window is on screen: nothing of it holds the first frame back, and the first name is
+    // heard as quickly as the next ones.
     NaEersteBeeld geluidKlaar([&geluid] { geluid.MaakKlaar(); });
     form1.installEventFilter(&geluidKlaar);
     tintavo::Kindslotscherm scherm(form1, schaal);

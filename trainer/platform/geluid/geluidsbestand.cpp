@@ -58,24 +58,23 @@ template <typename T> void Schrijf(char* doel, T waarde)
 }
 
 // Writes sample `v` (clamped to -1..1) as one sample of `formaat` at `uit`.
-void SchrijfSample(char* uit, float v, QAudioFormat::SampleFormat formaat)
+void SchrijfSample(char* uit, float v, Klankformaat::SampleFormat formaat)
 {
     v = std::clamp(v, -1.0f, 1.0f);
     switch (formaat) {
-    case QAudioFormat::UInt8:
+    case Klankformaat::UInt8:
         Schrijf(uit, quint8(std::lround(128.0f + v * 127.0f)));
         break;
-    case QAudioFormat::Int16:
+    case Klankformaat::Int16:
         Schrijf(uit, qint16(std::lround(v * 32767.0f)));
         break;
-    case QAudioFormat::Int32:
+    case Klankformaat::Int32:
         Schrijf(uit, qint32(std::llround(double(v) * 2147483647.0)));
         break;
-    case QAudioFormat::Float:
+    case Klankformaat::Float:
         Schrijf(uit, v);
         break;
-    case QAudioFormat::Unknown:
-    case QAudioFormat::NSampleFormats:
+    case Klankformaat::Unknown:
         break;
     }
 }
@@ -105,9 +104,51 @@ QString ZoekGeluid(const QString& bestand, const QStringList& mappen)
     return {};
 }
 
-Klankstroom::Klankstroom(const QString& pad, const QAudioFormat& doel) : m_doel(doel)
+int Klankformaat::bytesPerSample() const
 {
-    if (!doel.isValid() || doel.sampleFormat() == QAudioFormat::Unknown || pad.isEmpty()
+    switch (m_soort) {
+    case UInt8:
+        return 1;
+    case Int16:
+        return 2;
+    case Int32:
+    case Float:
+        return 4;
+    case Unknown:
+        break;
+    }
+    return 0;
+}
+
+float Klankformaat::normalizedSampleValue(const void* data) const
+{
+    switch (m_soort) {
+    case UInt8:
+        return (float(*static_cast<const quint8*>(data)) - 128.0f) / 127.0f;
+    case Int16: {
+        qint16 v = 0;
+        std::memcpy(&v, data, sizeof v);
+        return float(v) / 32767.0f;
+    }
+    case Int32: {
+        qint32 v = 0;
+        std::memcpy(&v, data, sizeof v);
+        return float(double(v) / 2147483647.0);
+    }
+    case Float: {
+        float v = 0;
+        std::memcpy(&v, data, sizeof v);
+        return v;
+    }
+    case Unknown:
+        break;
+    }
+    return 0.0f;
+}
+
+Klankstroom::Klankstroom(const QString& pad, const Klankformaat& doel) : m_doel(doel)
+{
+    if (!doel.isValid() || doel.sampleFormat() == Klankformaat::Unknown || pad.isEmpty()
         || IsAfgekapteWav(pad))
         return;
     SF_INFO info{};

@@ -1,8 +1,7 @@
 // Finding and decoding the wave files the trainer plays: plain code, no audio device.
-// QtGeluid uses it on its own playback thread; the tests use it directly.
+// The sound layer (pulsegeluid.cpp) uses it on its own thread; the tests use it directly.
 #pragma once
 
-#include <QAudioFormat>
 #include <QString>
 #include <QStringList>
 
@@ -10,6 +9,35 @@
 #include <vector>
 
 namespace tintavo {
+
+// The format of the samples an output takes: rate, channels and sample type, interleaved.
+class Klankformaat final {
+public:
+    enum SampleFormat { Unknown, UInt8, Int16, Int32, Float };
+
+    Klankformaat() = default;
+    Klankformaat(int rate, int kanalen, SampleFormat soort) : m_rate(rate), m_kanalen(kanalen), m_soort(soort)
+    {
+    }
+
+    void setSampleRate(int rate) { m_rate = rate; }
+    void setChannelCount(int kanalen) { m_kanalen = kanalen; }
+    void setSampleFormat(SampleFormat soort) { m_soort = soort; }
+    int sampleRate() const { return m_rate; }
+    int channelCount() const { return m_kanalen; }
+    SampleFormat sampleFormat() const { return m_soort; }
+    bool isValid() const { return m_rate > 0 && m_kanalen > 0 && m_soort != Unknown; }
+    int bytesPerSample() const;
+    int bytesPerFrame() const { return bytesPerSample() * m_kanalen; }
+    // One sample at `data` as a value in -1..1.
+    float normalizedSampleValue(const void* data) const;
+    bool operator==(const Klankformaat&) const = default;
+
+private:
+    int m_rate = 0;
+    int m_kanalen = 0;
+    SampleFormat m_soort = Unknown;
+};
 
 // The file called `bestand` in the first of `mappen` that has one, as a path; empty when none
 // has.  A relative folder counts from the current directory at the time of the call.  Within a
@@ -30,13 +58,13 @@ QString ZoekGeluid(const QString& bestand, const QStringList& mappen);
 // error further on ends the sound there.
 class Klankstroom final {
 public:
-    Klankstroom(const QString& pad, const QAudioFormat& doel);
+    Klankstroom(const QString& pad, const Klankformaat& doel);
     ~Klankstroom();
     Klankstroom(const Klankstroom&) = delete;
     Klankstroom& operator=(const Klankstroom&) = delete;
 
     bool IsOpen() const { return m_bestand != nullptr; }
-    const QAudioFormat& Formaat() const { return m_doel; }
+    const Klankformaat& Formaat() const { return m_doel; }
 
     // Copies up to `max` bytes of the converted sound, whole frames only, to `uit`; returns how
     // many.  0 once the sound is over (IsOp), or when `max` holds no whole frame.
@@ -56,7 +84,7 @@ private:
     // How many frames at the sink's rate `bronFrames` frames of the file make.
     qint64 UitFrames(qint64 bronFrames) const;
 
-    QAudioFormat m_doel;
+    Klankformaat m_doel;
     void* m_bestand = nullptr; // SNDFILE*
     int m_kanalen = 0;         // of the file
     int m_rate = 0;            // of the file

@@ -1,5 +1,5 @@
 // Finding and decoding sound files: ZoekGeluid and Klankstroom, without an audio device.
-// The order of the search folders is tested through QtGeluid (tst_qtgeluid).
+// The order of the search folders is tested through GeluidProxy (tst_geluidproxy).
 #include "geluidsbestand.h"
 #include "testgeluiden.h"
 
@@ -19,19 +19,19 @@ using namespace testgeluiden;
 
 namespace {
 
-QAudioFormat Formaat(int rate, int kanalen, QAudioFormat::SampleFormat soort)
+tintavo::Klankformaat Formaat(int rate, int kanalen, tintavo::Klankformaat::SampleFormat soort)
 {
-    QAudioFormat f;
+    tintavo::Klankformaat f;
     f.setSampleRate(rate);
     f.setChannelCount(kanalen);
     f.setSampleFormat(soort);
     return f;
 }
 
-const QAudioFormat Sink = Formaat(44100, 2, QAudioFormat::Int16);
+const tintavo::Klankformaat Sink = Formaat(44100, 2, tintavo::Klankformaat::Int16);
 
 // The whole sound at `pad` as a sink of `doel` gets it, read `stuk` bytes at a time.
-QByteArray LeesHeel(const QString& pad, const QAudioFormat& doel, qint64 stuk = 16384)
+QByteArray LeesHeel(const QString& pad, const tintavo::Klankformaat& doel, qint64 stuk = 16384)
 {
     Klankstroom stroom(pad, doel);
     QByteArray pcm;
@@ -151,10 +151,10 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("soort");
         QTest::addColumn<int>("kanalen");
-        QTest::newRow("unsigned 8-bit mono") << int(QAudioFormat::UInt8) << 1;
-        QTest::newRow("signed 16-bit stereo") << int(QAudioFormat::Int16) << 2;
-        QTest::newRow("signed 32-bit stereo") << int(QAudioFormat::Int32) << 2;
-        QTest::newRow("float mono") << int(QAudioFormat::Float) << 1;
+        QTest::newRow("unsigned 8-bit mono") << int(tintavo::Klankformaat::UInt8) << 1;
+        QTest::newRow("signed 16-bit stereo") << int(tintavo::Klankformaat::Int16) << 2;
+        QTest::newRow("signed 32-bit stereo") << int(tintavo::Klankformaat::Int32) << 2;
+        QTest::newRow("float mono") << int(tintavo::Klankformaat::Float) << 1;
     }
     void convertsToTheSampleFormatTheSinkTakes()
     {
@@ -172,7 +172,8 @@ private Q_SLOTS:
         QCOMPARE(sf_writef_float(f, blok, 4), sf_count_t(4));
         sf_close(f);
 
-        const QAudioFormat doel = Formaat(48000, kanalen, QAudioFormat::SampleFormat(soort));
+        const tintavo::Klankformaat doel =
+            Formaat(48000, kanalen, tintavo::Klankformaat::SampleFormat(soort));
         const QByteArray pcm = LeesHeel(pad, doel);
         QCOMPARE(pcm.size(), 4 * kanalen * doel.bytesPerSample());
         const float eerste = doel.normalizedSampleValue(pcm.constData());
@@ -197,7 +198,7 @@ private Q_SLOTS:
         QCOMPARE(sf_writef_float(f, lr.data(), 100), sf_count_t(100));
         sf_close(f);
 
-        const QByteArray pcm = LeesHeel(pad, Formaat(44100, 1, QAudioFormat::Float));
+        const QByteArray pcm = LeesHeel(pad, Formaat(44100, 1, tintavo::Klankformaat::Float));
         QCOMPARE(pcm.size(), qsizetype(100 * sizeof(float)));
         float midden = 0.0f;
         std::memcpy(&midden, pcm.constData() + 50 * sizeof(float), sizeof midden);

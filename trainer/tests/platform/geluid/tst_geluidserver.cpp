@@ -1,9 +1,9 @@
-// QtGeluid heard through a real sound server.  Run by scripts/met-geluidserver, which starts a
+// GeluidProxy heard through a real sound server.  Run by scripts/met-geluidserver, which starts a
 // private PulseAudio with the null sink "tintavo_null"; this test records that sink's monitor
 // with parec and checks what a listener would hear: the named colour, silence when nothing
 // plays, silence for a broken file, and a new sound cutting off the one still playing.
-#include "opname.h"
-#include "qtgeluid.h"
+#include "geluidproxy.h"
+#include "sinkopname.h"
 #include "testgeluiden.h"
 
 #include <QDir>
@@ -31,12 +31,15 @@ private Q_SLOTS:
                             1760.0, 0.5));
         QVERIFY(SchrijfToon(m_map.filePath("Seconde.wav"), 44100, 1, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 1.0,
                             440.0, 0.5));
+        // 1001 frames at 48 kHz make 919.6875 at the sink's 44.1 kHz: no whole number of frames.
+        QVERIFY(SchrijfToon(m_map.filePath("Oneven.wav"), 48000, 1, SF_FORMAT_WAV | SF_FORMAT_PCM_16,
+                            1001.0 / 48000.0, 440.0, 0.5));
         QVERIFY(SchrijfToon(m_map.filePath("Tik.wav"), 44100, 1, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 0.06,
                             880.0, 0.5));
         const QByteArray rood = LeesBytes(opnamen + "/Rood.wav");
         QVERIFY(rood.size() > 1000);
         QVERIFY(SchrijfBytes(m_map.filePath("Kapot.wav"), rood.left(rood.size() / 2)));
-        m_geluid = std::make_unique<QtGeluid>(QStringList{m_map.path(), opnamen});
+        m_geluid = std::make_unique<GeluidProxy>(QStringList{m_map.path(), opnamen});
 
         m_opname = std::make_unique<Opname>();
         QTRY_VERIFY_WITH_TIMEOUT(m_opname->Aantal() >= 100 * Ms, 10000);
@@ -56,7 +59,7 @@ private Q_SLOTS:
 
     void readyingTheDeviceIsSilentAndTheFirstSoundIsHeard()
     {
-        QtGeluid geluid({QStringLiteral(TINTAVO_TEST_GELUIDEN)});
+        GeluidProxy geluid({QStringLiteral(TINTAVO_TEST_GELUIDEN)});
         const std::size_t begin = m_opname->Aantal();
         geluid.MaakKlaar();
         QTRY_VERIFY_WITH_TIMEOUT(m_opname->Aantal() >= begin + 500 * Ms, 5000);
@@ -91,6 +94,20 @@ private Q_SLOTS:
         QVERIFY2(luid >= 97 && luid <= 102, qPrintable(QString("%1 loud windows of 10 ms").arg(luid)));
     }
 
+    void aSoundOfAnOddLengthIsHandedOverToItsLastFrame()
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(m_opname->RmsLaatste(300) < Stil, 5000);
+        QSignalSpy afgehandeld(m_geluid.get(), &GeluidProxy::Afgehandeld);
+        QSignalSpy doorgegeven(m_geluid.get(), &GeluidProxy::Doorgegeven);
+        m_geluid->Speel("Oneven.wav");
+        QTRY_VERIFY_WITH_TIMEOUT(!doorgegeven.isEmpty(), 3000);
+        QCOMPARE(afgehandeld.count(), 1);
+        // The length reported is what was read and handed over, to the last frame.
+        const qint64 bytes = afgehandeld.at(0).at(2).toLongLong();
+        QCOMPARE(bytes, 920 * 4); // 16-bit stereo frames
+        QCOMPARE(doorgegeven.at(0).at(0).toLongLong(), bytes);
+    }
+
     void aVeryShortSoundIsHeard()
     {
         // 60 ms, shorter than what the server wants buffered before it starts a stream.
@@ -116,7 +133,7 @@ private Q_SLOTS:
     void aBrokenFileIsSilentAndTheNextSoundIsHeard()
     {
         QTRY_VERIFY_WITH_TIMEOUT(m_opname->RmsLaatste(300) < Stil, 5000);
-        QSignalSpy spy(m_geluid.get(), &QtGeluid::Afgehandeld);
+        QSignalSpy spy(m_geluid.get(), &GeluidProxy::Afgehandeld);
         m_geluid->Speel("Kapot.wav");
         QVERIFY(spy.wait(5000));
         QCOMPARE(spy.at(0).at(2).toLongLong(), 0);
@@ -149,7 +166,7 @@ private Q_SLOTS:
 
 private:
     QTemporaryDir m_map;
-    std::unique_ptr<QtGeluid> m_geluid;
+    std::unique_ptr<GeluidProxy> m_geluid;
     std::unique_ptr<Opname> m_opname;
 };
 

@@ -2,8 +2,8 @@
 // a new sound cuts it off at once, and left alone it plays to its very end while the program's
 // memory stays where it was.  The end is only heard after the whole two minutes, so this test
 // takes that long.
-#include "opname.h"
-#include "qtgeluid.h"
+#include "geluidproxy.h"
+#include "sinkopname.h"
 #include "testgeluiden.h"
 
 #include <QElapsedTimer>
@@ -50,7 +50,7 @@ private Q_SLOTS:
                             Laag, 0.5, Hoog, SlotSeconden));
         QVERIFY(
             SchrijfToon(m_map.filePath("Ander.wav"), 44100, 1, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 1.0, Ander));
-        m_geluid = std::make_unique<QtGeluid>(QStringList{m_map.path()});
+        m_geluid = std::make_unique<GeluidProxy>(QStringList{m_map.path()});
         // Ten seconds are kept of what is heard: enough to judge, and little memory.
         m_opname = std::make_unique<Opname>(10);
         QTRY_VERIFY_WITH_TIMEOUT(m_opname->Aantal() >= 100 * Ms, 10000);
@@ -91,7 +91,7 @@ private Q_SLOTS:
         QObject::connect(&meter, &QTimer::timeout, [&] { meest = std::max(meest, Rss()); });
         meter.start(100);
 
-        QSignalSpy doorgegeven(m_geluid.get(), &QtGeluid::Doorgegeven);
+        QSignalSpy doorgegeven(m_geluid.get(), &GeluidProxy::Doorgegeven);
         QElapsedTimer klok;
         klok.start();
         m_geluid->Speel("Lang.wav");
@@ -139,7 +139,7 @@ private:
     }
 
     QTemporaryDir m_map;
-    std::unique_ptr<QtGeluid> m_geluid;
+    std::unique_ptr<GeluidProxy> m_geluid;
     std::unique_ptr<Opname> m_opname;
 };
 

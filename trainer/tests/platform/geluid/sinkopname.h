@@ -1,5 +1,5 @@
-// What a listener hears from the private sound server of scripts/met-geluidserver: the monitor
-// of its null sink "tintavo_null", recorded with parec as it plays.
+// What a listener hears from a private sound server (scripts/met-geluidserver, or a test's own):
+// the monitor of one of its null sinks, "tintavo_null" unless named, recorded with parec as it plays.
 #pragma once
 
 #include "testgeluiden.h"
@@ -25,7 +25,8 @@ constexpr double Luid = 0.03;           // RMS above this: something is heard
 // latest are kept, in memory taken once at the start, and only those may be asked for.
 class Opname final {
 public:
-    explicit Opname(std::size_t bewaarSeconden = 0) : m_bewaar(bewaarSeconden * std::size_t(Rate))
+    explicit Opname(std::size_t bewaarSeconden = 0, const QString& sink = QStringLiteral("tintavo_null"))
+        : m_bewaar(bewaarSeconden * std::size_t(Rate))
     {
         if (m_bewaar > 0) {
             // All the memory it will use, taken and touched now, so the recording does not
@@ -35,7 +36,7 @@ public:
         }
         QObject::connect(&m_parec, &QProcess::readyReadStandardOutput, &m_parec, [this] { Lees(); });
         m_parec.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_parec.start(QStringLiteral("parec"), {"--latency-msec=10", "-d", "tintavo_null.monitor", "--raw",
+        m_parec.start(QStringLiteral("parec"), {"--latency-msec=10", "-d", sink + ".monitor", "--raw",
                                                 "--format=s16le", "--rate=44100", "--channels=1"});
     }
     ~Opname()

@@ -1,7 +1,7 @@
-// QtGeluid without a sound server: where it finds a sound, that it never waits, and that a
+// GeluidProxy without a sound server: where it finds a sound, that it never waits, and that a
 // broken file is silent and the next sound plays.  What it hands to the sink is checked through
 // its Afgehandeld report; tst_geluidserver listens to the real thing.
-#include "qtgeluid.h"
+#include "geluidproxy.h"
 #include "testgeluiden.h"
 
 #include <QCoreApplication>
@@ -30,7 +30,7 @@ Uitkomst Lees(const QList<QVariant>& melding)
 
 } // namespace
 
-class TstQtGeluid : public QObject {
+class TstGeluidProxy : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -53,8 +53,8 @@ private Q_SLOTS:
     void speelReturnsBeforeTheSoundIsDealtWith()
     {
         QVERIFY(Toon("eigen/Rood.wav"));
-        QtGeluid geluid({Pad("eigen")});
-        QSignalSpy spy(&geluid, &QtGeluid::Afgehandeld);
+        GeluidProxy geluid({Pad("eigen")});
+        QSignalSpy spy(&geluid, &GeluidProxy::Afgehandeld);
         geluid.Speel("Rood.wav");
         QCOMPARE(spy.count(), 0); // the playback thread reports later, through the event loop
         QTRY_COMPARE(spy.count(), 1);
@@ -68,7 +68,7 @@ private Q_SLOTS:
     {
         const QString programma = QCoreApplication::applicationDirPath();
         QCOMPARE(
-            QtGeluid::StandaardZoekmappen(),
+            GeluidProxy::StandaardZoekmappen(),
             QStringList({".", Pad("data/tintavo/geluiden"),
                          QDir::cleanPath(programma + "/../share/tintavo/geluiden"), TINTAVO_TEST_GELUIDEN}));
     }
@@ -103,9 +103,9 @@ private Q_SLOTS:
         QVERIFY(QDir().mkpath("geinstalleerd") && QDir().mkpath("bouw"));
         for (const QChar m : waar)
             QVERIFY(Toon(mappen[m] + "/Rood.wav"));
-        QStringList zoekmappen = QtGeluid::StandaardZoekmappen().mid(0, 2);
+        QStringList zoekmappen = GeluidProxy::StandaardZoekmappen().mid(0, 2);
         zoekmappen << Pad("geinstalleerd") << Pad("bouw");
-        QtGeluid geluid(zoekmappen);
+        GeluidProxy geluid(zoekmappen);
 
         const Uitkomst u = SpeelEnWacht(geluid, "Rood.wav");
         if (gespeeld.isEmpty()) {
@@ -120,7 +120,7 @@ private Q_SLOTS:
 
     void theBuildRecordingsAreFoundByDefault()
     {
-        QtGeluid geluid;
+        GeluidProxy geluid;
         const Uitkomst u = SpeelEnWacht(geluid, "Lichtoranje.wav");
         QCOMPARE(QFileInfo(u.pad).canonicalFilePath(),
                  QFileInfo(QStringLiteral(TINTAVO_TEST_GELUIDEN "/Lichtoranje.wav")).canonicalFilePath());
@@ -129,7 +129,7 @@ private Q_SLOTS:
 
     void aRecordingMadeWhileRunningIsPlayedAtTheNextNaming()
     {
-        QtGeluid geluid; // made while the user's own folder does not exist yet
+        GeluidProxy geluid; // made while the user's own folder does not exist yet
         QCOMPARE(QFileInfo(SpeelEnWacht(geluid, "Rood.wav").pad).canonicalFilePath(),
                  QFileInfo(QStringLiteral(TINTAVO_TEST_GELUIDEN "/Rood.wav")).canonicalFilePath());
 
@@ -161,7 +161,7 @@ private Q_SLOTS:
         if (bestaat)
             QVERIFY(SchrijfBytes(naam, inhoud));
         QVERIFY(Toon("Groen.wav"));
-        QtGeluid geluid({"."});
+        GeluidProxy geluid({"."});
 
         const Uitkomst kapot = SpeelEnWacht(geluid, naam.toStdString());
         QCOMPARE(kapot.bytes, 0);
@@ -175,8 +175,8 @@ private Q_SLOTS:
     {
         for (const char* naam : {"Rood.wav", "Groen.wav", "Blauw.wav", "Geel.wav"})
             QVERIFY(Toon(naam));
-        QtGeluid geluid({"."});
-        QSignalSpy spy(&geluid, &QtGeluid::Afgehandeld);
+        GeluidProxy geluid({"."});
+        QSignalSpy spy(&geluid, &GeluidProxy::Afgehandeld);
         for (const char* naam : {"Rood.wav", "Groen.wav", "Blauw.wav", "Geel.wav"})
             geluid.Speel(naam);
         QTRY_VERIFY(!spy.isEmpty() && Lees(spy.last()).bestand == "Geel.wav");
@@ -194,7 +194,7 @@ private Q_SLOTS:
     void readyingWithoutADeviceLeavesTheSoundAsItWas()
     {
         QVERIFY(Toon("Rood.wav"));
-        QtGeluid geluid({"."});
+        GeluidProxy geluid({"."});
         geluid.MaakKlaar();
         const Uitkomst u = SpeelEnWacht(geluid, "Rood.wav");
         QCOMPARE(u.pad, "./Rood.wav");
@@ -204,8 +204,8 @@ private Q_SLOTS:
     void closingWhileASoundPlaysEndsCleanly()
     {
         QVERIFY(Toon("Lang.wav", 5.0));
-        auto geluid = std::make_unique<QtGeluid>(QStringList{"."});
-        QSignalSpy spy(geluid.get(), &QtGeluid::Afgehandeld);
+        auto geluid = std::make_unique<GeluidProxy>(QStringList{"."});
+        QSignalSpy spy(geluid.get(), &GeluidProxy::Afgehandeld);
         geluid->Speel("Lang.wav");
         QVERIFY(spy.wait(5000));
         geluid->Speel("Lang.wav"); // still being dealt with when the object goes
@@ -222,9 +222,9 @@ private:
                && SchrijfToon(pad, 22050, 1, SF_FORMAT_WAV | SF_FORMAT_PCM_16, seconden);
     }
 
-    static Uitkomst SpeelEnWacht(QtGeluid& geluid, const std::string& bestand)
+    static Uitkomst SpeelEnWacht(GeluidProxy& geluid, const std::string& bestand)
     {
-        QSignalSpy spy(&geluid, &QtGeluid::Afgehandeld);
+        QSignalSpy spy(&geluid, &GeluidProxy::Afgehandeld);
         geluid.Speel(bestand);
         if (!spy.wait(5000))
             return {QStringLiteral("(no report within 5 s)"), {}, -1};
@@ -235,5 +235,5 @@ private:
     QString m_vorigeMap;
 };
 
-QTEST_GUILESS_MAIN(TstQtGeluid)
-#include "tst_qtgeluid.moc"
+QTEST_GUILESS_MAIN(TstGeluidProxy)
+#include "tst_geluidproxy.moc"
