@@ -1,5 +1,7 @@
 #include "kinderen.h"
 
+#include "voorkeuren.h"
+
 #include <QSettings>
 
 namespace tintavo {
@@ -9,16 +11,9 @@ constexpr qsizetype LangsteNaam = 30;
 
 } // namespace
 
-Kinderen::Kinderen()
-    : m_instellingen(new QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("tintavo"),
-                                   QStringLiteral("tintavo")))
-{
-}
+Kinderen::Kinderen() : m_instellingen(OpenVoorkeuren()) {}
 
-Kinderen::~Kinderen()
-{
-    delete m_instellingen;
-}
+Kinderen::~Kinderen() = default;
 
 QStringList Kinderen::Namen() const
 {

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 class QSettings;
 
 namespace tintavo {
@@ -37,7 +39,7 @@ public:
 
 private:
     void Bewaar(const QStringList& namen);
-    QSettings* m_instellingen;
+    std::unique_ptr<QSettings> m_instellingen; // the user's settings (voorkeuren.h)
 };
 
 } // namespace tintavo
