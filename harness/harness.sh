@@ -7,6 +7,9 @@
 #       empty PID is passed over, so a variable that may be unset can be given.
 #   on_private_display
 #       true when DISPLAY is the private server with-xvfb made.
+#   require TOOL... [-- MODULE...]
+#       exits 77 (CTest: skipped), naming what is missing, unless each TOOL is a command on the
+#       PATH and Debian's own Python (/usr/bin/python3) imports each MODULE.
 #   install_build BUILD [FOLDER]
 #       installs the build folder BUILD as a user installs it (cmake --install) into
 #       FOLDER/root, its output in FOLDER/install.log, and sets installed_bin to the programs'
@@ -14,6 +17,22 @@
 #       FOLDER, into a scratch folder of its own, removed when the shell exits (an EXIT trap).
 
 harness_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+
+require() {
+  local nodig modules=()
+  while [ $# -gt 0 ]; do
+    if [ "$1" = "--" ]; then
+      shift
+      modules=("$@")
+      break
+    fi
+    command -v "$1" >/dev/null || { echo "SKIP: $1 is missing"; exit 77; }
+    shift
+  done
+  for nodig in "${modules[@]}"; do
+    /usr/bin/python3 -c "import $nodig" 2>/dev/null || { echo "SKIP: Python module $nodig is missing"; exit 77; }
+  done
+}
 
 stop_child() {
   local pid

@@ -11,9 +11,8 @@
 set -euo pipefail
 
 bouw=$(realpath "$1")
-for nodig in Xvfb xdotool parec cmake /usr/bin/python3; do
-  command -v "$nodig" >/dev/null || { echo "SKIP: $nodig is missing"; exit 77; }
-done
+source "$(dirname "$0")/../../harness/harness.sh"
+require Xvfb xdotool parec cmake /usr/bin/python3
 [ -n "${TINTAVO_BRON:-}" ] || { echo "FAIL: run me under scripts/met-geluidserver --bron"; exit 1; }
 
 source "$(dirname "$0")/../../trainer/tests/ui/e2e-gemeen.sh"

@@ -10,11 +10,8 @@ set -euo pipefail
 hier=$(cd "$(dirname "$0")" && pwd)
 bouw=$(realpath "$1")
 
-for nodig in Xvfb xdotool parec pulseaudio unshare ip cmake /usr/bin/python3; do
-  command -v "$nodig" >/dev/null || { echo "SKIP: $nodig is missing"; exit 77; }
-done
-/usr/bin/python3 -c 'import Xlib, aiosmtpd' 2>/dev/null ||
-  { echo "SKIP: python3-xlib or python3-aiosmtpd is missing"; exit 77; }
+source "$hier/../../../harness/harness.sh"
+require Xvfb xdotool parec pulseaudio unshare ip cmake /usr/bin/python3 -- Xlib aiosmtpd
 
 # The program mails the relay compiled into it, port 25 on this machine by default.  In a
 # network of its own the test's relay can take that port without touching the machine's
@@ -28,7 +25,6 @@ if [ -z "${TINTAVO_EIGEN_NETWERK:-}" ]; then
 fi
 ip link set lo up
 
-source "$hier/../../../harness/harness.sh"
 install_build "$bouw"
 bash "$hier/../../../scripts/met-geluidserver" \
   /usr/bin/python3 "$hier/e2e_gebruiker.py" --programma "$installed_bin/tintavo" \

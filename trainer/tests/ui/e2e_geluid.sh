@@ -8,9 +8,8 @@
 set -euo pipefail
 
 programma=$(realpath "$1")
-for nodig in Xvfb xdotool parec /usr/bin/python3; do
-  command -v "$nodig" >/dev/null || { echo "SKIP: $nodig is missing"; exit 77; }
-done
+source "$(dirname "$0")/../../../harness/harness.sh"
+require Xvfb xdotool parec /usr/bin/python3
 [ -n "${PULSE_SERVER:-}" ] || { echo "FAIL: run me under scripts/met-geluidserver"; exit 1; }
 
 source "$(dirname "$0")/e2e-gemeen.sh"

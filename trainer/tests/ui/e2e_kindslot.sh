@@ -9,12 +9,8 @@ set -euo pipefail
 hier=$(cd "$(dirname "$0")" && pwd)
 bouw=$(realpath "$1")
 
-for nodig in Xvfb xdotool openbox xmessage import pulseaudio cmake /usr/bin/python3; do
-  command -v "$nodig" >/dev/null || { echo "SKIP: $nodig is missing"; exit 77; }
-done
-/usr/bin/python3 -c 'import Xlib' 2>/dev/null || { echo "SKIP: python3-xlib is missing"; exit 77; }
-
 source "$hier/../../../harness/harness.sh"
+require Xvfb xdotool openbox xmessage import pulseaudio cmake /usr/bin/python3 -- Xlib
 install_build "$bouw"
 # Its own sound server, so that the program plays into nothing of the machine's.
 bash "$hier/../../../scripts/met-geluidserver" \

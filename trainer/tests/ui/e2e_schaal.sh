@@ -9,13 +9,8 @@ set -euo pipefail
 hier=$(cd "$(dirname "$0")" && pwd)
 bouw=$(realpath "$1")
 
-for nodig in Xvfb xdotool parec pulseaudio cmake /usr/bin/python3; do
-  command -v "$nodig" >/dev/null || { echo "SKIP: $nodig is missing"; exit 77; }
-done
-/usr/bin/python3 -c 'import Xlib, aiosmtpd' 2>/dev/null ||
-  { echo "SKIP: python3-xlib or python3-aiosmtpd is missing"; exit 77; }
-
 source "$hier/../../../harness/harness.sh"
+require Xvfb xdotool parec pulseaudio cmake /usr/bin/python3 -- Xlib aiosmtpd
 install_build "$bouw"
 bash "$hier/../../../scripts/met-geluidserver" \
   /usr/bin/python3 "$hier/e2e_schaal.py" --programma "$installed_bin/tintavo" --scherm "$2" --schaal "$3" "${@:4}"

@@ -7,9 +7,8 @@
 set -euo pipefail
 
 programma=$(realpath "$1")
-for nodig in Xvfb xdotool import convert; do
-  command -v "$nodig" >/dev/null || { echo "SKIP: $nodig is missing"; exit 77; }
-done
+source "$(dirname "$0")/../../../harness/harness.sh"
+require Xvfb xdotool import convert
 
 source "$(dirname "$0")/e2e-gemeen.sh"
 # No recordings in the scratch folder and no sound server of anybody else: every sound is

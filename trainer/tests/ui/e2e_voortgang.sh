@@ -10,12 +10,8 @@ set -euo pipefail
 hier=$(cd "$(dirname "$0")" && pwd)
 bouw=$(realpath "$1")
 
-for nodig in Xvfb xdotool parec pulseaudio cmake sqlite3 /usr/bin/python3; do
-  command -v "$nodig" >/dev/null || { echo "SKIP: $nodig is missing"; exit 77; }
-done
-/usr/bin/python3 -c 'import Xlib' 2>/dev/null || { echo "SKIP: python3-xlib is missing"; exit 77; }
-
 source "$hier/../../../harness/harness.sh"
+require Xvfb xdotool parec pulseaudio cmake sqlite3 /usr/bin/python3 -- Xlib
 install_build "$bouw"
 bash "$hier/../../../scripts/met-geluidserver" \
   /usr/bin/python3 "$hier/e2e_voortgang.py" --programma "$installed_bin/tintavo"
