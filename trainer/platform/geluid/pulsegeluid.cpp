@@ -29,6 +29,21 @@ namespace {
 constexpr pa_usec_t EersteWacht = 50 * PA_USEC_PER_MSEC;
 constexpr pa_usec_t LangsteWacht = 400 * PA_USEC_PER_MSEC;
 
+// Lets `stroom` go, whatever state it is in, so that none of its callbacks comes again; null
+// afterwards.  With the loop's lock held.
+void LaatGaan(pa_stream*& stroom)
+{
+    if (stroom == nullptr)
+        return;
+    pa_stream_set_state_callback(stroom, nullptr, nullptr);
+    pa_stream_set_write_callback(stroom, nullptr, nullptr);
+    pa_stream_set_read_callback(stroom, nullptr, nullptr);
+    if (pa_stream_get_state(stroom) == PA_STREAM_READY || pa_stream_get_state(stroom) == PA_STREAM_CREATING)
+        pa_stream_disconnect(stroom);
+    pa_stream_unref(stroom);
+    stroom = nullptr;
+}
+
 // One context to the server on a main loop of its own, made again whenever it fails.
 // Subclasses act in the loop's thread, with its lock held: Verbonden() once the context is
 // ready, Verloren() when it failed (its streams with it), Gewekt() after Wek().
@@ -226,8 +241,13 @@ public:
     }
 
 private:
+    // What the decoder hands the stream, and the same as the server reads it.
     static Klankformaat Formaat() { return {44100, 2, Klankformaat::Int16}; }
-    static pa_sample_spec Spec() { return {PA_SAMPLE_S16LE, 44100, 2}; }
+    static pa_sample_spec Monsterformaat()
+    {
+        return {PA_SAMPLE_S16LE, std::uint32_t(Formaat().sampleRate()),
+                std::uint8_t(Formaat().channelCount())};
+    }
 
     void Verbonden() override { MaakStroom(); }
     void LaatStromen() override { LaatStroom(); }
@@ -286,7 +306,7 @@ private:
             }
             m_klank = std::move(klank);
             m_meestGebufferd = m_klank->Gebufferd();
-            Vul(pa_usec_to_bytes(BufferMicroseconden, &m_spec));
+            Vul(pa_usec_to_bytes(BufferMicroseconden, &m_monsterformaat));
         }
     }
 
@@ -295,14 +315,14 @@ private:
         pa_context* context = Context();
         if (context == nullptr || m_stroom != nullptr)
             return;
-        m_stroom = pa_stream_new(context, "Kleurnaam", &m_spec, nullptr);
+        m_stroom = pa_stream_new(context, "Kleurnaam", &m_monsterformaat, nullptr);
         if (m_stroom == nullptr)
             return;
         pa_stream_set_state_callback(m_stroom, &PulseSpeler::OpStroom, this);
         pa_stream_set_write_callback(m_stroom, &PulseSpeler::OpVraag, this);
         pa_buffer_attr buffer;
         buffer.maxlength = std::uint32_t(-1);
-        buffer.tlength = std::uint32_t(pa_usec_to_bytes(BufferMicroseconden, &m_spec));
+        buffer.tlength = std::uint32_t(pa_usec_to_bytes(BufferMicroseconden, &m_monsterformaat));
         buffer.prebuf = std::uint32_t(-1);
         buffer.minreq = std::uint32_t(-1);
         buffer.fragsize = std::uint32_t(-1);
@@ -317,18 +337,7 @@ private:
             LaatStroom();
     }
 
-    void LaatStroom()
-    {
-        if (m_stroom == nullptr)
-            return;
-        pa_stream_set_state_callback(m_stroom, nullptr, nullptr);
-        pa_stream_set_write_callback(m_stroom, nullptr, nullptr);
-        if (pa_stream_get_state(m_stroom) == PA_STREAM_READY
-            || pa_stream_get_state(m_stroom) == PA_STREAM_CREATING)
-            pa_stream_disconnect(m_stroom);
-        pa_stream_unref(m_stroom);
-        m_stroom = nullptr;
-    }
+    void LaatStroom() { LaatGaan(m_stroom); }
 
     // Writes up to `bytes` more of the sound; at its end, reports it handed over and lets the
     // server start what it holds even when that is less than it waits for before it plays.
@@ -400,7 +409,7 @@ private:
 
     const QStringList m_mappen;
     const Spelermeldingen m_meldingen;
-    const pa_sample_spec m_spec = Spec();
+    const pa_sample_spec m_monsterformaat = Monsterformaat();
     std::mutex m_verzoekSlot;
     std::optional<QString> m_verzoek; // the newest sound asked for; older ones are dropped
     pa_stream* m_stroom = nullptr;
@@ -488,7 +497,7 @@ private:
         if (verzoek->nummer == 0)
             return;
         m_nummer = verzoek->nummer;
-        m_spec = {PA_SAMPLE_S16LE, std::uint32_t(verzoek->rate), 1};
+        m_monsterformaat = {PA_SAMPLE_S16LE, std::uint32_t(verzoek->rate), 1};
         m_wachtend = true;
         if (Context() != nullptr) {
             Open();
@@ -505,7 +514,7 @@ private:
         StopWachten();
         m_begonnen = false;
         m_stapel.clear();
-        m_stroom = pa_stream_new(Context(), "Opname", &m_spec, nullptr);
+        m_stroom = pa_stream_new(Context(), "Opname", &m_monsterformaat, nullptr);
         if (m_stroom == nullptr) {
             Meld(Opnameeinde::GeenMicrofoon);
             return;
@@ -518,7 +527,7 @@ private:
         buffer.prebuf = std::uint32_t(-1);
         buffer.minreq = std::uint32_t(-1);
         // Small pieces, so a level meter moves smoothly and a stop is not late.
-        buffer.fragsize = std::uint32_t(pa_usec_to_bytes(50'000, &m_spec));
+        buffer.fragsize = std::uint32_t(pa_usec_to_bytes(50'000, &m_monsterformaat));
         // No device: the server's default input at this moment.
         if (pa_stream_connect_record(m_stroom, nullptr, &buffer, PA_STREAM_ADJUST_LATENCY) < 0) {
             LaatStroom();
@@ -535,18 +544,7 @@ private:
         }
     }
 
-    void LaatStroom()
-    {
-        if (m_stroom == nullptr)
-            return;
-        pa_stream_set_state_callback(m_stroom, nullptr, nullptr);
-        pa_stream_set_read_callback(m_stroom, nullptr, nullptr);
-        if (pa_stream_get_state(m_stroom) == PA_STREAM_READY
-            || pa_stream_get_state(m_stroom) == PA_STREAM_CREATING)
-            pa_stream_disconnect(m_stroom);
-        pa_stream_unref(m_stroom);
-        m_stroom = nullptr;
-    }
+    void LaatStroom() { LaatGaan(m_stroom); }
 
     void Meld(Opnameeinde einde)
     {
@@ -597,7 +595,7 @@ private:
             pa_stream_drop(stroom);
         }
         // Handed on in pieces of about 50 ms, as a level meter wants them.
-        if (samples.size() >= o->m_spec.rate / 20 && o->m_meldingen.samples)
+        if (samples.size() >= o->m_monsterformaat.rate / 20 && o->m_meldingen.samples)
             o->m_meldingen.samples(o->m_nummer, std::exchange(samples, {}));
     }
 
@@ -605,7 +603,7 @@ private:
     std::mutex m_verzoekSlot;
     std::optional<Verzoek> m_verzoek;
     quint64 m_nummer = 0;
-    pa_sample_spec m_spec{PA_SAMPLE_S16LE, 44100, 1};
+    pa_sample_spec m_monsterformaat{PA_SAMPLE_S16LE, 44100, 1};
     pa_stream* m_stroom = nullptr;
     std::vector<float> m_stapel; // samples in, not yet handed on
     bool m_begonnen = false;
