@@ -1,18 +1,14 @@
 #include "schaal.h"
 
-#include <QByteArray>
 #include <QGuiApplication>
 #include <QRect>
 #include <QScreen>
+#include <QtGui/private/qhighdpiscaling_p.h>
 
 #include <cmath>
-#include <vector>
 
 namespace tintavo::schaal {
 namespace {
-
-// Whether ZetSchaalVoorStart put QT_SCALE_FACTOR in the environment.
-bool s_zelfGezet = false;
 
 bool Bruikbaar(const Maat& m)
 {
@@ -49,47 +45,30 @@ QtVariabelen LeesQtVariabelen()
             !qEnvironmentVariableIsEmpty("QT_SCREEN_SCALE_FACTORS")};
 }
 
-double ZetSchaalVoorStart(int argc, char** argv, Maat venster)
+double ZetSchaal(Maat venster)
 {
     const QtVariabelen variabelen = LeesQtVariabelen();
     if (variabelen.schaalFactor || variabelen.schermSchaalFactoren)
         return 1;
-
-    std::optional<double> factor;
-    {
-        // Qt draws a window at a factor of its own choosing only when the factor is known
-        // before the application exists, and the screen is known only once one exists: so a
-        // first, short-lived application asks the screen.  It takes the arguments it knows
-        // (-platform, -display) out of its argv, so it gets a copy and the real one keeps them.
-        std::vector<char*> kopie(argv, argv + argc);
-        kopie.push_back(nullptr);
-        int aantal = argc;
-        const QGuiApplication verkenner(aantal, kopie.data());
-        const QScreen* scherm = QGuiApplication::primaryScreen();
-        if (!scherm)
-            return 1;
-        const double verhouding = scherm->devicePixelRatio();
-        const QRect geheel = scherm->geometry();
-        const QRect vrij = scherm->availableGeometry();
-        factor = KiesSchaal({{geheel.width() * verhouding, geheel.height() * verhouding},
-                             {vrij.width() * verhouding, vrij.height() * verhouding},
-                             verhouding},
-                            variabelen, venster);
-    }
+    const QScreen* scherm = QGuiApplication::primaryScreen();
+    if (!scherm)
+        return 1;
+    const double verhouding = scherm->devicePixelRatio();
+    const QRect geheel = scherm->geometry();
+    const QRect vrij = scherm->availableGeometry();
+    const std::optional<double> factor =
+        KiesSchaal({{geheel.width() * verhouding, geheel.height() * verhouding},
+                    {vrij.width() * verhouding, vrij.height() * verhouding},
+                    verhouding},
+                   variabelen, venster);
     if (!factor)
         return 1;
-    if (*factor > 1) {
-        qputenv("QT_SCALE_FACTOR", QByteArray::number(*factor));
-        s_zelfGezet = true;
-    }
+    // The factor QT_SCALE_FACTOR would give, set for this process only: every window made from
+    // here on is drawn at it, and the environment that programs started from this one inherit
+    // stays the user's own.
+    if (*factor > 1)
+        QHighDpiScaling::setGlobalFactor(*factor);
     return *factor;
-}
-
-void RuimSchaalOp()
-{
-    if (s_zelfGezet)
-        qunsetenv("QT_SCALE_FACTOR");
-    s_zelfGezet = false;
 }
 
 } // namespace tintavo::schaal

@@ -6,8 +6,8 @@
 // the whole window at it: fonts are rendered at their scaled size, pictures from their SVG at
 // the final device pixels, and every coordinate, hit test and rule stays in logical pixels.
 //
-// KiesSchaal is the choice as a pure function of what the screen reports; ZetSchaalVoorStart
-// asks the screen and hands the factor to Qt before the program's own application exists.
+// KiesSchaal is the choice as a pure function of what the screen reports; ZetSchaal asks the
+// screen once the program's application exists and hands the factor to Qt before any window.
 #pragma once
 
 #include <array>
@@ -62,18 +62,14 @@ std::optional<double> KiesSchaal(const Beeldscherm& scherm, const QtVariabelen& 
 // The user's Qt variables as they stand in this process's environment.
 QtVariabelen LeesQtVariabelen();
 
-// Run at the very start of main, before the program's QApplication is made.  Opens the
-// platform for a moment with the same arguments to read the primary screen and chooses the
-// factor with KiesSchaal.  A factor above 1 is set as QT_SCALE_FACTOR for the application that
-// follows, which then draws every window at it.  Below 1 Qt's own scale draws widgets wrongly
-// (children at their unscaled places, cut off), so a smaller factor is only returned: the
-// caller shows its window scaled down itself, or at 1 where it fits anyway.  Returns 1 when
-// the scale is left to Qt (the user's own variables), or when no screen is there to ask.
-double ZetSchaalVoorStart(int argc, char** argv, Maat venster = TrainerVenster);
-
-// Run right after the program's QApplication is made: takes QT_SCALE_FACTOR out of the
-// environment again when ZetSchaalVoorStart put it there, so that a program started from this
-// one chooses its own scale instead of taking ours for the user's.
-void RuimSchaalOp();
+// Run right after the program's QApplication is made, before any window: reads the primary
+// screen and chooses the factor with KiesSchaal.  A factor above 1 is set as Qt's global scale
+// for this process (what QT_SCALE_FACTOR would set), so every window is drawn at it; the
+// environment is left alone, so a program started from this one chooses its own scale.  Below
+// 1 Qt's own scale draws widgets wrongly (children at their unscaled places, cut off), so a
+// smaller factor is only returned: the caller shows its window scaled down itself, or at 1
+// where it fits anyway.  Returns 1 when the scale is left to Qt (the user's own variables),
+// or when there is no screen to ask.
+double ZetSchaal(Maat venster = TrainerVenster);
 
 } // namespace tintavo::schaal

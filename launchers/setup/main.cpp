@@ -8,9 +8,8 @@
 int main(int argc, char* argv[])
 {
     // Drawn at the scale Tintavo's own window gets on this screen.
-    tintavo::schaal::ZetSchaalVoorStart(argc, argv);
     QApplication app(argc, argv);
-    tintavo::schaal::RuimSchaalOp();
+    tintavo::schaal::ZetSchaal();
     QApplication::setApplicationName(QStringLiteral("setup"));
     setup::TForm1 Form1(setup::LauncherInInstallatie(), setup::LauncherOpBureaublad());
     Form1.show();

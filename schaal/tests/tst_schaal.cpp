@@ -19,8 +19,8 @@ private Q_SLOTS:
     void KiestGrootsteStapDiePast();
     void LeestQtVariabelenAlsQt_data();
     void LeestQtVariabelenAlsQt();
-    void ZetFactorVoorDeToepassingDieVolgt_data();
-    void ZetFactorVoorDeToepassingDieVolgt();
+    void ZetFactorVoorDeVensters_data();
+    void ZetFactorVoorDeVensters();
 };
 
 void TestSchaal::KiestGrootsteStapDiePast_data()
@@ -141,30 +141,24 @@ void TestSchaal::LeestQtVariabelenAlsQt()
     QCOMPARE(gelezen.schermSchaalFactoren, schermenGezet);
 }
 
-void TestSchaal::ZetFactorVoorDeToepassingDieVolgt_data()
+void TestSchaal::ZetFactorVoorDeVensters_data()
 {
     QTest::addColumn<QSize>("scherm");
     QTest::addColumn<QByteArray>("eigen"); // the user's own QT_SCALE_FACTOR, set before the start
     QTest::addColumn<double>("factor");
-    QTest::addColumn<QByteArray>("variabele"); // QT_SCALE_FACTOR for the application that follows
-    QTest::addColumn<double>("verhouding");    // of its windows
-    QTest::newRow("1920x1200: Qt draws at 1.5")
-        << QSize(1920, 1200) << QByteArray() << 1.5 << QByteArray("1.5") << 1.5;
-    QTest::newRow("1280x800: nothing to set")
-        << QSize(1280, 800) << QByteArray() << 1.0 << QByteArray() << 1.0;
+    QTest::addColumn<double>("verhouding"); // of the windows made afterwards
+    QTest::newRow("1920x1200: Qt draws at 1.5") << QSize(1920, 1200) << QByteArray() << 1.5 << 1.5;
+    QTest::newRow("1280x800: drawn at 1") << QSize(1280, 800) << QByteArray() << 1.0 << 1.0;
     QTest::newRow("800x600: 0.75 is the caller's, Qt draws at 1")
-        << QSize(800, 600) << QByteArray() << 0.75 << QByteArray() << 1.0;
-    // Programs started from Tintavo inherit the user's own factor; only ours is taken back.
-    QTest::newRow("the user's own factor stays, also for programs started later")
-        << QSize(1920, 1200) << QByteArray("2") << 1.0 << QByteArray("2") << 2.0;
+        << QSize(800, 600) << QByteArray() << 0.75 << 1.0;
+    QTest::newRow("the user's own factor stays") << QSize(1920, 1200) << QByteArray("2") << 1.0 << 2.0;
 }
 
-void TestSchaal::ZetFactorVoorDeToepassingDieVolgt()
+void TestSchaal::ZetFactorVoorDeVensters()
 {
     QFETCH(QSize, scherm);
     QFETCH(QByteArray, eigen);
     QFETCH(double, factor);
-    QFETCH(QByteArray, variabele);
     QFETCH(double, verhouding);
 
     // Qt's offscreen platform with one screen of the given size.
@@ -187,15 +181,10 @@ void TestSchaal::ZetFactorVoorDeToepassingDieVolgt()
     QByteArray platform = "offscreen:configfile=" + indeling.fileName().toUtf8();
     char* argv[] = {programma.data(), platformOptie.data(), platform.data(), nullptr};
     int argc = 3;
-
-    QCOMPARE(ZetSchaalVoorStart(argc, argv), factor);
-    QCOMPARE(qgetenv("QT_SCALE_FACTOR"), variabele);
-
-    // The arguments are still whole for the application that follows.
     QGuiApplication toepassing(argc, argv);
-    QCOMPARE(argc, 1); // it took -platform for itself
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral("offscreen"));
-    RuimSchaalOp();
+
+    QCOMPARE(ZetSchaal(), factor);
     // A program started from here chooses anew, unless the user chose for all programs.
     QCOMPARE(qgetenv("QT_SCALE_FACTOR"), eigen);
 

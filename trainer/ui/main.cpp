@@ -78,11 +78,10 @@ int main(int argc, char** argv)
             kindslot = true;
     }
 
-    // The window fills today's screens: one scale for the whole run, known before the
-    // application.  Qt draws it from 1 up; a smaller one is the view's below.
-    const double schaal = tintavo::schaal::ZetSchaalVoorStart(argc, argv);
+    // The window fills today's screens: one scale for the whole run, chosen before any window.
+    // Qt draws it from 1 up; a smaller one is the view's below.
     tintavo::Toepassing toepassing(argc, argv);
-    tintavo::schaal::RuimSchaalOp();
+    const double schaal = tintavo::schaal::ZetSchaal();
     tintavo::LaadGroepskaderVooruit();
 
     tintavo::MersenneToeval toeval;
