@@ -7,6 +7,7 @@
 #include "klikvanger.h"
 #include "paneel.h"
 #include "qtkleur.h"
+#include "svgicoon.h"
 #include "toepassing.h"
 #include "voortgangpaneel.h"
 #include "vormtegel.h"
@@ -18,7 +19,6 @@
 #include <QFrame>
 #include <QGraphicsProxyWidget>
 #include <QGroupBox>
-#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -233,7 +233,7 @@ TForm1::TForm1(Trainer& trainer, QWidget* ouder)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Tintavo"));
-    setWindowIcon(QIcon(QStringLiteral(":/pictures/tintavo.svg")));
+    setWindowIcon(SvgIcoon(QStringLiteral(":/pictures/tintavo.svg")));
     setFixedSize(Breedte, Hoogte);
     setFont(Letter(11));
     // The window's face is the light colour of 3-D elements.
@@ -380,7 +380,7 @@ void TForm1::MaakMenubalk()
     // STOP lies on the window, over the right end of the bar; its right edge is cut off.
     m_bitBtn1 = MaakKnop(this, "BitBtn1", {921, 2, 90, 30}, QStringLiteral("STOP"),
                          QStringLiteral("Programma afsluiten"));
-    m_bitBtn1->setIcon(QIcon(QStringLiteral(":/pictures/stop.svg")));
+    m_bitBtn1->setIcon(SvgIcoon(QStringLiteral(":/pictures/stop.svg")));
 }
 
 void TForm1::MaakKleurenkeuzePaneel()

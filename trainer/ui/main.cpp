@@ -36,7 +36,10 @@
 
 namespace {
 
-constexpr std::chrono::milliseconds OpslagNaEersteBeeld{250};
+// What the first frame does not need waits until it has been on the screen a moment: the X
+// server still has to take the frame's pixels, and loading a library or reading a file beside
+// it would hold them back.  No answer and no sound can be asked for that soon.
+constexpr std::chrono::milliseconds NaEersteBeeldWachten{250};
 
 // Runs `daarna` once, when the first frame of the watched widget has been drawn: queued behind
 // its first paint, so that nothing it does can hold that frame back.
@@ -109,16 +112,6 @@ int main(int argc, char** argv)
     trainer.ZetAntwoorden(&antwoorden);
     tintavo::TForm1 form1(trainer);
     form1.ZetVoortgang(opslag, antwoorden, kinderen);
-    // Checking a long record reads the whole file (tens of milliseconds for 100,000 answers):
-    // it waits until the first frame has been on the screen a moment.  No answer can come that
-    // soon, two presses away, and one that did would be kept and written once the file is open.
-    NaEersteBeeld opslagOpen([&opslag, &antwoorden] {
-        QTimer::singleShot(OpslagNaEersteBeeld, [&opslag, &antwoorden] {
-            opslag.Open();
-            antwoorden.Laad();
-        });
-    });
-    form1.installEventFilter(&opslagOpen);
     melding.ZetVoorTonen([&form1] { form1.WerkBij(); });
     const auto voorkeuren = tintavo::OpenVoorkeuren();
     form1.ZetKindslot(kindslot || voorkeuren->value(QStringLiteral("kindslot"), false).toBool());
@@ -126,11 +119,19 @@ int main(int argc, char** argv)
         voorkeuren->setValue(QStringLiteral("kindslot"), aan);
         voorkeuren->sync();
     });
-    // The sound layer is loaded, and connects to the sound server in the background, once the
-    // window is on screen: nothing of it holds the first frame back, and the first name is
-    // heard as quickly as the next ones.
-    NaEersteBeeld geluidKlaar([&geluid] { geluid.MaakKlaar(); });
-    form1.installEventFilter(&geluidKlaar);
+    // After the first frame: the sound layer is loaded and connects to the sound server in the
+    // background, so that the first name is heard as quickly as the next ones; then the record
+    // is opened (checking a long one reads the whole file, tens of milliseconds for 100,000
+    // answers).  A press before then loads the sound layer at once; an answer before then is
+    // kept and written once the file is open.
+    NaEersteBeeld naEersteBeeld([&geluid, &opslag, &antwoorden] {
+        QTimer::singleShot(NaEersteBeeldWachten, [&geluid, &opslag, &antwoorden] {
+            geluid.MaakKlaar();
+            opslag.Open();
+            antwoorden.Laad();
+        });
+    });
+    form1.installEventFilter(&naEersteBeeld);
     tintavo::Kindslotscherm scherm(form1, schaal);
     scherm.Toon();
     return toepassing.exec();

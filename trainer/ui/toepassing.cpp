@@ -1,9 +1,10 @@
 #include "toepassing.h"
 
+#include "svgicoon.h"
+
 #include <QDateTime>
 #include <QFileInfo>
 #include <QFont>
-#include <QIcon>
 #include <QImage>
 #include <QImageReader>
 #include <QMessageBox>
@@ -71,7 +72,7 @@ void MeldFout(std::exception_ptr fout)
 Toepassing::Toepassing(int& argc, char** argv) : QApplication(argc, argv)
 {
     setApplicationName(QStringLiteral("tintavo"));
-    setWindowIcon(QIcon(QStringLiteral(":/pictures/tintavo.svg")));
+    setWindowIcon(SvgIcoon(QStringLiteral(":/pictures/tintavo.svg")));
     ZetLettertypen();
 }
 

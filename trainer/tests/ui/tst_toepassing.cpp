@@ -1,10 +1,13 @@
-// The application object: its name, the stand-in fonts, and the error box for an error that
-// escapes an event handler anywhere in the program.
+// The application object: its name, the stand-in fonts, the icons drawn from SVG, and the
+// error box for an error that escapes an event handler anywhere in the program.
+#include "svgicoon.h"
 #include "toepassing.h"
 
 #include "venster.h"
 
 #include <QFontInfo>
+#include <QPainter>
+#include <QSvgRenderer>
 #include <QtTest>
 
 #include <stdexcept>
@@ -37,6 +40,8 @@ class TestToepassing : public QObject {
 
 private Q_SLOTS:
     void naamEnLetters();
+    void iconenScherpOpElkeSchaal_data();
+    void iconenScherpOpElkeSchaal();
     void ontsnapteFoutToontFoutvenster();
     void naDeFoutGaatDeLusDoor();
 };
@@ -57,6 +62,54 @@ void TestToepassing::naamEnLetters()
                  || info.family() == QLatin1String("DejaVu Sans"),
              qPrintable(info.family()));
     QCOMPARE(info.pixelSize(), 33);
+}
+
+void TestToepassing::iconenScherpOpElkeSchaal_data()
+{
+    QTest::addColumn<QString>("bron");
+    QTest::addColumn<double>("verhouding");
+    QTest::newRow("STOP at 1") << QStringLiteral(":/pictures/stop.svg") << 1.0;
+    QTest::newRow("STOP at 2") << QStringLiteral(":/pictures/stop.svg") << 2.0;
+    QTest::newRow("window icon at 1.25") << QStringLiteral(":/pictures/tintavo.svg") << 1.25;
+}
+
+// An icon is the SVG drawn straight at the device pixels it is shown at, never a small one
+// enlarged; disabled, it is greyed.
+void TestToepassing::iconenScherpOpElkeSchaal()
+{
+    QFETCH(QString, bron);
+    QFETCH(double, verhouding);
+    const QSize maat(32, 32);
+    const QSize pixels = maat * verhouding;
+
+    QSvgRenderer tekening(bron);
+    QVERIFY(tekening.isValid());
+    QImage verwacht(pixels, QImage::Format_ARGB32_Premultiplied);
+    verwacht.fill(Qt::transparent);
+    {
+        QPainter schilder(&verwacht);
+        schilder.setRenderHint(QPainter::Antialiasing);
+        QRect doel(QPoint(), tekening.defaultSize().scaled(pixels, Qt::KeepAspectRatio));
+        doel.moveCenter(verwacht.rect().center());
+        tekening.render(&schilder, doel);
+    }
+    verwacht.setDevicePixelRatio(verhouding);
+
+    const QIcon icoon = SvgIcoon(bron);
+    const QPixmap beeld = icoon.pixmap(maat, verhouding);
+    QCOMPARE(beeld.size(), pixels);
+    QCOMPARE(beeld.devicePixelRatio(), verhouding);
+    QCOMPARE(beeld.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied), verwacht);
+
+    const QImage grijs = icoon.pixmap(maat, verhouding, QIcon::Disabled).toImage();
+    QCOMPARE(grijs.size(), pixels);
+    bool kleur = false;
+    for (int y = 0; y < grijs.height(); ++y)
+        for (int x = 0; x < grijs.width(); ++x) {
+            const QColor c = grijs.pixelColor(x, y);
+            kleur = kleur || std::abs(c.red() - c.green()) > 8 || std::abs(c.green() - c.blue()) > 8;
+        }
+    QVERIFY2(!kleur, "a disabled icon keeps colour");
 }
 
 void TestToepassing::ontsnapteFoutToontFoutvenster()
