@@ -1,0 +1,164 @@
+// SQLite, loaded when the record is first opened instead of when the program starts.
+//
+// The record is opened a moment after the window's first frame; linked the usual way, SQLite
+// would be loaded and relocated before that frame all the same, and its pages kept resident
+// from the start.  So tintavo_opslag does not link libsqlite3: the few functions the store
+// calls are defined here, and the first call loads libsqlite3.so.0 and hands each call on to
+// it.  Should the library be missing, sqlite3_open_v2 gives no connection and reports
+// SQLITE_CANTOPEN, which the store treats as a record it cannot write.
+//
+// A program that links SQLite itself as well (a test that reads the file) gets these
+// definitions all the same, and they hand on to the SQLite already loaded.
+#include <sqlite3.h>
+
+#include <dlfcn.h>
+
+namespace {
+
+// The library's own functions, or null where it could not be loaded.
+struct Sqlite {
+    decltype(&::sqlite3_open_v2) open_v2 = nullptr;
+    decltype(&::sqlite3_close_v2) close_v2 = nullptr;
+    decltype(&::sqlite3_busy_timeout) busy_timeout = nullptr;
+    decltype(&::sqlite3_exec) exec = nullptr;
+    decltype(&::sqlite3_prepare_v2) prepare_v2 = nullptr;
+    decltype(&::sqlite3_finalize) finalize = nullptr;
+    decltype(&::sqlite3_step) step = nullptr;
+    decltype(&::sqlite3_bind_int) bind_int = nullptr;
+    decltype(&::sqlite3_bind_text) bind_text = nullptr;
+    decltype(&::sqlite3_column_int) column_int = nullptr;
+    decltype(&::sqlite3_column_int64) column_int64 = nullptr;
+    decltype(&::sqlite3_column_text) column_text = nullptr;
+    decltype(&::sqlite3_column_bytes) column_bytes = nullptr;
+};
+
+template <typename F> void Zoek(void* bibliotheek, F& functie, const char* naam)
+{
+    functie = reinterpret_cast<F>(dlsym(bibliotheek, naam));
+}
+
+// Loads SQLite once, on the first call from any thread; it stays loaded to the end.  Only a
+// library that has every function counts as loaded.
+const Sqlite& Laad()
+{
+    static const Sqlite sqlite = [] {
+        Sqlite s;
+        void* bibliotheek = dlopen("libsqlite3.so.0", RTLD_NOW | RTLD_LOCAL);
+        if (bibliotheek == nullptr)
+            return s;
+        Zoek(bibliotheek, s.open_v2, "sqlite3_open_v2");
+        Zoek(bibliotheek, s.close_v2, "sqlite3_close_v2");
+        Zoek(bibliotheek, s.busy_timeout, "sqlite3_busy_timeout");
+        Zoek(bibliotheek, s.exec, "sqlite3_exec");
+        Zoek(bibliotheek, s.prepare_v2, "sqlite3_prepare_v2");
+        Zoek(bibliotheek, s.finalize, "sqlite3_finalize");
+        Zoek(bibliotheek, s.step, "sqlite3_step");
+        Zoek(bibliotheek, s.bind_int, "sqlite3_bind_int");
+        Zoek(bibliotheek, s.bind_text, "sqlite3_bind_text");
+        Zoek(bibliotheek, s.column_int, "sqlite3_column_int");
+        Zoek(bibliotheek, s.column_int64, "sqlite3_column_int64");
+        Zoek(bibliotheek, s.column_text, "sqlite3_column_text");
+        Zoek(bibliotheek, s.column_bytes, "sqlite3_column_bytes");
+        const bool volledig = s.open_v2 && s.close_v2 && s.busy_timeout && s.exec && s.prepare_v2
+                              && s.finalize && s.step && s.bind_int && s.bind_text && s.column_int
+                              && s.column_int64 && s.column_text && s.column_bytes;
+        return volledig ? s : Sqlite{};
+    }();
+    return sqlite;
+}
+
+} // namespace
+
+extern "C" {
+
+// Every function below but sqlite3_open_v2 is handed a connection or statement, which only a
+// loaded library can have made: without one they answer as SQLite does for a null one.
+
+int sqlite3_open_v2(const char* bestand, sqlite3** db, int vlaggen, const char* vfs)
+{
+    const Sqlite& s = Laad();
+    if (s.open_v2 == nullptr) {
+        *db = nullptr;
+        return SQLITE_CANTOPEN;
+    }
+    return s.open_v2(bestand, db, vlaggen, vfs);
+}
+
+int sqlite3_close_v2(sqlite3* db)
+{
+    const Sqlite& s = Laad();
+    return s.close_v2 != nullptr ? s.close_v2(db) : SQLITE_OK;
+}
+
+int sqlite3_busy_timeout(sqlite3* db, int ms)
+{
+    const Sqlite& s = Laad();
+    return s.busy_timeout != nullptr ? s.busy_timeout(db, ms) : SQLITE_MISUSE;
+}
+
+int sqlite3_exec(sqlite3* db, const char* sql, int (*terug)(void*, int, char**, char**), void* gegeven,
+                 char** fout)
+{
+    const Sqlite& s = Laad();
+    return s.exec != nullptr ? s.exec(db, sql, terug, gegeven, fout) : SQLITE_MISUSE;
+}
+
+int sqlite3_prepare_v2(sqlite3* db, const char* sql, int lengte, sqlite3_stmt** stap, const char** rest)
+{
+    const Sqlite& s = Laad();
+    if (s.prepare_v2 == nullptr) {
+        *stap = nullptr;
+        return SQLITE_MISUSE;
+    }
+    return s.prepare_v2(db, sql, lengte, stap, rest);
+}
+
+int sqlite3_finalize(sqlite3_stmt* stap)
+{
+    const Sqlite& s = Laad();
+    return s.finalize != nullptr ? s.finalize(stap) : SQLITE_OK;
+}
+
+int sqlite3_step(sqlite3_stmt* stap)
+{
+    const Sqlite& s = Laad();
+    return s.step != nullptr ? s.step(stap) : SQLITE_MISUSE;
+}
+
+int sqlite3_bind_int(sqlite3_stmt* stap, int plaats, int waarde)
+{
+    const Sqlite& s = Laad();
+    return s.bind_int != nullptr ? s.bind_int(stap, plaats, waarde) : SQLITE_MISUSE;
+}
+
+int sqlite3_bind_text(sqlite3_stmt* stap, int plaats, const char* tekst, int lengte, void (*weg)(void*))
+{
+    const Sqlite& s = Laad();
+    return s.bind_text != nullptr ? s.bind_text(stap, plaats, tekst, lengte, weg) : SQLITE_MISUSE;
+}
+
+int sqlite3_column_int(sqlite3_stmt* stap, int kolom)
+{
+    const Sqlite& s = Laad();
+    return s.column_int != nullptr ? s.column_int(stap, kolom) : 0;
+}
+
+sqlite3_int64 sqlite3_column_int64(sqlite3_stmt* stap, int kolom)
+{
+    const Sqlite& s = Laad();
+    return s.column_int64 != nullptr ? s.column_int64(stap, kolom) : 0;
+}
+
+const unsigned char* sqlite3_column_text(sqlite3_stmt* stap, int kolom)
+{
+    const Sqlite& s = Laad();
+    return s.column_text != nullptr ? s.column_text(stap, kolom) : nullptr;
+}
+
+int sqlite3_column_bytes(sqlite3_stmt* stap, int kolom)
+{
+    const Sqlite& s = Laad();
+    return s.column_bytes != nullptr ? s.column_bytes(stap, kolom) : 0;
+}
+
+} // extern "C"
