@@ -303,8 +303,9 @@ void TForm1::MaakBord()
         auto* ster = new QLabel(QStringLiteral("*"), this);
         ster->setObjectName(QStringLiteral("OK%1").arg(n));
         MaakStil(ster);
+        // Sized to its star when first shown (WerkBij): measuring it loads the bold face,
+        // which nothing else on the first frame needs.
         ster->setFont(Letter(53, true));
-        ster->adjustSize();
         ster->hide();
         m_sterren[static_cast<std::size_t>(n)] = ster;
     }
@@ -981,6 +982,8 @@ void TForm1::WerkBij()
 
         QLabel* ster = m_sterren[i];
         ster->move(s.sterren[i].links, s.sterren[i].boven);
+        if (s.sterren[i].zichtbaar && !ster->testAttribute(Qt::WA_Resized))
+            ster->adjustSize();
         ZetKleur(ster, QPalette::WindowText, QtKleur(s.sterren[i].kleur));
         ZetZichtbaar(ster, s.sterren[i].zichtbaar);
     }

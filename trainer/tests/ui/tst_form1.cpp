@@ -99,6 +99,7 @@ private Q_SLOTS:
 
     void drukOpTegelOfSmiley_data();
     void drukOpTegelOfSmiley();
+    void sterDektAlleenZijnTeken();
     void dubbelklikNoemtTweeKeer();
     void zwevenKadertEnAchtergrondWist();
 
@@ -402,6 +403,32 @@ void TestForm1::drukOpTegelOfSmiley()
         QVERIFY(!titel2->isVisible() || titel2->text().isEmpty());
         QCOMPARE(o->geluid.nep.gespeeld.size(), gespeeld);
     }
+}
+
+// A star of exercise 2 is as large as its sign, whenever it is first shown: it covers no more
+// of its tile than the sign does.
+void TestForm1::sterDektAlleenZijnTeken()
+{
+    o->Klik(QStringLiteral("MenuKnopOefening2"));
+    o->Klik(QStringLiteral("KiesKnop"));
+    const Kleur zelfde = o->trainer.toestand().ZelfdeKleur;
+    int tegel = 0;
+    for (int n = 1; n <= AantalKleuren && tegel == 0; ++n)
+        if (o->trainer.scherm().tegels[static_cast<std::size_t>(n)].vulling == zelfde)
+            tegel = n;
+    QVERIFY(tegel != 0);
+    o->Klik(o->Punt(QStringLiteral("Shape%1").arg(tegel), {3, 3}));
+
+    int getoond = 0;
+    for (int n = 1; n <= AantalKleuren; ++n) {
+        const auto* ster = o->Bediening<QLabel>(QStringLiteral("OK%1").arg(n));
+        if (!ster->isVisible())
+            continue;
+        ++getoond;
+        QCOMPARE(ster->size(), ster->sizeHint());
+        QVERIFY(ster->width() < 64 && ster->height() < 64);
+    }
+    QVERIFY(getoond >= 1);
 }
 
 void TestForm1::dubbelklikNoemtTweeKeer()
