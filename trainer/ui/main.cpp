@@ -36,10 +36,8 @@
 
 namespace {
 
-// What the first frame does not need waits until it has been on the screen a moment: the X
-// server still has to take the frame's pixels, and loading a library or reading a file beside
-// it would hold them back.  No answer and no sound can be asked for that soon.
-constexpr std::chrono::milliseconds NaEersteBeeldWachten{250};
+// How long the record waits after the first frame: no answer can be given that soon.
+constexpr std::chrono::milliseconds OpslagWacht{250};
 
 // Runs `daarna` once, when the first frame of the watched widget has been drawn: queued behind
 // its first paint, so that nothing it does can hold that frame back.
@@ -119,14 +117,14 @@ int main(int argc, char** argv)
         voorkeuren->setValue(QStringLiteral("kindslot"), aan);
         voorkeuren->sync();
     });
-    // After the first frame: the sound layer is loaded and connects to the sound server in the
-    // background, so that the first name is heard as quickly as the next ones; then the record
-    // is opened (checking a long one reads the whole file, tens of milliseconds for 100,000
-    // answers).  A press before then loads the sound layer at once; an answer before then is
-    // kept and written once the file is open.
+    // Once the first frame is drawn, the sound layer is loaded and connects to the sound server
+    // in the background, so that the first name is heard as quickly as the next ones.  The
+    // record waits a moment longer: checking a long one reads the whole file (tens of
+    // milliseconds for 100,000 answers).  An answer given before then is kept and written once
+    // the file is open.
     NaEersteBeeld naEersteBeeld([&geluid, &opslag, &antwoorden] {
-        QTimer::singleShot(NaEersteBeeldWachten, [&geluid, &opslag, &antwoorden] {
-            geluid.MaakKlaar();
+        geluid.MaakKlaar();
+        QTimer::singleShot(OpslagWacht, [&opslag, &antwoorden] {
             opslag.Open();
             antwoorden.Laad();
         });
