@@ -303,7 +303,7 @@ void TForm1::MaakBord()
         auto* ster = new QLabel(QStringLiteral("*"), this);
         ster->setObjectName(QStringLiteral("OK%1").arg(n));
         MaakStil(ster);
-        // Sized to its star when first shown (WerkBij): measuring it loads the bold face,
+        // Sized to its sign when first shown (WerkBij): measuring it loads the bold face,
         // which nothing else on the first frame needs.
         ster->setFont(Letter(53, true));
         ster->hide();
