@@ -18,7 +18,7 @@ namespace {
 
 class SvgIcoonMotor final : public QIconEngine {
 public:
-    explicit SvgIcoonMotor(const QString& bron) : m_tekening(std::make_shared<QSvgRenderer>(bron)) {}
+    explicit SvgIcoonMotor(QString bron) : m_bron(std::move(bron)) {}
 
     void paint(QPainter* schilder, const QRect& rechthoek, QIcon::Mode modus, QIcon::State toestand) override
     {
@@ -30,7 +30,7 @@ public:
 
     QSize actualSize(const QSize& maat, QIcon::Mode, QIcon::State) override
     {
-        const QSize eigen = m_tekening->defaultSize();
+        const QSize eigen = Tekening().defaultSize();
         return eigen.isEmpty() ? maat : eigen.scaled(maat, Qt::KeepAspectRatio);
     }
 
@@ -53,7 +53,7 @@ public:
             schilder.setRenderHint(QPainter::Antialiasing);
             QRect doel(QPoint(), actualSize(maat, modus, toestand));
             doel.moveCenter(beeld.rect().center());
-            m_tekening->render(&schilder, doel);
+            Tekening().render(&schilder, doel);
         }
         QPixmap resultaat = QPixmap::fromImage(std::move(beeld));
         if (modus == QIcon::Disabled && QApplication::style() != nullptr) {
@@ -71,7 +71,16 @@ public:
     QString key() const override { return QStringLiteral("tintavo-svg"); }
 
 private:
-    std::shared_ptr<QSvgRenderer> m_tekening;
+    // The picture is read when first drawn: an icon that is set but never shown costs nothing.
+    QSvgRenderer& Tekening()
+    {
+        if (m_tekening == nullptr)
+            m_tekening = std::make_shared<QSvgRenderer>(m_bron);
+        return *m_tekening;
+    }
+
+    QString m_bron;
+    std::shared_ptr<QSvgRenderer> m_tekening; // shared with the copies made after it was read
     QHash<QString, QPixmap> m_bewaard;
 };
 

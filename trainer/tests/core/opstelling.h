@@ -33,6 +33,12 @@ inline std::array<bool, AantalOpties> Keuze(const QString& notatie)
     return aan;
 }
 
+// Every box ticked, in the notation Keuze reads: the families, then the shades.
+inline QString AlleVakjes()
+{
+    return QStringLiteral("Wit Zwart Grijs Rood Groen Blauw Geel Bruin Paars Oranje | Gewone Donkere Lichte");
+}
+
 inline QString Notatie(const std::array<bool, AantalOpties>& aan)
 {
     QStringList families, tinten;

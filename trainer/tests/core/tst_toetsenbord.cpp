@@ -255,8 +255,7 @@ void TestToetsenbord::PijlenVerplaatsenHetKader_data()
     QTest::addColumn<QString>("keuze");
     QTest::addColumn<QString>("toetsen");
     QTest::addColumn<int>("omkaderd");
-    const QString alles =
-        QStringLiteral("Wit Zwart Grijs Rood Groen Blauw Geel Bruin Paars Oranje | Gewone Donkere Lichte");
+    const QString alles = AlleVakjes();
     QTest::newRow("the first press frames blue, nearest the centre, whatever the key") << alles << "D" << 6;
     QTest::newRow("right, then up to black above yellow") << alles << "L R U" << 2;
     QTest::newRow("at the end of the row the frame stays") << alles << "R R R R R R" << 10;

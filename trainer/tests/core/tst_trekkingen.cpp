@@ -210,8 +210,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("keuze");
         QTest::addColumn<QList<int>>("kleurnummers");
         QTest::addColumn<int>("volgende");
-        const QString alle = QStringLiteral("Wit Zwart Grijs Rood Groen Blauw Geel Bruin Paars Oranje | "
-                                            "Gewone Donkere Lichte");
+        const QString alle = AlleVakjes();
         QTest::newRow("seed 1, all boxes")
             << quint64(1) << alle << Getallen("6 1 25 1 16 15 8 4 21 4") << 286;
         QTest::newRow("seed 20261215, all boxes")
@@ -259,8 +258,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("keuze");
         QTest::addColumn<QList<int>>("kleurnummers");
         QTest::addColumn<int>("volgende");
-        const QString alle = QStringLiteral("Wit Zwart Grijs Rood Groen Blauw Geel Bruin Paars Oranje | "
-                                            "Gewone Donkere Lichte");
+        const QString alle = AlleVakjes();
         QTest::newRow("seed 1, all boxes")
             << quint64(1) << alle << Getallen("7 21 8 14 15 7 4 12 21 23") << 55;
         QTest::newRow("seed 20261215, all boxes")
