@@ -19,6 +19,7 @@ namespace {
 struct Sqlite {
     decltype(&::sqlite3_open_v2) open_v2 = nullptr;
     decltype(&::sqlite3_close_v2) close_v2 = nullptr;
+    decltype(&::sqlite3_db_readonly) db_readonly = nullptr;
     decltype(&::sqlite3_busy_timeout) busy_timeout = nullptr;
     decltype(&::sqlite3_exec) exec = nullptr;
     decltype(&::sqlite3_prepare_v2) prepare_v2 = nullptr;
@@ -48,6 +49,7 @@ const Sqlite& Laad()
             return s;
         Zoek(bibliotheek, s.open_v2, "sqlite3_open_v2");
         Zoek(bibliotheek, s.close_v2, "sqlite3_close_v2");
+        Zoek(bibliotheek, s.db_readonly, "sqlite3_db_readonly");
         Zoek(bibliotheek, s.busy_timeout, "sqlite3_busy_timeout");
         Zoek(bibliotheek, s.exec, "sqlite3_exec");
         Zoek(bibliotheek, s.prepare_v2, "sqlite3_prepare_v2");
@@ -59,9 +61,9 @@ const Sqlite& Laad()
         Zoek(bibliotheek, s.column_int64, "sqlite3_column_int64");
         Zoek(bibliotheek, s.column_text, "sqlite3_column_text");
         Zoek(bibliotheek, s.column_bytes, "sqlite3_column_bytes");
-        const bool volledig = s.open_v2 && s.close_v2 && s.busy_timeout && s.exec && s.prepare_v2
-                              && s.finalize && s.step && s.bind_int && s.bind_text && s.column_int
-                              && s.column_int64 && s.column_text && s.column_bytes;
+        const bool volledig = s.open_v2 && s.close_v2 && s.db_readonly && s.busy_timeout && s.exec
+                              && s.prepare_v2 && s.finalize && s.step && s.bind_int && s.bind_text
+                              && s.column_int && s.column_int64 && s.column_text && s.column_bytes;
         return volledig ? s : Sqlite{};
     }();
     return sqlite;
@@ -88,6 +90,12 @@ int sqlite3_close_v2(sqlite3* db)
 {
     const Sqlite& s = Laad();
     return s.close_v2 != nullptr ? s.close_v2(db) : SQLITE_OK;
+}
+
+int sqlite3_db_readonly(sqlite3* db, const char* naam)
+{
+    const Sqlite& s = Laad();
+    return s.db_readonly != nullptr ? s.db_readonly(db, naam) : -1;
 }
 
 int sqlite3_busy_timeout(sqlite3* db, int ms)

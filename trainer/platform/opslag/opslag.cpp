@@ -8,6 +8,7 @@
 #include <ctime>
 #include <filesystem>
 #include <system_error>
+#include <thread>
 #include <utility>
 
 namespace tintavo {
@@ -18,7 +19,14 @@ namespace fs = std::filesystem;
 // How long a write waits for another Tintavo holding the file before it tries again.
 constexpr int WachtOpAnderenMs = 5000;
 
-enum class Uitkomst { Goed, Beschadigd, Nieuwer, NietSchrijfbaar };
+// Bezet: another Tintavo opening the same file at the same moment held it.
+enum class Uitkomst { Goed, Beschadigd, Nieuwer, NietSchrijfbaar, Bezet };
+
+bool Vastgehouden(int rc)
+{
+    const int basis = rc & 0xff;
+    return basis == SQLITE_BUSY || basis == SQLITE_LOCKED;
+}
 
 bool Onleesbaar(int rc)
 {
@@ -181,6 +189,8 @@ Uitkomst Begin(sqlite3*& db, const std::string& pad)
                         nullptr)
         != SQLITE_OK)
         return Uitkomst::NietSchrijfbaar;
+    if (sqlite3_db_readonly(db, "main") == 1) // a file or folder we may only read
+        return Uitkomst::NietSchrijfbaar;
     sqlite3_busy_timeout(db, WachtOpAnderenMs);
     int versie = 0;
     {
@@ -188,6 +198,8 @@ Uitkomst Begin(sqlite3*& db, const std::string& pad)
         const int rc = lees.Volgende();
         if (Onleesbaar(rc))
             return Uitkomst::Beschadigd;
+        if (Vastgehouden(rc))
+            return Uitkomst::Bezet;
         if (rc != SQLITE_ROW)
             return Uitkomst::NietSchrijfbaar;
         versie = sqlite3_column_int(*lees, 0);
@@ -195,11 +207,15 @@ Uitkomst Begin(sqlite3*& db, const std::string& pad)
     if (versie > Opslag::Versie)
         return Uitkomst::Nieuwer;
     {
+        // Switching to WAL needs the file to itself for a moment.  When another connection
+        // holds it, SQLite does not wait but answers at once with the mode it keeps.
         Stap wal(db, "PRAGMA journal_mode=WAL");
         const int rc = wal.Volgende();
         if (Onleesbaar(rc))
             return Uitkomst::Beschadigd;
-        if (rc != SQLITE_ROW || wal.Kolom(0) != "wal")
+        if (Vastgehouden(rc) || (rc == SQLITE_ROW && wal.Kolom(0) != "wal"))
+            return Uitkomst::Bezet;
+        if (rc != SQLITE_ROW)
             return Uitkomst::NietSchrijfbaar;
     }
     // Committed in the WAL is kept when the process dies; only a power cut may lose the last.
@@ -209,6 +225,8 @@ Uitkomst Begin(sqlite3*& db, const std::string& pad)
         const int rc = controle.Volgende();
         if (Onleesbaar(rc) || (rc == SQLITE_ROW && controle.Kolom(0) != "ok"))
             return Uitkomst::Beschadigd;
+        if (Vastgehouden(rc))
+            return Uitkomst::Bezet;
         if (rc != SQLITE_ROW)
             return Uitkomst::NietSchrijfbaar;
     }
@@ -221,9 +239,28 @@ Uitkomst Begin(sqlite3*& db, const std::string& pad)
     const int rc = sqlite3_exec(db, schema, nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) {
         sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-        return Onleesbaar(rc) ? Uitkomst::Beschadigd : Uitkomst::NietSchrijfbaar;
+        return Onleesbaar(rc)     ? Uitkomst::Beschadigd
+               : Vastgehouden(rc) ? Uitkomst::Bezet
+                                  : Uitkomst::NietSchrijfbaar;
     }
     return Uitkomst::Goed;
+}
+
+// Begin, tried again while another Tintavo opening the same file holds it (two started at
+// once), for as long as a write waits for one; then the file counts as not writable.
+Uitkomst BeginWachtend(sqlite3*& db, const std::string& pad)
+{
+    const auto tot = std::chrono::steady_clock::now() + std::chrono::milliseconds(WachtOpAnderenMs);
+    for (;;) {
+        const Uitkomst uitkomst = Begin(db, pad);
+        if (uitkomst != Uitkomst::Bezet)
+            return uitkomst;
+        sqlite3_close_v2(db);
+        db = nullptr;
+        if (std::chrono::steady_clock::now() >= tot)
+            return Uitkomst::NietSchrijfbaar;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
 }
 
 std::string Opzij(const fs::path& pad, const char* waarom)
@@ -262,7 +299,7 @@ void Opslag::Openen()
     std::error_code fout;
     const fs::path pad(m_pad);
     fs::create_directories(pad.parent_path(), fout);
-    Uitkomst uitkomst = fout ? Uitkomst::NietSchrijfbaar : Begin(m_db, m_pad);
+    Uitkomst uitkomst = fout ? Uitkomst::NietSchrijfbaar : BeginWachtend(m_db, m_pad);
     std::string melding;
     if (uitkomst == Uitkomst::Beschadigd || uitkomst == Uitkomst::Nieuwer) {
         Sluit();
@@ -275,7 +312,7 @@ void Opslag::Openen()
                                           : "Het bestand met de antwoorden was beschadigd.")
                       + " Het is apart gezet als \"" + naam
                       + "\"; de antwoorden worden vanaf nu in een nieuw bestand bewaard.";
-            uitkomst = Begin(m_db, m_pad);
+            uitkomst = BeginWachtend(m_db, m_pad);
         }
     }
     if (uitkomst != Uitkomst::Goed) {

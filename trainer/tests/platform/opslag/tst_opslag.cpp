@@ -233,6 +233,37 @@ private Q_SLOTS:
         }
     }
 
+    // Another Tintavo started at the same moment has the file open while this one turns it to
+    // WAL: the switch waits for it, and the record is kept, not given up as not writable.
+    void eenAnderHoudtHetBestandEvenVast()
+    {
+        QTemporaryDir map;
+        const QString pad = map.filePath(QStringLiteral("voortgang.db"));
+        sqlite3* ander = nullptr;
+        QCOMPARE(sqlite3_open_v2(pad.toUtf8().constData(), &ander, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                                 nullptr),
+                 SQLITE_OK);
+        QCOMPARE(sqlite3_exec(ander, "CREATE TABLE iets(x); BEGIN IMMEDIATE; INSERT INTO iets VALUES(1);",
+                              nullptr, nullptr, nullptr),
+                 SQLITE_OK);
+        std::thread laatLos([ander] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            sqlite3_exec(ander, "COMMIT", nullptr, nullptr, nullptr);
+            sqlite3_close(ander);
+        });
+        {
+            Opslag opslag(pad.toStdString());
+            opslag.Open();
+            opslag.Schrijf(Rij("Noor", 0));
+            opslag.Wacht();
+            laatLos.join();
+            QVERIFY(opslag.Schrijfbaar());
+            QCOMPARE(opslag.Melding(), std::string());
+        }
+        QCOMPARE(Lees(pad, "PRAGMA journal_mode"), QStringList{QStringLiteral("wal")});
+        QCOMPARE(Lees(pad, "SELECT kind FROM antwoorden"), QStringList{QStringLiteral("Noor")});
+    }
+
     void onleesbaarBestandGaatOpzij_data()
     {
         QTest::addColumn<QString>("soort");
