@@ -233,7 +233,6 @@ TForm1::TForm1(Trainer& trainer, QWidget* ouder)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Tintavo"));
-    setWindowIcon(SvgIcoon(QStringLiteral(":/pictures/tintavo.svg")));
     setFixedSize(Breedte, Hoogte);
     setFont(Letter(11));
     // The window's face is the light colour of 3-D elements.

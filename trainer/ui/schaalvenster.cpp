@@ -12,10 +12,10 @@ namespace tintavo {
 Schaalvenster::Schaalvenster(QWidget* venster, double factor)
     : m_proxy(m_scene.addWidget(venster)), m_factor(factor)
 {
-    // The desktop sees this view as the window: the same caption, icon and frame.
+    // The desktop sees this view as the window: the same caption and frame, and the program's
+    // icon, as the window has.
     setWindowFlags(venster->windowFlags());
     setWindowTitle(venster->windowTitle());
-    setWindowIcon(venster->windowIcon());
     setScene(&m_scene);
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

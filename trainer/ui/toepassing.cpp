@@ -3,15 +3,46 @@
 #include "svgicoon.h"
 
 #include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
 #include <QFont>
 #include <QImage>
-#include <QImageReader>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPixmapCache>
 
+#include <png.h>
+
 namespace tintavo {
+namespace {
+
+// An 8-bit PNG read by libpng itself, as straight RGBA.  Qt's own reader first looks through
+// every image-format plugin on the system for one that claims the format, named or not.
+QImage LeesPng(const QString& bestand)
+{
+    QFile bron(bestand);
+    if (!bron.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray inhoud = bron.readAll();
+    png_image kop{};
+    kop.version = PNG_IMAGE_VERSION;
+    // libpng lets go of the picture itself when a read fails, and once it is finished.
+    const auto lengte = static_cast<std::size_t>(inhoud.size());
+    if (png_image_begin_read_from_memory(&kop, inhoud.constData(), lengte) == 0)
+        return {};
+    kop.format = PNG_FORMAT_RGBA;
+    QImage beeld(static_cast<int>(kop.width), static_cast<int>(kop.height), QImage::Format_RGBA8888);
+    if (beeld.isNull()) {
+        png_image_free(&kop);
+        return {};
+    }
+    const auto regel = static_cast<png_int_32>(beeld.bytesPerLine());
+    if (png_image_finish_read(&kop, nullptr, beeld.bits(), regel, nullptr) == 0)
+        return {};
+    return beeld;
+}
+
+} // namespace
 
 void ZetLettertypen()
 {
@@ -25,9 +56,7 @@ void LaadGroepskaderVooruit()
     const QFileInfo info(bestand);
     if (!info.exists())
         return;
-    QImageReader lezer(bestand, "png");
-    lezer.setAutoDetectImageFormat(false);
-    const QImage beeld = lezer.read();
+    const QImage beeld = LeesPng(bestand);
     if (beeld.isNull())
         return;
     // Each number as its bytes from the lowest, each byte as its low hex digit first.
@@ -72,8 +101,12 @@ void MeldFout(std::exception_ptr fout)
 Toepassing::Toepassing(int& argc, char** argv) : QApplication(argc, argv)
 {
     setApplicationName(QStringLiteral("tintavo"));
-    setWindowIcon(SvgIcoon(QStringLiteral(":/pictures/tintavo.svg")));
     ZetLettertypen();
+}
+
+void ZetVensterIcoon()
+{
+    QApplication::setWindowIcon(SvgIcoon(QStringLiteral(":/pictures/tintavo.svg")));
 }
 
 bool Toepassing::notify(QObject* ontvanger, QEvent* gebeurtenis)

@@ -17,11 +17,17 @@ void ZetLettertypen();
 // Fusion draws a group box's frame from a PNG among Qt's own resources, loaded as a QPixmap by
 // its file name.  Such a load asks every image-format plugin whether it can read the file
 // before Qt's built-in PNG reader gets it, and so loads them all (a score of libraries) before
-// the first frame.  The same picture, read here with the format named and nothing detected, is
-// put in the pixmap cache under the name such a load looks for first.  Should that name ever
-// differ, the style simply loads the picture itself, as before.
+// the first frame; even with the format named, Qt's reader still opens each plugin to read
+// what it claims.  The same picture, read here by libpng itself, is put in the pixmap cache
+// under the name such a load looks for first.  Should that name ever differ, the style simply
+// loads the picture itself, as before.
 // Start-up work: call it once the application exists, before the first window is built.
 void LaadGroepskaderVooruit();
+
+// The program's icon on each of its windows that has none of its own.  The window manager is
+// handed it drawn at four sizes, up to 128 pixels: a few milliseconds, so the trainer sets it
+// once its first frame is out.
+void ZetVensterIcoon();
 
 // A font of the window's design: face VensterLetter, `pixels` high.
 QFont Letter(int pixels, bool vet = false);
