@@ -240,12 +240,11 @@ TForm1::TForm1(Trainer& trainer, QWidget* ouder)
     setAutoFillBackground(true);
     setMouseTracking(true);
 
-    // Created lowest first: a later control lies above an earlier one.
+    // Created lowest first: a later control lies above an earlier one.  The help and contact
+    // panels follow when first opened (MaakHelpPanneel).
     MaakBord();
     MaakMenubalk();
     MaakKleurenkeuzePaneel();
-    MaakHelpPanneel();
-    MaakEmailPaneel();
     Verbind();
 
     m_klok = [] {
@@ -423,66 +422,6 @@ void TForm1::MaakKleurenkeuzePaneel()
     setTabOrder(m_kindslotBox, m_voortgangKnop);
 }
 
-void TForm1::MaakHelpPanneel()
-{
-    m_helpPanneel = MaakPaneel(this, "HelpPanneel", {600, 48, 393, 448}, palette().color(QPalette::Button),
-                               {.enkeleLijn = true,
-                                .buiten = Paneel::Bevel::Verhoogd,
-                                .binnen = Paneel::Bevel::Verhoogd,
-                                .bevelBreedte = 2});
-
-    m_helpOKKnop = MaakKnop(m_helpPanneel, "HelpOKKnop", {175, 11, 43, 25}, QStringLiteral("OK"));
-    m_helpOKKnop->setFont(Letter(16, true));
-    ZetKleur(m_helpOKKnop, QPalette::ButtonText, QtKleur(0x0000FF));
-
-    m_helpPagina = Maak<QPlainTextEdit>(m_helpPanneel, "HelpPagina", {5, 41, 374, 393});
-    m_helpPagina->setReadOnly(true);
-    m_helpPagina->setFont(Letter(13));
-    ZetKleur(m_helpPagina, QPalette::Text, Qt::black);
-    m_helpPagina->setToolTip(QStringLiteral("Klik hier"));
-    m_helpPagina->setAccessibleName(QStringLiteral("Klik hier"));
-    m_helpPagina->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    m_helpPagina->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_helpPagina->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-}
-
-void TForm1::MaakEmailPaneel()
-{
-    m_emailPaneel = MaakPaneel(this, "EmailPaneel", {240, 43, 513, 542}, QtKleur(0x808080),
-                               {.enkeleLijn = true,
-                                .buiten = Paneel::Bevel::Verhoogd,
-                                .binnen = Paneel::Bevel::Verlaagd,
-                                .bevelBreedte = 2});
-    const QFont letter = Letter(13);
-
-    auto* label2 = Maak<QLabel>(m_emailPaneel, "Label2", {22, 21, 316, 18});
-    MaakStil(label2);
-    label2->setText(QStringLiteral("Vul uw emailadres in. U krijgt een kopie in uw mailbox."));
-    label2->setFont(letter);
-    label2->setWordWrap(true);
-    ZetKleur(label2, QPalette::WindowText, Qt::white);
-
-    m_emailAdres = Maak<QLineEdit>(m_emailPaneel, "EMailAdres", {22, 41, 464, 26});
-    label2->setBuddy(m_emailAdres); // the address field is named by the line above it
-    m_emailAdres->setFont(letter);
-    ZetKleur(m_emailAdres, QPalette::Text, Qt::black);
-
-    m_emailBericht = Maak<QPlainTextEdit>(m_emailPaneel, "EmailBericht", {21, 89, 465, 384});
-    m_emailBericht->setFont(letter);
-    ZetKleur(m_emailBericht, QPalette::Text, Qt::black);
-    m_emailBericht->setToolTip(QStringLiteral("Klik hier"));
-    m_emailBericht->setAccessibleName(QStringLiteral("Klik hier"));
-    m_emailBericht->setTabChangesFocus(false); // Tab types a tab into the message
-
-    m_verzendKnop = MaakKnop(m_emailPaneel, "VerzendKnop", {150, 493, 90, 25}, QStringLiteral("Verzenden"));
-    m_verzendKnop->setFont(Letter(13, true));
-    ZetKleur(m_verzendKnop, QPalette::ButtonText, QtKleur(0x008000));
-
-    m_annuleerKnop = MaakKnop(m_emailPaneel, "AnnuleerKnop", {262, 493, 90, 25}, QStringLiteral("Annuleren"));
-    m_annuleerKnop->setFont(Letter(13, true));
-    ZetKleur(m_annuleerKnop, QPalette::ButtonText, QtKleur(0x0000FF));
-}
-
 void TForm1::ZetVoortgang(Opslag& opslag, OpslagAntwoorden& antwoorden, Kinderen& kinderen)
 {
     const QStringList namen = kinderen.Namen();
@@ -580,14 +519,7 @@ void TForm1::Verbind()
     for (QPushButton* knop : m_modusKnoppen)
         knop->installEventFilter(this);
     Bij(m_help, &QToolButton::clicked, &Trainer::HelpClick);
-    Bij(m_helpOKKnop, &QPushButton::clicked, &Trainer::HelpOKKnopClick);
-    Bij(new Klikvanger(m_helpPagina->viewport()), &Klikvanger::Geklikt, &Trainer::HelpPaginaClick);
-    Bij(new Klikvanger(m_helpPanneel), &Klikvanger::Geklikt, &Trainer::HelpPanneelClick);
     Bij(m_image1, &Afbeelding::Geklikt, &Trainer::Image1Click);
-    Bij(new Klikvanger(m_emailPaneel), &Klikvanger::Geklikt, &Trainer::HelpPanneelClick);
-    Bij(new Klikvanger(m_emailBericht->viewport()), &Klikvanger::Geklikt, &Trainer::HelpPaginaClick);
-    Bij(m_verzendKnop, &QPushButton::clicked, &Trainer::VerzendKnopClick);
-    Bij(m_annuleerKnop, &QPushButton::clicked, &Trainer::AnnuleerKnopClick);
     Bij(m_bitBtn1, &QPushButton::clicked, &Trainer::BitBtn1Click);
 
     // The adult controls, which the lock puts behind a hold; the tiles, over which a finger
@@ -606,12 +538,100 @@ void TForm1::Verbind()
         ZetKindslot(aan);
         Q_EMIT KindslotGekozen(aan);
     });
+}
 
+// The help and contact panels are built when first opened: their text boxes load a face of
+// their own and lay out a document, milliseconds that would otherwise come before the first
+// frame.  Each is laid where it would lie had it been built with the window, directly above
+// the options panel, the help panel below the contact panel.
+void TForm1::MaakHelpPanneel()
+{
+    m_helpPanneel = MaakPaneel(this, "HelpPanneel", {600, 48, 393, 448}, palette().color(QPalette::Button),
+                               {.enkeleLijn = true,
+                                .buiten = Paneel::Bevel::Verhoogd,
+                                .binnen = Paneel::Bevel::Verhoogd,
+                                .bevelBreedte = 2});
+
+    m_helpOKKnop = MaakKnop(m_helpPanneel, "HelpOKKnop", {175, 11, 43, 25}, QStringLiteral("OK"));
+    m_helpOKKnop->setFont(Letter(16, true));
+    ZetKleur(m_helpOKKnop, QPalette::ButtonText, QtKleur(0x0000FF));
+
+    m_helpPagina = Maak<QPlainTextEdit>(m_helpPanneel, "HelpPagina", {5, 41, 374, 393});
+    m_helpPagina->setReadOnly(true);
+    m_helpPagina->setFont(Letter(13));
+    ZetKleur(m_helpPagina, QPalette::Text, Qt::black);
+    m_helpPagina->setToolTip(QStringLiteral("Klik hier"));
+    m_helpPagina->setAccessibleName(QStringLiteral("Klik hier"));
+    m_helpPagina->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    m_helpPagina->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_helpPagina->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+    Bij(m_helpOKKnop, &QPushButton::clicked, &Trainer::HelpOKKnopClick);
+    Bij(new Klikvanger(m_helpPagina->viewport()), &Klikvanger::Geklikt, &Trainer::HelpPaginaClick);
+    Bij(new Klikvanger(m_helpPanneel), &Klikvanger::Geklikt, &Trainer::HelpPanneelClick);
+    ZetContextmenus();
+    LegBoven(m_helpPanneel, m_kleurenkeuzePaneel);
+}
+
+void TForm1::MaakEmailPaneel()
+{
+    m_emailPaneel = MaakPaneel(this, "EmailPaneel", {240, 43, 513, 542}, QtKleur(0x808080),
+                               {.enkeleLijn = true,
+                                .buiten = Paneel::Bevel::Verhoogd,
+                                .binnen = Paneel::Bevel::Verlaagd,
+                                .bevelBreedte = 2});
+    const QFont letter = Letter(13);
+
+    auto* label2 = Maak<QLabel>(m_emailPaneel, "Label2", {22, 21, 316, 18});
+    MaakStil(label2);
+    label2->setText(QStringLiteral("Vul uw emailadres in. U krijgt een kopie in uw mailbox."));
+    label2->setFont(letter);
+    label2->setWordWrap(true);
+    ZetKleur(label2, QPalette::WindowText, Qt::white);
+
+    m_emailAdres = Maak<QLineEdit>(m_emailPaneel, "EMailAdres", {22, 41, 464, 26});
+    label2->setBuddy(m_emailAdres); // the address field is named by the line above it
+    m_emailAdres->setFont(letter);
+    ZetKleur(m_emailAdres, QPalette::Text, Qt::black);
+
+    m_emailBericht = Maak<QPlainTextEdit>(m_emailPaneel, "EmailBericht", {21, 89, 465, 384});
+    m_emailBericht->setFont(letter);
+    ZetKleur(m_emailBericht, QPalette::Text, Qt::black);
+    m_emailBericht->setToolTip(QStringLiteral("Klik hier"));
+    m_emailBericht->setAccessibleName(QStringLiteral("Klik hier"));
+    m_emailBericht->setTabChangesFocus(false); // Tab types a tab into the message
+
+    m_verzendKnop = MaakKnop(m_emailPaneel, "VerzendKnop", {150, 493, 90, 25}, QStringLiteral("Verzenden"));
+    m_verzendKnop->setFont(Letter(13, true));
+    ZetKleur(m_verzendKnop, QPalette::ButtonText, QtKleur(0x008000));
+
+    m_annuleerKnop = MaakKnop(m_emailPaneel, "AnnuleerKnop", {262, 493, 90, 25}, QStringLiteral("Annuleren"));
+    m_annuleerKnop->setFont(Letter(13, true));
+    ZetKleur(m_annuleerKnop, QPalette::ButtonText, QtKleur(0x0000FF));
+
+    Bij(new Klikvanger(m_emailPaneel), &Klikvanger::Geklikt, &Trainer::HelpPanneelClick);
+    Bij(new Klikvanger(m_emailBericht->viewport()), &Klikvanger::Geklikt, &Trainer::HelpPaginaClick);
+    Bij(m_verzendKnop, &QPushButton::clicked, &Trainer::VerzendKnopClick);
+    Bij(m_annuleerKnop, &QPushButton::clicked, &Trainer::AnnuleerKnopClick);
     // What the user types is the model's text from the first key on.
     connect(m_emailAdres, &QLineEdit::textEdited, this,
             [this](const QString& tekst) { m_trainer.ZetEmailAdres(tekst.toStdString()); });
     connect(m_emailBericht, &QPlainTextEdit::textChanged, this,
             [this] { m_trainer.ZetEmailBericht(Regels(m_emailBericht->toPlainText())); });
+    ZetContextmenus();
+    LegBoven(m_emailPaneel, m_helpPanneel != nullptr ? m_helpPanneel : m_kleurenkeuzePaneel);
+}
+
+void TForm1::LegBoven(QWidget* paneel, const QWidget* onder)
+{
+    const QObjectList& kinderen = children(); // lowest first
+    for (qsizetype i = kinderen.indexOf(onder) + 1; i < kinderen.size(); ++i) {
+        auto* erboven = qobject_cast<QWidget*>(kinderen[i]);
+        if (erboven != nullptr && erboven != paneel) {
+            paneel->stackUnder(erboven);
+            return;
+        }
+    }
 }
 
 bool TForm1::event(QEvent* e)
@@ -756,14 +776,21 @@ void TForm1::ZetKindslot(bool aan)
         for (std::size_t i = 0; i < m_volwassen.size(); ++i)
             m_volwassen[i]->setFocusPolicy(m_focusZonderSlot[i]);
     }
-    // No context menu anywhere while locked: a long press of a finger opens nothing either.
-    for (QWidget* w : {static_cast<QWidget*>(m_emailAdres), static_cast<QWidget*>(m_emailBericht),
-                       static_cast<QWidget*>(m_helpPagina)})
-        w->setContextMenuPolicy(aan ? Qt::NoContextMenu : Qt::DefaultContextMenu);
+    ZetContextmenus();
     // Switched on from the options panel, the panel closes: what is in it is the adult's.
     if (aan && m_trainer.scherm().kleurenkeuzePaneelZichtbaar)
         Handel(&Trainer::MenuKnopKleurenClick);
     Q_EMIT KindslotVeranderd(aan);
+}
+
+// No context menu anywhere while locked: a long press of a finger opens nothing either.
+void TForm1::ZetContextmenus()
+{
+    for (QWidget* w : {static_cast<QWidget*>(m_emailAdres), static_cast<QWidget*>(m_emailBericht),
+                       static_cast<QWidget*>(m_helpPagina)}) {
+        if (w != nullptr)
+            w->setContextMenuPolicy(m_kindslot ? Qt::NoContextMenu : Qt::DefaultContextMenu);
+    }
 }
 
 bool TForm1::Houd(std::size_t bediening, QEvent* e)
@@ -886,7 +913,7 @@ void TForm1::keyPressEvent(QKeyEvent* e)
     const bool zonderToetsen = ZonderToetsen(e);
     if (e->key() == Qt::Key_Escape && zonderToetsen) {
         // The message text keeps its Escape; everywhere else it clicks a mode button.
-        if (QApplication::focusWidget() != m_emailBericht)
+        if (m_emailBericht == nullptr || QApplication::focusWidget() != m_emailBericht)
             Handel(&Trainer::EscapeGedrukt);
         e->accept();
         return;
@@ -1029,20 +1056,28 @@ void TForm1::WerkBij()
     }
     ZetZichtbaar(m_kleurenkeuzePaneel, s.kleurenkeuzePaneelZichtbaar);
 
-    const QString pagina = Regels(s.helpPagina);
-    if (m_helpPagina->toPlainText() != pagina)
-        m_helpPagina->setPlainText(pagina);
-    ZetZichtbaar(m_helpPanneel, s.helpPanneelZichtbaar);
-
-    const QString adres = QString::fromStdString(s.emailAdres);
-    if (m_emailAdres->text() != adres)
-        m_emailAdres->setText(adres);
-    const QString bericht = Regels(s.emailBericht);
-    if (m_emailBericht->toPlainText() != bericht) {
-        const QSignalBlocker stil(m_emailBericht);
-        m_emailBericht->setPlainText(bericht);
+    if (s.helpPanneelZichtbaar && m_helpPanneel == nullptr)
+        MaakHelpPanneel();
+    if (m_helpPanneel != nullptr) {
+        const QString pagina = Regels(s.helpPagina);
+        if (m_helpPagina->toPlainText() != pagina)
+            m_helpPagina->setPlainText(pagina);
+        ZetZichtbaar(m_helpPanneel, s.helpPanneelZichtbaar);
     }
-    ZetZichtbaar(m_emailPaneel, s.emailPaneelZichtbaar);
+
+    if (s.emailPaneelZichtbaar && m_emailPaneel == nullptr)
+        MaakEmailPaneel();
+    if (m_emailPaneel != nullptr) {
+        const QString adres = QString::fromStdString(s.emailAdres);
+        if (m_emailAdres->text() != adres)
+            m_emailAdres->setText(adres);
+        const QString bericht = Regels(s.emailBericht);
+        if (m_emailBericht->toPlainText() != bericht) {
+            const QSignalBlocker stil(m_emailBericht);
+            m_emailBericht->setPlainText(bericht);
+        }
+        ZetZichtbaar(m_emailPaneel, s.emailPaneelZichtbaar);
+    }
 }
 
 } // namespace tintavo

@@ -107,9 +107,11 @@ private:
     void MaakBord();
     void MaakMenubalk();
     void MaakKleurenkeuzePaneel();
+    void Verbind();
+    // Built when first opened; laid directly above `onder`.
     void MaakHelpPanneel();
     void MaakEmailPaneel();
-    void Verbind();
+    void LegBoven(QWidget* paneel, const QWidget* onder);
 
     // [SECTION] Events
     // Calls one handler of the trainer, then renders.  An error that escapes the handler is
@@ -121,7 +123,8 @@ private:
     void Activeer();
     void Centreer();
     void FocusVeranderd(QWidget* oud, QWidget* nieuw);
-    bool Pijl(const QKeyEvent* e);               // an arrow of keyboard play: handled, true
+    bool Pijl(const QKeyEvent* e); // an arrow of keyboard play: handled, true
+    void ZetContextmenus();
     bool Houd(std::size_t bediening, QEvent* e); // an adult control's event under the lock: taken, true
     void HoudTik();
     void WerkHoudringBij();
@@ -160,7 +163,7 @@ private:
     Voortgangpaneel* m_voortgangPaneel = nullptr;      // built when first opened
     std::function<Voortgangpaneel*()> m_maakVoortgang; // builds it; none without a record
 
-    Paneel* m_helpPanneel = nullptr;
+    Paneel* m_helpPanneel = nullptr; // these two panels and their parts: none until first opened
     QPushButton* m_helpOKKnop = nullptr;
     QPlainTextEdit* m_helpPagina = nullptr;
 

@@ -2,6 +2,7 @@
 // and key does.  Every event goes through the window, so Qt's own hit testing picks the control.
 #include "venster.h"
 
+#include "helpteksten.h"
 #include "toepassing.h"
 #include "vormtegel.h"
 
@@ -96,6 +97,8 @@ private Q_SLOTS:
     void tegelToontZijnKleurOpZijnThuisplaats();
     void paneelHeeftZijnRand_data();
     void paneelHeeftZijnRand();
+    void panelenLiggenOpHunPlaats_data();
+    void panelenLiggenOpHunPlaats();
 
     void drukOpTegelOfSmiley_data();
     void drukOpTegelOfSmiley();
@@ -174,9 +177,11 @@ void TestForm1::eersteBeeld()
                              "MenuKnopAanwijzen", "MenuKnopOefening1", "MenuKnopOefening2", "Help", "Image1",
                              "Titel1", "Titel2"})
         QVERIFY2(o->Zichtbaar(QLatin1String(naam)), naam);
-    for (const char* naam : {"KleurenkeuzePaneel", "HelpPanneel", "EmailPaneel", "Goed", "Fout", "KiesKnop",
-                             "MenuKnopGeenGeluid"})
+    for (const char* naam : {"KleurenkeuzePaneel", "Goed", "Fout", "KiesKnop", "MenuKnopGeenGeluid"})
         QVERIFY2(!o->Zichtbaar(QLatin1String(naam)), naam);
+    // The help and contact panels are built when first opened: nothing of them at start.
+    for (const char* naam : {"HelpPanneel", "HelpPagina", "EmailPaneel", "EmailBericht", "EMailAdres"})
+        QVERIFY2(o->venster.findChild<QWidget*>(QLatin1String(naam)) == nullptr, naam);
     for (int t = 1; t <= AantalKleuren; ++t) {
         QVERIFY(o->Zichtbaar(QStringLiteral("Shape%1").arg(t)));
         QVERIFY(!o->Zichtbaar(QStringLiteral("OK%1").arg(t)));
@@ -206,12 +211,15 @@ void TestForm1::indeling_data()
     QTest::addColumn<QString>("hint");
     QTest::addColumn<int>("pixels");
     QTest::addColumn<bool>("vet");
-    QTest::addColumn<QColor>("kleur"); // invalid: not checked
+    QTest::addColumn<QColor>("kleur");   // invalid: not checked
+    QTest::addColumn<QString>("opener"); // the control clicked first, for a panel built when opened
 
     const QColor zwart(Qt::black), rood(255, 0, 0), geen;
-    auto rij = [](const char* naam, QRect plaats, const QString& tekst, const QString& hint, int pixels,
-                  bool vet, QColor kleur) {
-        QTest::newRow(naam) << QString::fromLatin1(naam) << plaats << tekst << hint << pixels << vet << kleur;
+    QString opener;
+    auto rij = [&opener](const char* naam, QRect plaats, const QString& tekst, const QString& hint,
+                         int pixels, bool vet, QColor kleur) {
+        QTest::newRow(naam) << QString::fromLatin1(naam) << plaats << tekst << hint << pixels << vet << kleur
+                            << opener;
     };
     rij("GroupBox1", {0, -6, 1017, 41}, {}, {}, 11, false, geen);
     rij("Bevel1", {6, 7, 36, 31}, {}, {}, 11, false, geen);
@@ -255,9 +263,14 @@ void TestForm1::indeling_data()
         "Knoppen voor volwassenen werken pas na 2 seconden vasthouden", 11, false, geen);
     rij("VoortgangKnop", {5, 262, 104, 26}, "Voortgang",
         "Wat kent het kind? Antwoorden, kinderen en instellingen", 11, false, geen);
+    opener = QStringLiteral("Help");
     rij("HelpPanneel", {600, 48, 393, 448}, {}, {}, 11, false, geen);
     rij("HelpOKKnop", {175, 11, 43, 25}, "OK", {}, 16, true, rood);
-    rij("HelpPagina", {5, 41, 374, 393}, {}, "Klik hier", 13, false, zwart);
+    QStringList pagina; // the general page, as "?" opens it in listen mode
+    for (const std::string& regel : HelpProgramma("Tintavo-team"))
+        pagina << QString::fromStdString(regel);
+    rij("HelpPagina", {5, 41, 374, 393}, pagina.join(QLatin1Char('\n')), "Klik hier", 13, false, zwart);
+    opener = QStringLiteral("Image1");
     rij("EmailPaneel", {240, 43, 513, 542}, {}, {}, 11, false, geen);
     rij("Label2", {22, 21, 316, 18}, "Vul uw emailadres in. U krijgt een kopie in uw mailbox.", {}, 13, false,
         QColor(Qt::white));
@@ -276,7 +289,10 @@ void TestForm1::indeling()
     QFETCH(int, pixels);
     QFETCH(bool, vet);
     QFETCH(QColor, kleur);
+    QFETCH(QString, opener);
 
+    if (!opener.isEmpty())
+        o->Klik(opener);
     const QWidget* w = o->Bediening(naam);
     QCOMPARE(w->geometry(), plaats);
     QCOMPARE(Tekst(w), tekst);
@@ -354,6 +370,31 @@ void TestForm1::paneelHeeftZijnRand()
         QCOMPARE(beeld.pixel(i, i), kleur(linksBoven[i]).rgb());
         QCOMPARE(beeld.pixel(w->width() - 1 - i, w->height() - 1 - i), kleur(rechtsOnder[i]).rgb());
     }
+}
+
+void TestForm1::panelenLiggenOpHunPlaats_data()
+{
+    QTest::addColumn<QStringList>("kliks");
+    QTest::newRow("help first") << QStringList{"Help", "HelpOKKnop", "Image1", "AnnuleerKnop"};
+    QTest::newRow("contact first") << QStringList{"Image1", "AnnuleerKnop", "Help", "HelpOKKnop"};
+}
+
+// The help and contact panels, built when first opened in whichever order, lie as they always
+// have: above the options panel, the contact panel above the help panel, and both beneath the
+// ring that draws a hold under the child lock.
+void TestForm1::panelenLiggenOpHunPlaats()
+{
+    QFETCH(QStringList, kliks);
+    for (const QString& klik : kliks)
+        o->Klik(klik);
+    QStringList volgorde; // lowest first
+    for (QObject* kind : o->venster.children()) {
+        const QString naam = kind->objectName();
+        if (naam == QLatin1String("KleurenkeuzePaneel") || naam == QLatin1String("HelpPanneel")
+            || naam == QLatin1String("EmailPaneel") || naam == QLatin1String("Houdring"))
+            volgorde << naam;
+    }
+    QCOMPARE(volgorde, (QStringList{"KleurenkeuzePaneel", "HelpPanneel", "EmailPaneel", "Houdring"}));
 }
 
 // [SECTION] Mouse over the board ---------------------------------------------------------------
@@ -560,11 +601,13 @@ void TestForm1::bedieningen()
     for (const QString& v : verwacht) {
         const qsizetype spatie = v.indexOf(QLatin1Char(' '));
         const QString naam = v.left(spatie), wat = v.mid(spatie + 1);
+        if (wat == QLatin1String("verborgen")) {
+            QVERIFY2(!o->Zichtbaar(naam), qPrintable(v));
+            continue;
+        }
         const QWidget* w = o->Bediening(naam);
         if (wat == QLatin1String("zichtbaar"))
             QVERIFY2(w->isVisible(), qPrintable(v));
-        else if (wat == QLatin1String("verborgen"))
-            QVERIFY2(!w->isVisible(), qPrintable(v));
         else if (wat == QLatin1String("aan"))
             QVERIFY2(w->isEnabled(), qPrintable(v));
         else if (wat == QLatin1String("uit"))
@@ -824,43 +867,47 @@ void TestForm1::toegankelijkeNamen_data()
 {
     QTest::addColumn<QString>("bediening");
     QTest::addColumn<QString>("naam");
+    QTest::addColumn<QString>("opener"); // clicked first, for a panel built when opened
     QTest::newRow("white tile") << "Shape1"
-                                << "Wit";
+                                << "Wit" << QString();
     QTest::newRow("dark blue tile") << "Shape14"
-                                    << "Donker blauw";
+                                    << "Donker blauw" << QString();
     QTest::newRow("light orange tile") << "Shape26"
-                                       << "Licht oranje";
+                                       << "Licht oranje" << QString();
     QTest::newRow("happy smiley") << "Goed"
-                                  << "Goed";
+                                  << "Goed" << QString();
     QTest::newRow("sad smiley") << "Fout"
-                                << "Fout";
+                                << "Fout" << QString();
     QTest::newRow("loudspeaker, sound on") << "MenuKnopGeluid"
-                                           << "Geluid aan";
+                                           << "Geluid aan" << QString();
     QTest::newRow("loudspeaker, sound off") << "MenuKnopGeenGeluid"
-                                            << "Geluid uit";
+                                            << "Geluid uit" << QString();
     QTest::newRow("the man with the hat") << "Image1"
-                                          << "Contact";
+                                          << "Contact" << QString();
     QTest::newRow("a mode button by its caption") << "MenuKnopAanwijzen"
-                                                  << "Aanwijzen";
+                                                  << "Aanwijzen" << QString();
     QTest::newRow("STOP by its caption") << "BitBtn1"
-                                         << "STOP";
+                                         << "STOP" << QString();
     QTest::newRow("an option box by its caption") << "CheckBoxRood"
-                                                  << "Rood";
+                                                  << "Rood" << QString();
     QTest::newRow("the question button by its hint") << "KiesKnop"
-                                                     << "Klik hier voor de volgende opdracht";
+                                                     << "Klik hier voor de volgende opdracht" << QString();
     QTest::newRow("the help button by its hint") << "Help"
-                                                 << "Help";
+                                                 << "Help" << QString();
     QTest::newRow("the help page by its hint") << "HelpPagina"
-                                               << "Klik hier";
+                                               << "Klik hier" << QStringLiteral("Help");
     QTest::newRow("the address field by the line above it")
         << "EMailAdres"
-        << "Vul uw emailadres in. U krijgt een kopie in uw mailbox.";
+        << "Vul uw emailadres in. U krijgt een kopie in uw mailbox." << QStringLiteral("Image1");
 }
 
 void TestForm1::toegankelijkeNamen()
 {
     QFETCH(QString, bediening);
     QFETCH(QString, naam);
+    QFETCH(QString, opener);
+    if (!opener.isEmpty())
+        o->Klik(opener);
     QAccessibleInterface* toegang = QAccessible::queryAccessibleInterface(o->Bediening(bediening));
     QVERIFY(toegang);
     QCOMPARE(toegang->text(QAccessible::Name), naam);

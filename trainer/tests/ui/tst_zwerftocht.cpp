@@ -373,6 +373,13 @@ private:
         return w;
     }
     QWidget* W(const char* naam) const { return Zoek(QLatin1String(naam)); }
+    // A control of the help or contact panel: none until the panel is first opened.
+    QWidget* Later(const char* naam) const { return venster.findChild<QWidget*>(QLatin1String(naam)); }
+    // A point of a panel's control, or anywhere while the panel is not yet built.
+    QPoint PuntVan(const char* naam)
+    {
+        return Later(naam) ? PuntIn(Vak(Later(naam))) : PuntIn(venster.rect());
+    }
 
     // The part of a control that can be seen, in window coordinates: cut by its parents.
     QRect Vak(const QWidget* w) const
@@ -492,8 +499,8 @@ Beeld Wandeling::Kijk() const
     b.goedPlaats = goed->pos();
     b.foutPlaats = fout->pos();
     b.opties = W("KleurenkeuzePaneel")->isVisible();
-    b.help = W("HelpPanneel")->isVisible();
-    b.email = W("EmailPaneel")->isVisible();
+    b.help = Later("HelpPanneel") && Later("HelpPanneel")->isVisible();
+    b.email = Later("EmailPaneel") && Later("EmailPaneel")->isVisible();
     if (b.email) {
         b.adres = Zoek<QLineEdit>(QStringLiteral("EMailAdres"))->text();
         b.bericht = Zoek<QPlainTextEdit>(QStringLiteral("EmailBericht"))->toPlainText();
@@ -592,23 +599,23 @@ QPoint Wandeling::Doelpunt(const Beeld& nu)
     case Help:
         return PuntIn(Vak(W("Help")));
     case HelpPaneel:
-        return PuntIn(Vak(W("HelpPanneel")));
+        return PuntVan("HelpPanneel");
     case HelpOK:
-        return PuntIn(Vak(W("HelpOKKnop")));
+        return PuntVan("HelpOKKnop");
     case Luidspreker:
         return PuntIn(Vak(W(muis.Random(2) ? "MenuKnopGeluid" : "MenuKnopGeenGeluid")));
     case Contact:
         return PuntIn(Vak(W("Image1")));
     case Adres:
-        return PuntIn(Vak(W("EMailAdres")));
+        return PuntVan("EMailAdres");
     case Bericht:
-        return PuntIn(Vak(W("EmailBericht")));
+        return PuntVan("EmailBericht");
     case Verzend:
-        return PuntIn(Vak(W("VerzendKnop")));
+        return PuntVan("VerzendKnop");
     case Annuleer:
-        return PuntIn(Vak(W("AnnuleerKnop")));
+        return PuntVan("AnnuleerKnop");
     case EmailRand:
-        return PuntIn(Vak(W("EmailPaneel")));
+        return PuntVan("EmailPaneel");
     case Overal:
         return PuntIn(venster.rect());
     case Titel:
@@ -698,7 +705,7 @@ Gebaar Wandeling::Kies(std::uint64_t n, const Beeld& nu)
         break;
     }
     case Soort::VulAdres:
-        g.p = PuntIn(Vak(W("EMailAdres")));
+        g.p = PuntVan("EMailAdres");
         g.tekst =
             muis.Random(4) ? Kindadres : Kindadres.left(muis.Random(static_cast<int>(Kindadres.size())));
         break;

@@ -85,7 +85,15 @@ struct VensterOpstelling {
     }
     void Typ(const QString& tekst) { QTest::keyClicks(QApplication::focusWidget(), tekst); }
 
-    bool Zichtbaar(const QString& naam) const { return Bediening(naam)->isVisible(); }
+    // The help and contact panels are built when first opened: until then they are not there,
+    // and so not visible.
+    bool Zichtbaar(const QString& naam) const
+    {
+        if ((naam == QLatin1String("HelpPanneel") || naam == QLatin1String("EmailPaneel"))
+            && venster.findChild<QWidget*>(naam) == nullptr)
+            return false;
+        return Bediening(naam)->isVisible();
+    }
     QColor Pixel(QPoint p) { return venster.grab().toImage().pixelColor(p); }
 };
 

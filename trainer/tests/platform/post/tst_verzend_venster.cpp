@@ -70,11 +70,12 @@ void TestVerzendVenster::invoerTijdensHetVerzendenKomtNergensAan()
     QVERIFY(QTest::qWaitForWindowExposed(&venster));
 
     auto* image1 = venster.findChild<QWidget*>(QStringLiteral("Image1"));
+    auto* titel2 = venster.findChild<QLabel*>(QStringLiteral("Titel2"));
+    QVERIFY(image1 && titel2);
+    QTest::mouseClick(image1, Qt::LeftButton);
     auto* adres = venster.findChild<QLineEdit*>(QStringLiteral("EMailAdres"));
     auto* verzend = venster.findChild<QPushButton*>(QStringLiteral("VerzendKnop"));
-    auto* titel2 = venster.findChild<QLabel*>(QStringLiteral("Titel2"));
-    QVERIFY(image1 && adres && verzend && titel2);
-    QTest::mouseClick(image1, Qt::LeftButton);
+    QVERIFY(adres && verzend);
     QVERIFY(verzend->isVisible());
     adres->setFocus();
     adres->selectAll();
