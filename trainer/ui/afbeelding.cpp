@@ -3,6 +3,7 @@
 #include <QAccessibleWidget>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QSvgRenderer>
 
 #include <algorithm>
 
@@ -34,7 +35,7 @@ QAccessibleInterface* PlaatjeFabriek(const QString& klasse, QObject* object)
 } // namespace
 
 Afbeelding::Afbeelding(const QString& bron, Schaal schaal, QWidget* ouder)
-    : QWidget(ouder), m_tekening(bron), m_schaal(schaal)
+    : QWidget(ouder), m_bron(bron), m_schaal(schaal)
 {
     static const bool fabriek = [] {
         QAccessible::installFactory(PlaatjeFabriek);
@@ -43,6 +44,15 @@ Afbeelding::Afbeelding(const QString& bron, Schaal schaal, QWidget* ouder)
     Q_UNUSED(fabriek);
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_NoMousePropagation);
+}
+
+Afbeelding::~Afbeelding() = default;
+
+QSvgRenderer& Afbeelding::Tekening()
+{
+    if (m_tekening == nullptr)
+        m_tekening = std::make_unique<QSvgRenderer>(m_bron);
+    return *m_tekening;
 }
 
 void Afbeelding::paintEvent(QPaintEvent*)
@@ -54,12 +64,13 @@ void Afbeelding::paintEvent(QPaintEvent*)
     if (!isEnabled())
         schilder.setOpacity(0.35);
     QRectF doel(rect());
-    const QSizeF eigen = m_tekening.viewBoxF().size();
+    QSvgRenderer& tekening = Tekening();
+    const QSizeF eigen = tekening.viewBoxF().size();
     if (m_schaal == Schaal::Passend && eigen.width() > 0 && eigen.height() > 0) {
         const qreal factor = std::min(width() / eigen.width(), height() / eigen.height());
         doel = QRectF(0, 0, eigen.width() * factor, eigen.height() * factor);
     }
-    m_tekening.render(&schilder, doel);
+    tekening.render(&schilder, doel);
 }
 
 void Afbeelding::mousePressEvent(QMouseEvent* e)

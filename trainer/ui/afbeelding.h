@@ -5,8 +5,11 @@
 // action for assistive technology; one that is only looked at (the smileys) is not.
 #pragma once
 
-#include <QSvgRenderer>
 #include <QWidget>
+
+#include <memory>
+
+class QSvgRenderer;
 
 namespace tintavo {
 
@@ -18,6 +21,7 @@ public:
         Passend,   // as large as fits with its proportions, from the top-left corner
     };
     Afbeelding(const QString& bron, Schaal schaal, QWidget* ouder);
+    ~Afbeelding() override;
 
     void ZetBediening(bool bediening) { m_bediening = bediening; }
     bool IsBediening() const { return m_bediening; }
@@ -33,7 +37,10 @@ protected:
     void mouseMoveEvent(QMouseEvent* e) override;
 
 private:
-    QSvgRenderer m_tekening;
+    QSvgRenderer& Tekening();
+
+    QString m_bron;
+    std::unique_ptr<QSvgRenderer> m_tekening; // read when first drawn: a smiley waits for an answer
     Schaal m_schaal;
     bool m_ingedrukt = false;
     bool m_bediening = false;
