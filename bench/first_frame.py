@@ -12,11 +12,13 @@ is mapped; painted_ms until every probe pixel (client coordinates of that window
 shows its colour, that is, until the first frame with the board on it has reached
 the screen. The probes are in the window's own logical pixels, W wide (1002 by default),
 and are moved to the width the window was mapped at, should the program draw itself at a
-scale; scale is that factor. rss_kib is VmRSS of the process read at that moment, and
-cpu_ms the time its threads had spent on a processor by then (the scheduler's count, which
-other work on a busy machine hardly moves, unlike painted_ms); libs is how many shared
-libraries it had mapped just before the pixels were read that showed the frame, sound_libs how many of them belong to the sound stack (Qt
-Multimedia, libpulse, libsndfile and its decoders). With --idle, the program is
+scale; scale is that factor. rss_kib, cpu_ms and libs are read just before the pixels
+that showed the frame, so that what the program does once its frame is out (loading its
+sound layer, say) is not counted: rss_kib is VmRSS of the process, cpu_ms the time its
+threads had spent on a processor (the scheduler's count, which other work on a busy machine
+hardly moves, unlike painted_ms), libs how many shared libraries it had mapped, and
+sound_libs how many of them belong to the sound stack (Qt Multimedia, libpulse, libsndfile
+and its decoders). With --idle, the program is
 then left alone for that many seconds, nobody touching it: idle_cpu_ms is the processor
 time (user and system, all threads) it used meanwhile and idle_rss_kib its VmRSS at the
 end. The program is stopped before this script ends. Exit status 1 when the window or the
@@ -148,10 +150,10 @@ def watch(args, probes):
         while True:
             # Read before the pixels: what a program loads once its frame is out is not counted.
             mapped_libs = libraries(proc.pid)
+            rss = rss_kib(proc.pid)
+            ran = run_ms(proc.pid)
             if all(pixel(win, x, y) == colour for x, y, colour in probes):
                 painted = time.monotonic_ns()
-                rss = rss_kib(proc.pid)
-                ran = run_ms(proc.pid)
                 break
             if proc.poll() is not None:
                 print(f"program ended with status {proc.returncode} before its first frame",

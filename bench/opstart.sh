@@ -7,8 +7,9 @@
 #   - the time from the start of the process to its mapped window,
 #   - the time to its first painted frame: the black tile Shape2 shows black at
 #     client (552, 272) and the white tile Shape1 white at (452, 272),
-#   - its resident memory (VmRSS) at that moment, and the time its threads had spent on a
-#     processor by then, which other work on a busy machine hardly moves,
+#   - its resident memory (VmRSS), the time its threads had spent on a processor (which
+#     other work on a busy machine hardly moves) and its libraries, all read just before
+#     the pixels that showed that frame: what it loads once the frame is out is not counted,
 #   - the processor time it then uses while left alone for IDLE seconds (10 by
 #     default, -i 0 leaves it out; it has no timers, so it should stay near zero),
 #     and its resident memory after that.
