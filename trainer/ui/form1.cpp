@@ -783,16 +783,6 @@ void TForm1::ZetKindslot(bool aan)
     Q_EMIT KindslotVeranderd(aan);
 }
 
-// No context menu anywhere while locked: a long press of a finger opens nothing either.
-void TForm1::ZetContextmenus()
-{
-    for (QWidget* w : {static_cast<QWidget*>(m_emailAdres), static_cast<QWidget*>(m_emailBericht),
-                       static_cast<QWidget*>(m_helpPagina)}) {
-        if (w != nullptr)
-            w->setContextMenuPolicy(m_kindslot ? Qt::NoContextMenu : Qt::DefaultContextMenu);
-    }
-}
-
 bool TForm1::Houd(std::size_t bediening, QEvent* e)
 {
     QWidget* w = m_volwassen[bediening];
@@ -972,6 +962,16 @@ void TForm1::FocusVeranderd(QWidget* oud, QWidget* nieuw)
 }
 
 // [SECTION] Rendering ----------------------------------------------------------------------------
+
+// No context menu anywhere while locked: a long press of a finger opens nothing either.
+void TForm1::ZetContextmenus()
+{
+    for (QWidget* w : {static_cast<QWidget*>(m_emailAdres), static_cast<QWidget*>(m_emailBericht),
+                       static_cast<QWidget*>(m_helpPagina)}) {
+        if (w != nullptr)
+            w->setContextMenuPolicy(m_kindslot ? Qt::NoContextMenu : Qt::DefaultContextMenu);
+    }
+}
 
 void TForm1::GeefFocusAanVenster(QWidget* w)
 {

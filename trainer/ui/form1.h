@@ -123,8 +123,7 @@ private:
     void Activeer();
     void Centreer();
     void FocusVeranderd(QWidget* oud, QWidget* nieuw);
-    bool Pijl(const QKeyEvent* e); // an arrow of keyboard play: handled, true
-    void ZetContextmenus();
+    bool Pijl(const QKeyEvent* e);               // an arrow of keyboard play: handled, true
     bool Houd(std::size_t bediening, QEvent* e); // an adult control's event under the lock: taken, true
     void HoudTik();
     void WerkHoudringBij();
@@ -134,6 +133,7 @@ private:
     // [SECTION] Rendering
     void ZetZichtbaar(QWidget* w, bool zichtbaar);
     void ZetIngeschakeld(QWidget* w, bool ingeschakeld);
+    void ZetContextmenus(); // none on the text boxes while the lock is on
     void GeefFocusAanVenster(QWidget* w);
 
     Trainer& m_trainer;
