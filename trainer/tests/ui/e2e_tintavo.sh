@@ -8,7 +8,7 @@ set -euo pipefail
 
 programma=$(realpath "$1")
 source "$(dirname "$0")/../../../harness/harness.sh"
-require Xvfb xdotool import convert
+require Xvfb xdotool import convert xprop
 
 source "$(dirname "$0")/e2e-gemeen.sh"
 # No recordings in the scratch folder and no sound server of anybody else: every sound is
@@ -46,6 +46,11 @@ for ((i = 0; i < ${#tegel_plaatsen[@]}; i += 2)); do
 done
 tegels_kloppen() { foto && [ "$(pixels "${midden[@]}" | xargs)" = "$(echo $verwacht | xargs)" ]; }
 wacht_tot 20 tegels_kloppen || fout "tile colours $(pixels "${midden[@]}"), expected $verwacht"
+
+# The window manager gets the program's icon, once the first frame is out, at four sizes.
+icoon_maten() { xprop -id "$venster" _NET_WM_ICON 2>/dev/null | grep -o 'Icon ([0-9]* x [0-9]*)' | xargs; }
+icoon_compleet() { [ "$(icoon_maten)" = "Icon (16 x 16) Icon (32 x 32) Icon (64 x 64) Icon (128 x 128)" ]; }
+wacht_tot 20 icoon_compleet || fout "window icon sizes: $(icoon_maten), expected 16, 32, 64 and 128"
 
 # Titel2 (326,137 352x48) shows the name of the colour named last in olive; empty at first.
 # (The histogram is read whole before grep looks at it: with pipefail, grep -q stopping early
