@@ -32,6 +32,7 @@
 #include <cstdio>
 #include <functional>
 #include <string_view>
+#include <thread>
 #include <utility>
 
 namespace {
@@ -82,6 +83,10 @@ int main(int argc, char** argv)
         if (optie == "--kindslot")
             kindslot = true;
     }
+
+    // Joined at the end of main.  Should Qt ask before it is done, fontconfig reads its files a
+    // second time for Qt and keeps one.
+    const std::jthread lettertypen = tintavo::LeesLettertypenVooruit();
 
     // The window fills today's screens: one scale for the whole run, chosen before any window.
     // Qt draws it from 1 up; a smaller one is the view's below.

@@ -11,7 +11,10 @@
 #include <QPixmap>
 #include <QPixmapCache>
 
+#include <fontconfig/fontconfig.h>
 #include <png.h>
+
+#include <system_error>
 
 namespace tintavo {
 namespace {
@@ -48,6 +51,16 @@ void ZetLettertypen()
 {
     QFont::insertSubstitutions(VensterLetter,
                                {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+}
+
+std::jthread LeesLettertypenVooruit()
+{
+    try {
+        // fontconfig keeps one configuration, made once by whoever asks first.
+        return std::jthread([] { FcInit(); });
+    } catch (const std::system_error&) {
+        return {};
+    }
 }
 
 void LaadGroepskaderVooruit()

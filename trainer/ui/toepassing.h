@@ -5,6 +5,7 @@
 #include <QApplication>
 
 #include <exception>
+#include <thread>
 
 namespace tintavo {
 
@@ -13,6 +14,14 @@ namespace tintavo {
 // given in pixels, so these stand in at the same heights.
 inline constexpr const char* VensterLetter = "Arial Unicode MS";
 void ZetLettertypen();
+
+// Reads the system's font configuration (fontconfig's files, its XML and the caches of the
+// font folders) on a thread of its own, and returns that thread.  Qt reads it when it measures
+// its first text, on the window's thread, before the first frame; started before the
+// application, it is read meanwhile on the other core and Qt finds it there.  Touches nothing
+// of Qt, so it may run before the application exists.  Should no thread start, Qt reads it
+// itself, as before.
+std::jthread LeesLettertypenVooruit();
 
 // Fusion draws a group box's frame from a PNG among Qt's own resources, loaded as a QPixmap by
 // its file name.  Such a load asks every image-format plugin whether it can read the file

@@ -13,6 +13,7 @@
 #include <QtTest>
 
 #include <stdexcept>
+#include <thread>
 
 using namespace tintavo;
 using namespace tintavo::test;
@@ -168,6 +169,9 @@ void TestToepassing::naDeFoutGaatDeLusDoor()
 
 int main(int argc, char** argv)
 {
+    // As the program starts: the fonts' configuration is read beside the application's start,
+    // while the first case already measures a text in the stand-in face.
+    const std::jthread lettertypen = LeesLettertypenVooruit();
     Toepassing toepassing(argc, argv);
     TestToepassing test;
     return QTest::qExec(&test, argc, argv);
