@@ -18,8 +18,8 @@ void ZetLettertypen();
 // Reads the system's font configuration (fontconfig's files, its XML and the caches of the
 // font folders) on a thread of its own, and returns that thread.  Qt reads it when it measures
 // its first text, on the window's thread, before the first frame; started before the
-// application, it is read meanwhile on the other core and Qt finds it there.  Touches nothing
-// of Qt, so it may run before the application exists.  Should no thread start, Qt reads it
+// application, it is read meanwhile on another core and Qt finds it there.  Touches nothing of
+// Qt, so it may run before the application exists.  Should no thread start, Qt reads it
 // itself, as before.
 std::jthread LeesLettertypenVooruit();
 
