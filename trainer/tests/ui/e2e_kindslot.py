@@ -40,11 +40,22 @@ def xdotool(*args):
 
 
 def zoek(naam):
-    uit = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", naam],
-                         capture_output=True, text=True, timeout=30, check=False).stdout.split()
-    if not uit:
-        raise Fout(f"no visible window named {naam}")
-    return int(uit[0])
+    """The visible window named naam.  openbox, while it starts, may let a window that maps
+    meanwhile go by: it stays unmapped, never managed.  Such a window is mapped once more every
+    2 seconds; the window manager, running by then, takes it as any other."""
+    opnieuw = [time.monotonic() + 2]
+
+    def zichtbaar():
+        uit = xdotool("search", "--onlyvisible", "--name", naam).split()
+        if uit:
+            return int(uit[0])
+        if time.monotonic() >= opnieuw[0]:
+            for venster in xdotool("search", "--name", naam).split():
+                xdotool("windowmap", venster)
+            opnieuw[0] = time.monotonic() + 2
+        return None
+
+    return wacht(zichtbaar, f"a visible window named {naam}", 30)
 
 
 def geometrie(venster):
