@@ -43,16 +43,17 @@ def zoek(naam):
     """The visible window named naam.  openbox, while it starts, may let a window that maps
     meanwhile go by: it stays unmapped, never managed.  Such a window is mapped once more every
     2 seconds; the window manager, running by then, takes it as any other."""
-    opnieuw = [time.monotonic() + 2]
+    opnieuw = time.monotonic() + 2
 
     def zichtbaar():
+        nonlocal opnieuw
         uit = xdotool("search", "--onlyvisible", "--name", naam).split()
         if uit:
             return int(uit[0])
-        if time.monotonic() >= opnieuw[0]:
+        if time.monotonic() >= opnieuw:
             for venster in xdotool("search", "--name", naam).split():
                 xdotool("windowmap", venster)
-            opnieuw[0] = time.monotonic() + 2
+            opnieuw = time.monotonic() + 2
         return None
 
     return wacht(zichtbaar, f"a visible window named {naam}", 30)

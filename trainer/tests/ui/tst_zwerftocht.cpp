@@ -378,7 +378,8 @@ private:
     // A point of a panel's control, or anywhere while the panel is not yet built.
     QPoint PuntVan(const char* naam)
     {
-        return Later(naam) ? PuntIn(Vak(Later(naam))) : PuntIn(venster.rect());
+        const QWidget* w = Later(naam);
+        return w ? PuntIn(Vak(w)) : PuntIn(venster.rect());
     }
 
     // The part of a control that can be seen, in window coordinates: cut by its parents.
@@ -499,8 +500,10 @@ Beeld Wandeling::Kijk() const
     b.goedPlaats = goed->pos();
     b.foutPlaats = fout->pos();
     b.opties = W("KleurenkeuzePaneel")->isVisible();
-    b.help = Later("HelpPanneel") && Later("HelpPanneel")->isVisible();
-    b.email = Later("EmailPaneel") && Later("EmailPaneel")->isVisible();
+    const QWidget* help = Later("HelpPanneel");
+    const QWidget* email = Later("EmailPaneel");
+    b.help = help && help->isVisible();
+    b.email = email && email->isVisible();
     if (b.email) {
         b.adres = Zoek<QLineEdit>(QStringLiteral("EMailAdres"))->text();
         b.bericht = Zoek<QPlainTextEdit>(QStringLiteral("EmailBericht"))->toPlainText();
