@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFont>
+#include <QFontDatabase>
 #include <QImage>
 #include <QMessageBox>
 #include <QPixmap>
@@ -14,6 +15,7 @@
 #include <fontconfig/fontconfig.h>
 #include <png.h>
 
+#include <algorithm>
 #include <system_error>
 
 namespace tintavo {
@@ -91,7 +93,24 @@ void LaadGroepskaderVooruit()
 
 QFont Letter(int pixels, bool vet)
 {
-    QFont f(QString::fromLatin1(VensterLetter));
+    // Asked for by a name the system has, Qt finds the face at once.  Asked for by a name it
+    // lacks, Qt has fontconfig sort every face on the system by likeness to that name and goes
+    // through that list again for each new size: some 8 % of the window thread's work before
+    // the first frame, for the face a stand-in gives anyway.  The list of installed faces asks
+    // fontconfig nothing more: Qt reads it once, to find any face.
+    static const QString familie = [] {
+        const QString ontwerp = QString::fromLatin1(VensterLetter);
+        const QStringList geinstalleerd = QFontDatabase::families();
+        const auto er = [&geinstalleerd](const QString& naam) {
+            return geinstalleerd.contains(naam, Qt::CaseInsensitive);
+        };
+        if (er(ontwerp))
+            return ontwerp;
+        const QStringList vervangers = QFont::substitutes(ontwerp);
+        const auto gevonden = std::find_if(vervangers.cbegin(), vervangers.cend(), er);
+        return gevonden != vervangers.cend() ? *gevonden : ontwerp;
+    }();
+    QFont f(familie);
     f.setPixelSize(pixels);
     f.setBold(vet);
     return f;

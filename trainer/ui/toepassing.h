@@ -38,7 +38,8 @@ void LaadGroepskaderVooruit();
 // once its first frame is out.
 void ZetVensterIcoon();
 
-// A font of the window's design: face VensterLetter, `pixels` high.
+// A font of the window's design, `pixels` high: face VensterLetter where the system has it,
+// else the first of its stand-ins that it has.  Call it once the application exists.
 QFont Letter(int pixels, bool vet = false);
 
 // The error box for an error that escaped a handler: caption "tintavo", the error's text,

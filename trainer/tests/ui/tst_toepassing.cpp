@@ -5,6 +5,7 @@
 
 #include "venster.h"
 
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QPainter>
@@ -66,6 +67,11 @@ void TestToepassing::naamEnLetters()
                  || info.family() == QLatin1String("DejaVu Sans"),
              qPrintable(info.family()));
     QCOMPARE(info.pixelSize(), 33);
+    // Asked for by the name of a face the system has, so that Qt need not search all faces for
+    // the likest one at each new size.
+    QVERIFY2(QFontDatabase::families().contains(letter.family(), Qt::CaseInsensitive),
+             qPrintable(letter.family()));
+    QCOMPARE(letter.family().toLower(), info.family().toLower());
 }
 
 void TestToepassing::iconenScherpOpElkeSchaal_data()
