@@ -78,6 +78,19 @@ void Vormtegel::Teken(QPainter& schilder, const QRectF& vak, const Tegel& tegel)
         binnen = QRectF(midden.x() - kleinste / 2, midden.y() - kleinste / 2, kleinste, kleinste);
     }
 
+    if (tegel.vorm == Vorm::Rechthoek || tegel.vorm == Vorm::Vierkant) {
+        // The frame is the figure grown by half the pen, the face the figure shrunk by half
+        // the pen.  Two filled rectangles draw that exactly at any scale, corners included,
+        // where stroking the outline leaves each corner pixel partly uncovered; and they take
+        // a fraction of the work, for a board of 26 of these on the first frame.
+        if (pen > 0)
+            schilder.fillRect(binnen.adjusted(-pen / 2, -pen / 2, pen / 2, pen / 2), QtKleur(tegel.penKleur));
+        const QRectF vlak = binnen.adjusted(pen / 2, pen / 2, -pen / 2, -pen / 2);
+        if (vlak.isValid())
+            schilder.fillRect(vlak, QtKleur(tegel.vulling));
+        return;
+    }
+
     schilder.setBrush(QtKleur(tegel.vulling));
     if (pen > 0)
         schilder.setPen(QPen(QtKleur(tegel.penKleur), pen, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
@@ -87,7 +100,6 @@ void Vormtegel::Teken(QPainter& schilder, const QRectF& vak, const Tegel& tegel)
     switch (tegel.vorm) {
     case Vorm::Rechthoek:
     case Vorm::Vierkant:
-        schilder.drawRect(binnen);
         break;
     case Vorm::AfgerondeRechthoek:
     case Vorm::AfgerondVierkant:

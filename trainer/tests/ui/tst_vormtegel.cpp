@@ -43,6 +43,8 @@ void TestVormtegel::tekening_data()
     // A tile of 41 x 65 shows the kinds apart: the square ones are 40 high, centred.
     QTest::newRow("rechthoek vult de hoogte") << Vorm::Rechthoek << 41 << 1 << QPoint(20, 5) << Ziet::Vulling;
     QTest::newRow("rechthoek, omtrek op de rand") << Vorm::Rechthoek << 41 << 1 << QPoint(0, 32) << Ziet::Pen;
+    QTest::newRow("rechthoek, hoek van de omtrek")
+        << Vorm::Rechthoek << 41 << 1 << QPoint(40, 64) << Ziet::Pen;
     QTest::newRow("vierkant, boven leeg") << Vorm::Vierkant << 41 << 1 << QPoint(20, 8) << Ziet::Achtergrond;
     QTest::newRow("vierkant, midden") << Vorm::Vierkant << 41 << 1 << QPoint(20, 32) << Ziet::Vulling;
     QTest::newRow("vierkant, omtrek gecentreerd") << Vorm::Vierkant << 41 << 1 << QPoint(20, 12) << Ziet::Pen;
@@ -65,6 +67,7 @@ void TestVormtegel::tekening_data()
     QTest::newRow("dik kader binnen de rand") << Vorm::Vierkant << 65 << 5 << QPoint(0, 32) << Ziet::Pen;
     QTest::newRow("dik kader, 5 breed") << Vorm::Vierkant << 65 << 5 << QPoint(4, 32) << Ziet::Pen;
     QTest::newRow("dik kader, dan vulling") << Vorm::Vierkant << 65 << 5 << QPoint(6, 32) << Ziet::Vulling;
+    QTest::newRow("dik kader, hoek") << Vorm::Vierkant << 65 << 5 << QPoint(0, 0) << Ziet::Pen;
 }
 
 void TestVormtegel::tekening()
