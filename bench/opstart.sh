@@ -20,7 +20,9 @@
 # The program finds a record of answers of ROWS rows (100,000 by default, -r 0 for none) in a
 # data folder of the run's own (XDG_DATA_HOME), as a child's long use leaves it; its settings
 # are the run's own too (XDG_CONFIG_HOME).
-# Afterwards min, median and max of each. The figures are printed, never judged.
+# Afterwards min, median and max of each; with -b also the ratios of the medians, and the first
+# frame of each start beside the bare window's of the same run (median and quartiles of those
+# ratios). The figures are printed, never judged.
 #
 # PROGRAM defaults to $TINTAVO_BUILD_DIR/trainer/ui/tintavo (TINTAVO_BUILD_DIR
 # defaults to build/ in the repository). RUNS defaults to 5, SECONDS (the deadline
@@ -119,7 +121,8 @@ watch() {
     watcher_pid=""
     line=$(cat "$work/run.out")
     echo "$label: $line"
-    echo "$line" >>"$results"
+    # Which run it was, so that each start can be set beside the bare window's of the same run.
+    echo "$line run=$i" >>"$results"
   else
     watcher_pid=""
     echo "$label: failed" >&2
@@ -171,4 +174,18 @@ if [ -s "$work/bare" ]; then
     [ -z "$t" ] || [ -z "$b" ] || awk -v t="$t" -v b="$b" -v l="$label" \
       'BEGIN { printf "%-28s %.2f (medians of this run)\n", l, t / b }'
   done
+  # Each start beside the bare window's of the same run, which a machine whose speed drifts
+  # over the minutes moves less than it moves either median; the spread of these ratios shows
+  # how far one run's figure above can be trusted.
+  awk 'FNR == 1 { f++ }
+       match($0, /painted_ms=[0-9.]+/) { p = substr($0, RSTART + 11, RLENGTH - 11) }
+       match($0, /run=[0-9]+/) { r = substr($0, RSTART + 4, RLENGTH - 4); if (f == 1) t[r] = p; else b[r] = p }
+       END { for (r in t) if (r in b && b[r] > 0) print t[r] / b[r] }' "$work/results" "$work/bare" | sort -g |
+    awk '{ v[NR] = $1 }
+         END {
+           if (NR == 0) exit
+           med = (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
+           printf "%-28s %.2f (median of %d starts, each beside the bare window of its run; quartiles %.2f to %.2f)\n",
+                  "first frame, start by start", med, NR, v[int((NR + 3) / 4)], v[int((3 * NR + 3) / 4)]
+         }'
 fi
