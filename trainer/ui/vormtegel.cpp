@@ -78,7 +78,18 @@ void Vormtegel::Teken(QPainter& schilder, const QRectF& vak, const Tegel& tegel)
         binnen = QRectF(midden.x() - kleinste / 2, midden.y() - kleinste / 2, kleinste, kleinste);
     }
 
-    if (tegel.vorm == Vorm::Rechthoek || tegel.vorm == Vorm::Vierkant) {
+    // The curved figures are drawn with the pen, centred on their outline.
+    const auto metPen = [&] {
+        schilder.setBrush(QtKleur(tegel.vulling));
+        if (pen > 0)
+            schilder.setPen(QPen(QtKleur(tegel.penKleur), pen, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        else
+            schilder.setPen(Qt::NoPen);
+    };
+
+    switch (tegel.vorm) {
+    case Vorm::Rechthoek:
+    case Vorm::Vierkant: {
         // The frame is the figure grown by half the pen, the face the figure shrunk by half
         // the pen.  Two filled rectangles draw that exactly at any scale, corners included,
         // where stroking the outline leaves each corner pixel partly uncovered; and they take
@@ -88,26 +99,17 @@ void Vormtegel::Teken(QPainter& schilder, const QRectF& vak, const Tegel& tegel)
         const QRectF vlak = binnen.adjusted(pen / 2, pen / 2, -pen / 2, -pen / 2);
         if (vlak.isValid())
             schilder.fillRect(vlak, QtKleur(tegel.vulling));
-        return;
-    }
-
-    schilder.setBrush(QtKleur(tegel.vulling));
-    if (pen > 0)
-        schilder.setPen(QPen(QtKleur(tegel.penKleur), pen, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    else
-        schilder.setPen(Qt::NoPen);
-
-    switch (tegel.vorm) {
-    case Vorm::Rechthoek:
-    case Vorm::Vierkant:
         break;
+    }
     case Vorm::AfgerondeRechthoek:
     case Vorm::AfgerondVierkant:
+        metPen();
         // The corner ellipse is kleinste / 4 wide and high, so its radii are half of that.
         schilder.drawRoundedRect(binnen, kleinste / 8, kleinste / 8);
         break;
     case Vorm::Ellips:
     case Vorm::Cirkel:
+        metPen();
         schilder.drawEllipse(binnen);
         break;
     }
