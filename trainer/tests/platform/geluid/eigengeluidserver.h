@@ -58,9 +58,12 @@ public:
         m_server.setStandardErrorFile(QProcess::nullDevice());
         // A group of its own, so a kill reaches every process of the server at once.
         m_server.setChildProcessModifier([] { setsid(); });
+        // WirePlumber gives up when PipeWire is not there yet, so it waits for PipeWire's
+        // socket; a server killed before leaves that socket behind, so it goes first.
         if (m_soort == Soort::PipeWire)
             m_server.start(QStringLiteral("dbus-run-session"),
                            {"--", "bash", "-c",
+                            "rm -f \"$XDG_RUNTIME_DIR/pipewire-0\"; "
                             "pipewire & until [ -S \"$XDG_RUNTIME_DIR/pipewire-0\" ]; do sleep 0.02; done; "
                             "wireplumber & pipewire-pulse & wait"});
         else
