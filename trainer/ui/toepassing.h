@@ -35,7 +35,7 @@ void LaadGroepskaderVooruit();
 
 // The program's icon on each of its windows that has none of its own.  The window manager is
 // handed it drawn at four sizes, up to 128 pixels: a few milliseconds, so the trainer sets it
-// once its first frame is out.
+// once its first frame is on the screen.
 void ZetVensterIcoon();
 
 // A font of the window's design, `pixels` high: face VensterLetter where the system has it,
