@@ -127,15 +127,15 @@ int main(int argc, char** argv)
         voorkeuren->setValue(QStringLiteral("kindslot"), aan);
         voorkeuren->sync();
     });
-    // Once the first frame is on the screen, the window gets its icon, and the sound layer is
-    // loaded and connects to the sound server in the background, so that the first name is
-    // heard as quickly as the next ones.  The record waits a moment longer:
+    // Once the first frame is on the screen, the sound layer is loaded and connects to the sound
+    // server in the background, so that the first name is heard as quickly as the next ones;
+    // then the window gets its icon.  The record waits a moment longer:
     // checking a long one reads the whole file (tens of milliseconds for 100,000 answers).  An
     // answer given before then is kept and written once the file is open.
     NaEersteBeeld naEersteBeeld([&geluid, &opslag, &antwoorden] {
         QTimer::singleShot(SchermWacht, &geluid, [&geluid] {
-            tintavo::ZetVensterIcoon();
             geluid.MaakKlaar();
+            tintavo::ZetVensterIcoon();
         });
         QTimer::singleShot(OpslagWacht, [&opslag, &antwoorden] {
             opslag.Open();
