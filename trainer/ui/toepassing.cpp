@@ -2,6 +2,7 @@
 
 #include "svgicoon.h"
 
+#include <QBackingStore>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
@@ -11,11 +12,15 @@
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPixmapCache>
+#include <qpa/qplatformbackingstore.h>
 
 #include <fontconfig/fontconfig.h>
 #include <png.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <system_error>
 
 namespace tintavo {
@@ -89,6 +94,37 @@ void LaadGroepskaderVooruit()
                             + hex(static_cast<uint>(info.lastModified().toSecsSinceEpoch()))
                             + hex(static_cast<quint64>(info.size())) + hex(uint{0});
     QPixmapCache::insert(sleutel, QPixmap::fromImage(beeld));
+}
+
+void BereidBeeldVoor(QWidget& venster)
+{
+#ifdef MADV_POPULATE_WRITE
+    // Qt's other platforms make that memory only when they paint.
+    if (!venster.isWindow() || QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
+    venster.winId();
+    QBackingStore* opslag = venster.backingStore();
+    if (opslag == nullptr || opslag->handle() == nullptr)
+        return;
+    // The first paint finds it made at this size and keeps it.
+    opslag->resize(venster.size());
+    const QPaintDevice* doek = opslag->handle()->paintDevice();
+    if (doek == nullptr || doek->devType() != QInternal::Image)
+        return;
+    const auto& beeld = static_cast<const QImage&>(*doek);
+    const long pagina = sysconf(_SC_PAGESIZE);
+    if (beeld.isNull() || pagina <= 0)
+        return;
+    const auto stap = static_cast<std::uintptr_t>(pagina);
+    const auto begin = reinterpret_cast<std::uintptr_t>(beeld.constBits()) & ~(stap - 1);
+    const auto eind = (reinterpret_cast<std::uintptr_t>(beeld.constBits())
+                       + static_cast<std::uintptr_t>(beeld.sizeInBytes()) + stap - 1)
+                      & ~(stap - 1);
+    // Maps the pages as writing to each would, and leaves what they hold as it is.
+    madvise(reinterpret_cast<void*>(begin), eind - begin, MADV_POPULATE_WRITE);
+#else
+    Q_UNUSED(venster);
+#endif
 }
 
 QFont Letter(int pixels, bool vet)

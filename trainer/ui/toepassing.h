@@ -33,6 +33,15 @@ std::jthread LeesLettertypenVooruit();
 // Start-up work: call it once the application exists, before the first window is built.
 void LaadGroepskaderVooruit();
 
+// Makes the native window of `venster`, a window not yet shown, and the memory its frames are
+// drawn in, at its present size, and has the kernel map all the pages of that memory at once.
+// Drawn into as it is, each page (some 700 for the trainer's window) would stop the first paint
+// for a fault of its own, which costs some 10 microseconds on a virtual machine: mapped in one
+// go they cost a fraction of that.  Call it just before the window is first shown, at the size
+// it is shown at.  On X11 only; elsewhere, and should the kernel refuse, the first paint maps
+// the pages as before.
+void BereidBeeldVoor(QWidget& venster);
+
 // The program's icon on each of its windows that has none of its own.  The window manager is
 // handed it drawn at four sizes, up to 128 pixels: a few milliseconds, so the trainer sets it
 // once its first frame is on the screen.
