@@ -1,5 +1,7 @@
 #include "schaalvenster.h"
 
+#include "toepassing.h"
+
 #include <QCloseEvent>
 #include <QGraphicsProxyWidget>
 #include <QScreen>
@@ -73,10 +75,14 @@ void Schaalvenster::ZetVolledigScherm(bool aan)
         // Without a window manager nothing would make the window as large as its screen.
         if (const QScreen* scherm = screen())
             setGeometry(scherm->geometry());
+        if (!isVisible())
+            BereidBeeldVoor(*this);
         showFullScreen();
         PasInScherm();
     } else {
         setBackgroundBrush(Qt::NoBrush);
+        if (!isVisible())
+            BereidBeeldVoor(*this);
         showNormal();
         resetTransform();
         scale(m_factor, m_factor);
