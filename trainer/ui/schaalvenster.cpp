@@ -75,14 +75,12 @@ void Schaalvenster::ZetVolledigScherm(bool aan)
         // Without a window manager nothing would make the window as large as its screen.
         if (const QScreen* scherm = screen())
             setGeometry(scherm->geometry());
-        if (!isVisible())
-            BereidBeeldVoor(*this);
+        BereidBeeldVoor(*this);
         showFullScreen();
         PasInScherm();
     } else {
         setBackgroundBrush(Qt::NoBrush);
-        if (!isVisible())
-            BereidBeeldVoor(*this);
+        BereidBeeldVoor(*this);
         showNormal();
         resetTransform();
         scale(m_factor, m_factor);

@@ -99,8 +99,9 @@ void LaadGroepskaderVooruit()
 void BereidBeeldVoor(QWidget& venster)
 {
 #ifdef MADV_POPULATE_WRITE
-    // Qt's other platforms make that memory only when they paint.
-    if (!venster.isWindow() || QGuiApplication::platformName() != QLatin1String("xcb"))
+    // Once shown, its memory is made and mapped already.  Qt's other platforms make that memory
+    // only when they paint.
+    if (!venster.isWindow() || venster.isVisible() || QGuiApplication::platformName() != QLatin1String("xcb"))
         return;
     venster.winId();
     QBackingStore* opslag = venster.backingStore();
@@ -116,10 +117,9 @@ void BereidBeeldVoor(QWidget& venster)
     if (beeld.isNull() || pagina <= 0)
         return;
     const auto stap = static_cast<std::uintptr_t>(pagina);
-    const auto begin = reinterpret_cast<std::uintptr_t>(beeld.constBits()) & ~(stap - 1);
-    const auto eind = (reinterpret_cast<std::uintptr_t>(beeld.constBits())
-                       + static_cast<std::uintptr_t>(beeld.sizeInBytes()) + stap - 1)
-                      & ~(stap - 1);
+    const auto adres = reinterpret_cast<std::uintptr_t>(beeld.constBits());
+    const auto begin = adres & ~(stap - 1);
+    const auto eind = (adres + static_cast<std::uintptr_t>(beeld.sizeInBytes()) + stap - 1) & ~(stap - 1);
     // Maps the pages as writing to each would, and leaves what they hold as it is.
     madvise(reinterpret_cast<void*>(begin), eind - begin, MADV_POPULATE_WRITE);
 #else

@@ -37,9 +37,9 @@ void LaadGroepskaderVooruit();
 // drawn in, at its present size, and has the kernel map all the pages of that memory at once.
 // Drawn into as it is, each page (some 700 for the trainer's window) would stop the first paint
 // for a fault of its own, which costs some 10 microseconds on a virtual machine: mapped in one
-// go they cost a fraction of that.  Call it just before the window is first shown, at the size
-// it is shown at.  On X11 only; elsewhere, and should the kernel refuse, the first paint maps
-// the pages as before.
+// go they cost a fraction of that.  Call it just before the window is shown, at the size it is
+// shown at; a window already shown is left as it is.  On X11 only; elsewhere, and should the
+// kernel refuse, the first paint maps the pages as before.
 void BereidBeeldVoor(QWidget& venster);
 
 // The program's icon on each of its windows that has none of its own.  The window manager is
