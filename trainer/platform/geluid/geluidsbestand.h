@@ -1,5 +1,5 @@
 // Finding and decoding the wave files the trainer plays: plain code, no audio device.
-// The sound layer (pulsegeluid.cpp) uses it on its own thread; the tests use it directly.
+// The player (pulsespeler.cpp) uses it on its own thread; the tests use it directly.
 #pragma once
 
 #include <QString>
