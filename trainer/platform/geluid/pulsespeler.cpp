@@ -52,11 +52,10 @@ public:
 
 private:
     // What the decoder hands the stream, and the same as the server reads it.
-    static Klankformaat Formaat() { return {44100, 2, Klankformaat::Int16}; }
     static pa_sample_spec Monsterformaat()
     {
-        return {PA_SAMPLE_S16LE, std::uint32_t(Formaat().sampleRate()),
-                std::uint8_t(Formaat().channelCount())};
+        return {PA_SAMPLE_S16LE, std::uint32_t(Speelformaat.sampleRate()),
+                std::uint8_t(Speelformaat.channelCount())};
     }
 
     void Verbonden() override { MaakStroom(); }
@@ -103,7 +102,7 @@ private:
                 pa_operation_unref(o);
         }
         const QString pad = ZoekGeluid(bestand, m_mappen);
-        auto klank = std::make_unique<Klankstroom>(pad, Formaat());
+        auto klank = std::make_unique<Klankstroom>(pad, Speelformaat);
         const qint64 bytes = klank->Lengte();
         if (m_meldingen.afgehandeld)
             m_meldingen.afgehandeld(bestand, pad, bytes); // before Doorgegeven, which may follow at once
