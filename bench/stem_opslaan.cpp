@@ -8,6 +8,7 @@
 #include "opname.h"
 #include "opnemer.h"
 #include "poorten.h"
+#include "proefmicrofoon.h"
 #include "stemvenster.h"
 
 #include <QApplication>
@@ -19,16 +20,11 @@
 #include <QTest>
 
 #include <algorithm>
-#include <atomic>
-#include <chrono>
 #include <cmath>
 #include <csignal>
 #include <cstdio>
-#include <fcntl.h>
 #include <numbers>
 #include <random>
-#include <thread>
-#include <unistd.h>
 #include <vector>
 
 using namespace tintavo;
@@ -66,41 +62,14 @@ public:
     void Speel(const std::string&) override {}
 };
 
-// Writes a steady tone into the stand-in microphone at its own pace until stopped.
-class Microfoon final {
-public:
-    Microfoon()
-    {
-        m_draad = std::thread([this] {
-            const int fd = ::open(qgetenv("TINTAVO_BRON").constData(), O_WRONLY | O_CLOEXEC);
-            if (fd < 0)
-                return;
-            auto volgende = std::chrono::steady_clock::now();
-            std::size_t n = 0;
-            while (!m_stop) {
-                std::vector<std::int16_t> pcm(882);
-                for (auto& p : pcm)
-                    p = std::int16_t(9000.0 * std::sin(2.0 * std::numbers::pi * 440.0 * double(n++) / Rate));
-                if (::write(fd, pcm.data(), pcm.size() * 2) < 0)
-                    break;
-                volgende += std::chrono::milliseconds(20);
-                std::this_thread::sleep_until(volgende);
-            }
-            ::close(fd);
-        });
-    }
-    ~Microfoon()
-    {
-        m_stop = true;
-        m_draad.join();
-    }
-    Microfoon(const Microfoon&) = delete;
-    Microfoon& operator=(const Microfoon&) = delete;
-
-private:
-    std::atomic<bool> m_stop{false};
-    std::thread m_draad;
-};
+// A steady tone of 10 s for the stand-in microphone: longer than any recording here.
+std::vector<float> Toon()
+{
+    std::vector<float> s(std::size_t(10 * Rate));
+    for (std::size_t i = 0; i < s.size(); ++i)
+        s[i] = float(0.275 * std::sin(2.0 * std::numbers::pi * 440.0 * double(i) / Rate));
+    return s;
+}
 
 } // namespace
 
@@ -141,12 +110,13 @@ int main(int argc, char** argv)
     venster.show();
     auto* opnemen = venster.findChild<QPushButton*>("opnemen:Rood.wav");
     const QString doel = map.path() + "/venster/Rood.wav";
+    const std::vector<float> toon = Toon();
     std::vector<double> knop;
     for (int r = 0; r < 10; ++r) {
         QFile::remove(doel);
         QSignalSpy stukken(venster.findChild<Opnemer*>(), &Opnemer::Niveau);
         QTest::mouseClick(opnemen, Qt::LeftButton);
-        Microfoon microfoon;
+        Proefmicrofoon microfoon(toon, Rate);
         if (!QTest::qWaitFor([&] { return stukken.count() >= 20; }, 5000)) {
             std::printf("the stand-in microphone gave nothing\n");
             return 1;

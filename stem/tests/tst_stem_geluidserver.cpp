@@ -2,6 +2,7 @@
 // whose default source is a stand-in microphone fed through a FIFO: each case plays a known
 // signal into it, presses "Opnemen" in the window (offscreen) and checks what the parent
 // would see in the message line and what the trainer would find on disk.
+#include "proefmicrofoon.h"
 #include "signalen.h"
 #include "stemvenster.h"
 
@@ -17,13 +18,9 @@
 
 #include <sndfile.h>
 
-#include <atomic>
-#include <chrono>
+#include <algorithm>
+#include <cmath>
 #include <csignal>
-#include <cstdint>
-#include <fcntl.h>
-#include <thread>
-#include <unistd.h>
 
 using namespace tintavo;
 using namespace signalen;
@@ -37,47 +34,6 @@ constexpr std::size_t Ms = Rate / 1000;
 class StilGeluid final : public Geluid {
 public:
     void Speel(const std::string&) override {}
-};
-
-// The stand-in microphone: speaks `samples` into the source's FIFO at the pace of a real one,
-// on a thread of its own, from the moment it is made.
-class Microfoon final {
-public:
-    explicit Microfoon(std::vector<float> samples) : m_samples(std::move(samples))
-    {
-        m_draad = std::thread([this] { Spreek(); });
-    }
-    ~Microfoon()
-    {
-        m_stop = true;
-        m_draad.join();
-    }
-    Microfoon(const Microfoon&) = delete;
-    Microfoon& operator=(const Microfoon&) = delete;
-
-private:
-    void Spreek()
-    {
-        const int fd = ::open(qgetenv("TINTAVO_BRON").constData(), O_WRONLY | O_CLOEXEC);
-        if (fd < 0)
-            return;
-        constexpr std::size_t Stuk = 20 * Ms;
-        auto volgende = std::chrono::steady_clock::now();
-        for (std::size_t i = 0; i < m_samples.size() && !m_stop; i += Stuk) {
-            std::vector<std::int16_t> pcm;
-            for (std::size_t j = i; j < std::min(m_samples.size(), i + Stuk); ++j)
-                pcm.push_back(std::int16_t(std::lround(std::clamp(m_samples[j], -1.0f, 1.0f) * 32767.0f)));
-            if (::write(fd, pcm.data(), pcm.size() * sizeof(std::int16_t)) < 0)
-                break;
-            volgende += std::chrono::milliseconds(20);
-            std::this_thread::sleep_until(volgende); // a microphone's pace, not a wait for a result
-        }
-        ::close(fd);
-    }
-
-    std::vector<float> m_samples;
-    std::atomic<bool> m_stop{false};
-    std::thread m_draad;
 };
 
 struct Wav {
@@ -169,7 +125,7 @@ private Q_SLOTS:
         QCOMPARE(venster.Melding(), QString());
         QCOMPARE(opnemen->text(), "Stop");
         QVERIFY(!venster.findChild<QPushButton*>("opnemen:Groen.wav")->isEnabled());
-        Microfoon microfoon(Maak(signaal, Rate));
+        Proefmicrofoon microfoon(Maak(signaal, Rate), Rate);
         QTRY_VERIFY_WITH_TIMEOUT(!venster.Melding().isEmpty(), 12000);
         QCOMPARE(venster.Melding(), melding);
         QCOMPARE(opnemen->text(), "Opnemen");
@@ -214,7 +170,7 @@ private Q_SLOTS:
         QSignalSpy stukken(venster.findChild<Opnemer*>(), &Opnemer::Niveau);
 
         QTest::mouseClick(opnemen, Qt::LeftButton);
-        Microfoon microfoon(Maak("toon 4.5 0.3", Rate));
+        Proefmicrofoon microfoon(Maak("toon 4.5 0.3", Rate), Rate);
         // The parent speaks for a while: a dozen pieces of sound have come in, and the meter shows them.
         QTRY_VERIFY_WITH_TIMEOUT(meter->value() > 20 && stukken.count() >= 12, 5000);
         QTest::mouseClick(opnemen, Qt::LeftButton);

@@ -1,6 +1,5 @@
 #include "afbeelding.h"
 
-#include <QAccessibleWidget>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -8,40 +7,10 @@
 #include <algorithm>
 
 namespace tintavo {
-namespace {
-
-// A picture that is a control, as assistive technology sees it: a button that a switch user
-// can press as a click would, while it is there to click.
-class PlaatjeToegang final : public QAccessibleWidget {
-public:
-    explicit PlaatjeToegang(Afbeelding* plaatje) : QAccessibleWidget(plaatje, QAccessible::Button) {}
-    QStringList actionNames() const override { return {pressAction()}; }
-    void doAction(const QString& actie) override
-    {
-        auto* plaatje = static_cast<Afbeelding*>(widget());
-        if (actie == pressAction() && plaatje->isVisible() && plaatje->isEnabled())
-            Q_EMIT plaatje->Geklikt();
-    }
-};
-
-QAccessibleInterface* PlaatjeFabriek(const QString& klasse, QObject* object)
-{
-    if (klasse == QLatin1String("tintavo::Afbeelding") && object && object->isWidgetType()
-        && static_cast<Afbeelding*>(object)->IsBediening())
-        return new PlaatjeToegang(static_cast<Afbeelding*>(object));
-    return nullptr;
-}
-
-} // namespace
 
 Afbeelding::Afbeelding(const QString& bron, Schaal schaal, QWidget* ouder)
     : QWidget(ouder), m_bron(bron), m_schaal(schaal)
 {
-    static const bool fabriek = [] {
-        QAccessible::installFactory(PlaatjeFabriek);
-        return true;
-    }();
-    Q_UNUSED(fabriek);
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_NoMousePropagation);
 }

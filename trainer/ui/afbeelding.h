@@ -2,8 +2,10 @@
 // SVG resource.  Clicked means pressed and released with the left button over the picture.
 // It swallows every press and move over its rectangle, so nothing beneath it sees them.
 // A picture that is a control (the contact picture, the loudspeakers) is a button with a press
-// action for assistive technology; one that is only looked at (the smileys) is not.
+// action for assistive technology (drukbaar.h); one that is only looked at (the smileys) is not.
 #pragma once
+
+#include "drukbaar.h"
 
 #include <QWidget>
 
@@ -13,7 +15,7 @@ class QSvgRenderer;
 
 namespace tintavo {
 
-class Afbeelding final : public QWidget {
+class Afbeelding final : public QWidget, public Drukbaar {
     Q_OBJECT
 public:
     enum class Schaal {
@@ -24,7 +26,8 @@ public:
     ~Afbeelding() override;
 
     void ZetBediening(bool bediening) { m_bediening = bediening; }
-    bool IsBediening() const { return m_bediening; }
+    bool IsKnop() const override { return m_bediening; }
+    void Druk() override { Q_EMIT Geklikt(); }
 
 Q_SIGNALS:
     void Geklikt();

@@ -2,45 +2,15 @@
 
 #include "qtkleur.h"
 
-#include <QAccessibleWidget>
 #include <QMouseEvent>
 #include <QPainter>
 
 #include <algorithm>
 
 namespace tintavo {
-namespace {
-
-// What assistive technology sees of a tile: a button named after the colour it shows, which
-// it can press as a mouse would.
-class TegelToegang final : public QAccessibleWidget {
-public:
-    explicit TegelToegang(Vormtegel* tegel) : QAccessibleWidget(tegel, QAccessible::Button) {}
-    QStringList actionNames() const override { return {pressAction()}; }
-    void doAction(const QString& actie) override
-    {
-        auto* tegel = static_cast<Vormtegel*>(widget());
-        if (actie == pressAction() && tegel->isVisible())
-            Q_EMIT tegel->Ingedrukt(tegel->Nummer());
-    }
-};
-
-QAccessibleInterface* TegelFabriek(const QString& klasse, QObject* object)
-{
-    if (klasse == QLatin1String("tintavo::Vormtegel") && object && object->isWidgetType())
-        return new TegelToegang(static_cast<Vormtegel*>(object));
-    return nullptr;
-}
-
-} // namespace
 
 Vormtegel::Vormtegel(int nummer, QWidget* ouder) : QWidget(ouder), m_nummer(nummer)
 {
-    static const bool fabriek = [] {
-        QAccessible::installFactory(TegelFabriek);
-        return true;
-    }();
-    Q_UNUSED(fabriek);
     setObjectName(QStringLiteral("Shape%1").arg(nummer));
     setMouseTracking(true);
     setFocusPolicy(Qt::NoFocus);

@@ -1,20 +1,24 @@
 // One colour tile of the board (Shape1 .. Shape26): a filled figure of its kind inside its
 // rectangle.  It reacts to a press of any mouse button over its whole rectangle, also where a
-// circle leaves the background showing, and to every mouse move over it.
+// circle leaves the background showing, and to every mouse move over it.  To assistive
+// technology it is a button named after the colour it shows, which it can press as a mouse
+// would (drukbaar.h).
 #pragma once
 
+#include "drukbaar.h"
 #include "scherm.h"
 
 #include <QWidget>
 
 namespace tintavo {
 
-class Vormtegel final : public QWidget {
+class Vormtegel final : public QWidget, public Drukbaar {
     Q_OBJECT
 public:
     Vormtegel(int nummer, QWidget* ouder);
 
     int Nummer() const { return m_nummer; }
+    void Druk() override { Q_EMIT Ingedrukt(m_nummer); }
 
     // Takes colour, kind, pen, place and width of the tile; the height is always TegelHoogte.
     void ZetTegel(const Tegel& tegel);

@@ -1,5 +1,6 @@
 // The sound layer's face: what the program asks of the module that talks to the sound server
-// (pulsegeluid.cpp, built as its own shared module and loaded at run time), and how it is loaded.
+// (pulsespeler.cpp and pulseopnemer.cpp over pulseverbinding.*, built as one shared module and
+// loaded at run time), and how it is loaded.
 //
 // The module is loaded only when sound is first wanted, after the window's first frame, so
 // nothing of the sound stack (libpulse, libsndfile and its decoders) is mapped before it.  The

@@ -52,31 +52,11 @@ bool IsAfgekapteWav(const QString& pad)
 // Largest block of a file decoded at a time, as floats.
 constexpr std::size_t BlokBytes = 64 * 1024;
 
-template <typename T> void Schrijf(char* doel, T waarde)
+// Writes sample `v` (clamped to -1..1) as one signed 16-bit sample at `uit`.
+void SchrijfSample(char* uit, float v)
 {
-    std::memcpy(doel, &waarde, sizeof(T));
-}
-
-// Writes sample `v` (clamped to -1..1) as one sample of `formaat` at `uit`.
-void SchrijfSample(char* uit, float v, Klankformaat::SampleFormat formaat)
-{
-    v = std::clamp(v, -1.0f, 1.0f);
-    switch (formaat) {
-    case Klankformaat::UInt8:
-        Schrijf(uit, quint8(std::lround(128.0f + v * 127.0f)));
-        break;
-    case Klankformaat::Int16:
-        Schrijf(uit, qint16(std::lround(v * 32767.0f)));
-        break;
-    case Klankformaat::Int32:
-        Schrijf(uit, qint32(std::llround(double(v) * 2147483647.0)));
-        break;
-    case Klankformaat::Float:
-        Schrijf(uit, v);
-        break;
-    case Klankformaat::Unknown:
-        break;
-    }
+    const auto waarde = qint16(std::lround(std::clamp(v, -1.0f, 1.0f) * 32767.0f));
+    std::memcpy(uit, &waarde, sizeof waarde);
 }
 
 SNDFILE* Bestand(void* p)
@@ -104,52 +84,9 @@ QString ZoekGeluid(const QString& bestand, const QStringList& mappen)
     return {};
 }
 
-int Klankformaat::bytesPerSample() const
-{
-    switch (m_soort) {
-    case UInt8:
-        return 1;
-    case Int16:
-        return 2;
-    case Int32:
-    case Float:
-        return 4;
-    case Unknown:
-        break;
-    }
-    return 0;
-}
-
-float Klankformaat::normalizedSampleValue(const void* data) const
-{
-    switch (m_soort) {
-    case UInt8:
-        return (float(*static_cast<const quint8*>(data)) - 128.0f) / 127.0f;
-    case Int16: {
-        qint16 v = 0;
-        std::memcpy(&v, data, sizeof v);
-        return float(v) / 32767.0f;
-    }
-    case Int32: {
-        qint32 v = 0;
-        std::memcpy(&v, data, sizeof v);
-        return float(double(v) / 2147483647.0);
-    }
-    case Float: {
-        float v = 0;
-        std::memcpy(&v, data, sizeof v);
-        return v;
-    }
-    case Unknown:
-        break;
-    }
-    return 0.0f;
-}
-
 Klankstroom::Klankstroom(const QString& pad, const Klankformaat& doel) : m_doel(doel)
 {
-    if (!doel.isValid() || doel.sampleFormat() == Klankformaat::Unknown || pad.isEmpty()
-        || IsAfgekapteWav(pad))
+    if (!doel.isValid() || pad.isEmpty() || IsAfgekapteWav(pad))
         return;
     SF_INFO info{};
     SNDFILE* f = sf_open(QFile::encodeName(pad).constData(), SFM_READ, &info);
@@ -253,8 +190,7 @@ qint64 Klankstroom::Lees(char* uit, qint64 max)
         const float* a = m_bron.data() + std::size_t(links - m_bronBegin) * std::size_t(kanalen);
         const float* b = m_bron.data() + std::size_t(rechts - m_bronBegin) * std::size_t(kanalen);
         for (int k = 0; k < kanalen; ++k)
-            SchrijfSample(uit + geschreven + k * perSample, a[k] + (b[k] - a[k]) * deel,
-                          m_doel.sampleFormat());
+            SchrijfSample(uit + geschreven + k * perSample, a[k] + (b[k] - a[k]) * deel);
         geschreven += perFrame;
         ++m_uitFrame;
     }

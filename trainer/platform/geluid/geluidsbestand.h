@@ -1,5 +1,5 @@
 // Finding and decoding the wave files the trainer plays: plain code, no audio device.
-// The sound layer (pulsegeluid.cpp) uses it on its own thread; the tests use it directly.
+// The player (pulsespeler.cpp) uses it on its own thread; the tests use it directly.
 #pragma once
 
 #include <QString>
@@ -10,34 +10,26 @@
 
 namespace tintavo {
 
-// The format of the samples an output takes: rate, channels and sample type, interleaved.
+// The format of the samples an output takes: `kanalen` interleaved channels of signed 16-bit
+// samples (in the machine's byte order) at `rate` frames a second.
 class Klankformaat final {
 public:
-    enum SampleFormat { Unknown, UInt8, Int16, Int32, Float };
+    constexpr Klankformaat(int rate, int kanalen) : m_rate(rate), m_kanalen(kanalen) {}
 
-    Klankformaat() = default;
-    Klankformaat(int rate, int kanalen, SampleFormat soort) : m_rate(rate), m_kanalen(kanalen), m_soort(soort)
-    {
-    }
-
-    void setSampleRate(int rate) { m_rate = rate; }
-    void setChannelCount(int kanalen) { m_kanalen = kanalen; }
-    void setSampleFormat(SampleFormat soort) { m_soort = soort; }
-    int sampleRate() const { return m_rate; }
-    int channelCount() const { return m_kanalen; }
-    SampleFormat sampleFormat() const { return m_soort; }
-    bool isValid() const { return m_rate > 0 && m_kanalen > 0 && m_soort != Unknown; }
-    int bytesPerSample() const;
-    int bytesPerFrame() const { return bytesPerSample() * m_kanalen; }
-    // One sample at `data` as a value in -1..1.
-    float normalizedSampleValue(const void* data) const;
-    bool operator==(const Klankformaat&) const = default;
+    constexpr int sampleRate() const { return m_rate; }
+    constexpr int channelCount() const { return m_kanalen; }
+    constexpr bool isValid() const { return m_rate > 0 && m_kanalen > 0; }
+    static constexpr int bytesPerSample() { return 2; }
+    constexpr int bytesPerFrame() const { return bytesPerSample() * m_kanalen; }
+    constexpr bool operator==(const Klankformaat&) const = default;
 
 private:
-    int m_rate = 0;
-    int m_kanalen = 0;
-    SampleFormat m_soort = Unknown;
+    int m_rate;
+    int m_kanalen;
 };
+
+// What the player hands the sound server, so what every sound the trainer plays is decoded to.
+inline constexpr Klankformaat Speelformaat{44100, 2};
 
 // The file called `bestand` in the first of `mappen` that has one, as a path; empty when none
 // has.  A relative folder counts from the current directory at the time of the call.  Within a
@@ -50,8 +42,9 @@ QString ZoekGeluid(const QString& bestand, const QStringList& mappen);
 // It decodes with libsndfile (a WAV of any rate, mono or more channels, 8/16/24/32-bit or float;
 // other formats libsndfile reads work too) and converts to the sink's format as it goes: the
 // rate by linear interpolation, the channels as they are when the counts agree and otherwise as
-// their average on every channel, the samples to the sink's sample format.  Only a block of the
-// file is held at a time, so a sound of any length plays in the same few hundred kilobytes.
+// their average on every channel, the samples to 16 bits, clipped at full scale.  Only a block
+// of the file is held at a time, so a sound of any length plays in the same few hundred
+// kilobytes.
 //
 // Silence (not IsOpen) for a file that is missing, unreadable, not a sound, holds no samples, is
 // a WAV whose data stops before its header says it does, or fails at its first block.  A read

@@ -1,22 +1,22 @@
-// SQLite, loaded when the record is first opened instead of when the program starts.
+// SQLite, loaded when the record is first opened instead of when the program starts
+// (laatladen.h says how).
 //
 // The record is opened a moment after the window's first frame; linked the usual way, SQLite
 // would be loaded and relocated before that frame all the same, and its pages kept resident
-// from the start.  So tintavo_opslag does not link libsqlite3: the few functions the store
-// calls are defined here, and the first call loads libsqlite3.so.0 and hands each call on to
-// it.  Should the library be missing, sqlite3_open_v2 gives no connection and reports
-// SQLITE_CANTOPEN, which the store treats as a record it cannot write.
-//
-// A program that links SQLite itself as well (a test that reads the file) gets these
-// definitions all the same, and they hand on to the SQLite already loaded.
-#include <sqlite3.h>
+// from the start.  So tintavo_opslag does not link libsqlite3: the functions the store calls are
+// defined here and handed on to libsqlite3.so.0.  Should the library be missing, sqlite3_open_v2
+// gives no connection and reports SQLITE_CANTOPEN, which the store treats as a record it cannot
+// write.
+#include "laatladen.h"
 
-#include <dlfcn.h>
+#include <sqlite3.h>
 
 namespace {
 
-// The library's own functions, or null where it could not be loaded.
+// The library's own functions; all null where it could not be loaded.
 struct Sqlite {
+    static constexpr const char* Bibliotheek = "libsqlite3.so.0";
+
     decltype(&::sqlite3_open_v2) open_v2 = nullptr;
     decltype(&::sqlite3_close_v2) close_v2 = nullptr;
     decltype(&::sqlite3_db_readonly) db_readonly = nullptr;
@@ -31,42 +31,29 @@ struct Sqlite {
     decltype(&::sqlite3_column_int64) column_int64 = nullptr;
     decltype(&::sqlite3_column_text) column_text = nullptr;
     decltype(&::sqlite3_column_bytes) column_bytes = nullptr;
+
+    template <typename Zoek> void Vul(Zoek zoek)
+    {
+        zoek(open_v2, "sqlite3_open_v2");
+        zoek(close_v2, "sqlite3_close_v2");
+        zoek(db_readonly, "sqlite3_db_readonly");
+        zoek(busy_timeout, "sqlite3_busy_timeout");
+        zoek(exec, "sqlite3_exec");
+        zoek(prepare_v2, "sqlite3_prepare_v2");
+        zoek(finalize, "sqlite3_finalize");
+        zoek(step, "sqlite3_step");
+        zoek(bind_int, "sqlite3_bind_int");
+        zoek(bind_text, "sqlite3_bind_text");
+        zoek(column_int, "sqlite3_column_int");
+        zoek(column_int64, "sqlite3_column_int64");
+        zoek(column_text, "sqlite3_column_text");
+        zoek(column_bytes, "sqlite3_column_bytes");
+    }
 };
 
-template <typename F> void Zoek(void* bibliotheek, F& functie, const char* naam)
-{
-    functie = reinterpret_cast<F>(dlsym(bibliotheek, naam));
-}
-
-// Loads SQLite once, on the first call from any thread; it stays loaded to the end.  Only a
-// library that has every function counts as loaded.
 const Sqlite& Laad()
 {
-    static const Sqlite sqlite = [] {
-        Sqlite s;
-        void* bibliotheek = dlopen("libsqlite3.so.0", RTLD_NOW | RTLD_LOCAL);
-        if (bibliotheek == nullptr)
-            return s;
-        Zoek(bibliotheek, s.open_v2, "sqlite3_open_v2");
-        Zoek(bibliotheek, s.close_v2, "sqlite3_close_v2");
-        Zoek(bibliotheek, s.db_readonly, "sqlite3_db_readonly");
-        Zoek(bibliotheek, s.busy_timeout, "sqlite3_busy_timeout");
-        Zoek(bibliotheek, s.exec, "sqlite3_exec");
-        Zoek(bibliotheek, s.prepare_v2, "sqlite3_prepare_v2");
-        Zoek(bibliotheek, s.finalize, "sqlite3_finalize");
-        Zoek(bibliotheek, s.step, "sqlite3_step");
-        Zoek(bibliotheek, s.bind_int, "sqlite3_bind_int");
-        Zoek(bibliotheek, s.bind_text, "sqlite3_bind_text");
-        Zoek(bibliotheek, s.column_int, "sqlite3_column_int");
-        Zoek(bibliotheek, s.column_int64, "sqlite3_column_int64");
-        Zoek(bibliotheek, s.column_text, "sqlite3_column_text");
-        Zoek(bibliotheek, s.column_bytes, "sqlite3_column_bytes");
-        const bool volledig = s.open_v2 && s.close_v2 && s.db_readonly && s.busy_timeout && s.exec
-                              && s.prepare_v2 && s.finalize && s.step && s.bind_int && s.bind_text
-                              && s.column_int && s.column_int64 && s.column_text && s.column_bytes;
-        return volledig ? s : Sqlite{};
-    }();
-    return sqlite;
+    return tintavo::laatladen::Geladen<Sqlite>();
 }
 
 } // namespace

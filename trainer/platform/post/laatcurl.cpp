@@ -1,26 +1,25 @@
-// libcurl, loaded when the first mail is sent instead of when the program starts.
+// libcurl, loaded when the first mail is sent instead of when the program starts (laatladen.h
+// says how).
 //
 // The mail stack (libcurl and what it brings along: OpenSSL, GnuTLS, Kerberos, LDAP, SSH and
 // more, some twenty-five libraries) is needed only when a parent writes to the author.  Linked
 // the usual way, all of it is loaded and relocated before the window's first frame, and stays
-// resident.  So tintavo_post does not link libcurl: the few curl functions CurlPost calls are
-// defined here, and the first call loads libcurl.so.4 and hands each call on to it.  Should the
-// library be missing, curl_global_init fails and curl_easy_init gives no handle, which CurlPost
-// reports as a failed send.
-//
-// A program that links libcurl itself as well (a test) gets these definitions all the same, and
-// they hand on to the libcurl already loaded.
+// resident.  So tintavo_post does not link libcurl: the curl functions CurlPost calls are
+// defined here and handed on to libcurl.so.4.  Should the library be missing, curl_global_init
+// fails and curl_easy_init gives no handle, which CurlPost reports as a failed send.
 #define CURL_DISABLE_TYPECHECK // curl_easy_setopt is defined here, not wrapped in a macro
-#include <curl/curl.h>
+#include "laatladen.h"
 
-#include <dlfcn.h>
+#include <curl/curl.h>
 
 #include <cstdarg>
 
 namespace {
 
-// The library's own functions, or null where it could not be loaded.
+// The library's own functions; all null where it could not be loaded.
 struct Curl {
+    static constexpr const char* Bibliotheek = "libcurl.so.4";
+
     decltype(&::curl_global_init) global_init = nullptr;
     decltype(&::curl_easy_init) easy_init = nullptr;
     decltype(&::curl_easy_setopt) easy_setopt = nullptr;
@@ -29,32 +28,23 @@ struct Curl {
     decltype(&::curl_easy_strerror) easy_strerror = nullptr;
     decltype(&::curl_slist_append) slist_append = nullptr;
     decltype(&::curl_slist_free_all) slist_free_all = nullptr;
+
+    template <typename Zoek> void Vul(Zoek zoek)
+    {
+        zoek(global_init, "curl_global_init");
+        zoek(easy_init, "curl_easy_init");
+        zoek(easy_setopt, "curl_easy_setopt");
+        zoek(easy_perform, "curl_easy_perform");
+        zoek(easy_cleanup, "curl_easy_cleanup");
+        zoek(easy_strerror, "curl_easy_strerror");
+        zoek(slist_append, "curl_slist_append");
+        zoek(slist_free_all, "curl_slist_free_all");
+    }
 };
 
-template <typename F> void Zoek(void* bibliotheek, F& functie, const char* naam)
-{
-    functie = reinterpret_cast<F>(dlsym(bibliotheek, naam));
-}
-
-// Loads libcurl once, on the first call from any thread; it stays loaded to the end.
 const Curl& Laad()
 {
-    static const Curl curl = [] {
-        Curl c;
-        void* bibliotheek = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
-        if (bibliotheek == nullptr)
-            return c;
-        Zoek(bibliotheek, c.global_init, "curl_global_init");
-        Zoek(bibliotheek, c.easy_init, "curl_easy_init");
-        Zoek(bibliotheek, c.easy_setopt, "curl_easy_setopt");
-        Zoek(bibliotheek, c.easy_perform, "curl_easy_perform");
-        Zoek(bibliotheek, c.easy_cleanup, "curl_easy_cleanup");
-        Zoek(bibliotheek, c.easy_strerror, "curl_easy_strerror");
-        Zoek(bibliotheek, c.slist_append, "curl_slist_append");
-        Zoek(bibliotheek, c.slist_free_all, "curl_slist_free_all");
-        return c;
-    }();
-    return curl;
+    return tintavo::laatladen::Geladen<Curl>();
 }
 
 } // namespace

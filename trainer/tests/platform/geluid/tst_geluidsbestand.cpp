@@ -1,4 +1,5 @@
-// Finding and decoding sound files: ZoekGeluid and Klankstroom, without an audio device.
+// Finding and decoding sound files: ZoekGeluid, and Klankstroom decoding to what the player hands
+// the sound server (Speelformaat), without an audio device.
 // The order of the search folders is tested through GeluidProxy (tst_geluidproxy).
 #include "geluidsbestand.h"
 #include "testgeluiden.h"
@@ -19,21 +20,27 @@ using namespace testgeluiden;
 
 namespace {
 
-tintavo::Klankformaat Formaat(int rate, int kanalen, tintavo::Klankformaat::SampleFormat soort)
+// Writes `samples` (interleaved, `kanalen` to a frame) as a sound file of `formaat`; in a file of
+// whole numbers, what lies past full scale is written as full scale.
+bool SchrijfSamples(const QString& pad, int rate, int kanalen, int formaat, const std::vector<float>& samples)
 {
-    tintavo::Klankformaat f;
-    f.setSampleRate(rate);
-    f.setChannelCount(kanalen);
-    f.setSampleFormat(soort);
-    return f;
+    SF_INFO info{};
+    info.samplerate = rate;
+    info.channels = kanalen;
+    info.format = formaat;
+    SNDFILE* f = sf_open(QFile::encodeName(pad).constData(), SFM_WRITE, &info);
+    if (f == nullptr)
+        return false;
+    sf_command(f, SFC_SET_CLIPPING, nullptr, SF_TRUE);
+    const auto frames = sf_count_t(samples.size()) / kanalen;
+    const bool goed = sf_writef_float(f, samples.data(), frames) == frames;
+    return sf_close(f) == 0 && goed;
 }
 
-const tintavo::Klankformaat Sink = Formaat(44100, 2, tintavo::Klankformaat::Int16);
-
-// The whole sound at `pad` as a sink of `doel` gets it, read `stuk` bytes at a time.
-QByteArray LeesHeel(const QString& pad, const tintavo::Klankformaat& doel, qint64 stuk = 16384)
+// The whole sound at `pad` as the player hands it to the server, read `stuk` bytes at a time.
+QByteArray LeesHeel(const QString& pad, qint64 stuk = 16384)
 {
-    Klankstroom stroom(pad, doel);
+    Klankstroom stroom(pad, Speelformaat);
     QByteArray pcm;
     std::vector<char> blok(static_cast<std::size_t>(stuk));
     while (!stroom.IsOp()) {
@@ -109,10 +116,10 @@ private Q_SLOTS:
         const QString pad = Pad("toon.wav");
         QVERIFY(SchrijfToon(pad, rate, kanalen, formaat, 1.0, 440.0, 0.5));
 
-        Klankstroom stroom(pad, Sink);
+        Klankstroom stroom(pad, Speelformaat);
         QVERIFY(stroom.IsOpen());
-        QCOMPARE(stroom.Formaat(), Sink);
-        const QByteArray pcm = LeesHeel(pad, Sink);
+        QCOMPARE(stroom.Formaat(), Speelformaat);
+        const QByteArray pcm = LeesHeel(pad);
         // One second at the sink's rate, two channels of two bytes.
         QCOMPARE(pcm.size() / 4, qsizetype(std::ceil(double(rate) * 44100 / rate)));
         QCOMPARE(stroom.Lengte(), pcm.size());
@@ -141,68 +148,72 @@ private Q_SLOTS:
         QFETCH(int, stuk);
         const QString pad = Pad("toon.wav");
         QVERIFY(SchrijfToon(pad, 48000, 1, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 0.7, 440.0, 0.5));
-        const QByteArray gewoon = LeesHeel(pad, Sink);
+        const QByteArray gewoon = LeesHeel(pad);
         QCOMPARE(gewoon.size(), qsizetype(std::ceil(0.7 * 44100)) * 4);
-        QCOMPARE(LeesHeel(pad, Sink, stuk), gewoon);
-        QCOMPARE(LeesHeel(pad, Sink, 3), QByteArray()); // no room for one frame: nothing
+        QCOMPARE(LeesHeel(pad, stuk), gewoon);
+        QCOMPARE(LeesHeel(pad, 3), QByteArray()); // no room for one frame: nothing
     }
 
-    void convertsToTheSampleFormatTheSinkTakes_data()
+    void reachesFullScaleAndClipsWhatGoesPastIt_data()
     {
-        QTest::addColumn<int>("soort");
-        QTest::addColumn<int>("kanalen");
-        QTest::newRow("unsigned 8-bit mono") << int(tintavo::Klankformaat::UInt8) << 1;
-        QTest::newRow("signed 16-bit stereo") << int(tintavo::Klankformaat::Int16) << 2;
-        QTest::newRow("signed 32-bit stereo") << int(tintavo::Klankformaat::Int32) << 2;
-        QTest::newRow("float mono") << int(tintavo::Klankformaat::Float) << 1;
+        // A square wave at `piek`: every sample is the largest or the smallest value the file
+        // holds.  Played, it reaches full scale, and a float file past full scale is clipped
+        // there, never wrapped round to a loud click.
+        QTest::addColumn<int>("formaat");
+        QTest::addColumn<float>("piek");
+        QTest::addColumn<int>("minstens");
+        QTest::newRow("unsigned 8-bit") << (SF_FORMAT_WAV | SF_FORMAT_PCM_U8) << 1.0f << 32000;
+        QTest::newRow("signed 32-bit") << (SF_FORMAT_WAV | SF_FORMAT_PCM_32) << 1.0f << 32700;
+        QTest::newRow("float") << (SF_FORMAT_WAV | SF_FORMAT_FLOAT) << 1.0f << 32767;
+        QTest::newRow("float past full scale") << (SF_FORMAT_WAV | SF_FORMAT_FLOAT) << 1.6f << 32767;
     }
-    void convertsToTheSampleFormatTheSinkTakes()
+    void reachesFullScaleAndClipsWhatGoesPastIt()
     {
-        QFETCH(int, soort);
-        QFETCH(int, kanalen);
-        // A full-scale square wave: every sample is the largest or the smallest value.
+        QFETCH(int, formaat);
+        QFETCH(float, piek);
+        QFETCH(int, minstens);
         const QString pad = Pad("blok.wav");
-        SF_INFO info{};
-        info.samplerate = 48000;
-        info.channels = 1;
-        info.format = SF_FORMAT_WAV | SF_FORMAT_FLOAT;
-        SNDFILE* f = sf_open(QFile::encodeName(pad).constData(), SFM_WRITE, &info);
-        QVERIFY(f != nullptr);
-        const float blok[4] = {1.0f, 1.0f, -1.0f, -1.0f};
-        QCOMPARE(sf_writef_float(f, blok, 4), sf_count_t(4));
-        sf_close(f);
+        QVERIFY(SchrijfSamples(pad, 44100, 1, formaat, {piek, piek, -piek, -piek}));
 
-        const tintavo::Klankformaat doel =
-            Formaat(48000, kanalen, tintavo::Klankformaat::SampleFormat(soort));
-        const QByteArray pcm = LeesHeel(pad, doel);
-        QCOMPARE(pcm.size(), 4 * kanalen * doel.bytesPerSample());
-        const float eerste = doel.normalizedSampleValue(pcm.constData());
-        const float laatste =
-            doel.normalizedSampleValue(pcm.constData() + pcm.size() - doel.bytesPerSample());
-        QVERIFY2(eerste > 0.98f && laatste < -0.98f, qPrintable(QString("%1 %2").arg(eerste).arg(laatste)));
+        const QByteArray pcm = LeesHeel(pad);
+        QCOMPARE(pcm.size(), 4 * Speelformaat.bytesPerFrame());
+        for (int k = 0; k < 2; ++k) {
+            const std::vector<float> s = Kanaal16(pcm, 2, k);
+            for (std::size_t i = 0; i < s.size(); ++i) {
+                const int waarde = int(std::lround(s[i] * 32768.0f));
+                QVERIFY2(i < 2 ? waarde >= minstens && waarde <= 32767
+                               : waarde <= -minstens && waarde >= -32767,
+                         qPrintable(QString("sample %1 of channel %2 is %3").arg(i).arg(k).arg(waarde)));
+            }
+        }
     }
 
-    void mixesChannelsWhenTheCountsDiffer()
+    void mixesChannelsOnlyWhenTheCountsDiffer_data()
     {
-        // Left +0.6, right -0.2, both constant: one channel hears their average, +0.2.
-        const QString pad = Pad("links-rechts.wav");
-        SF_INFO info{};
-        info.samplerate = 44100;
-        info.channels = 2;
-        info.format = SF_FORMAT_WAV | SF_FORMAT_FLOAT;
-        SNDFILE* f = sf_open(QFile::encodeName(pad).constData(), SFM_WRITE, &info);
-        QVERIFY(f != nullptr);
-        std::vector<float> lr;
+        // One frame of the file, held steady; what the left and the right channel then play.
+        QTest::addColumn<QList<float>>("frame");
+        QTest::addColumn<float>("links");
+        QTest::addColumn<float>("rechts");
+        QTest::newRow("mono: the same on both") << QList<float>{0.4f} << 0.4f << 0.4f;
+        QTest::newRow("stereo: each channel kept") << QList<float>{0.6f, -0.2f} << 0.6f << -0.2f;
+        QTest::newRow("three channels: their average on both")
+            << QList<float>{0.6f, -0.2f, 0.2f} << 0.2f << 0.2f;
+    }
+    void mixesChannelsOnlyWhenTheCountsDiffer()
+    {
+        QFETCH(QList<float>, frame);
+        QFETCH(float, links);
+        QFETCH(float, rechts);
+        const QString pad = Pad("kanalen.wav");
+        std::vector<float> samples;
         for (int i = 0; i < 100; ++i)
-            lr.insert(lr.end(), {0.6f, -0.2f});
-        QCOMPARE(sf_writef_float(f, lr.data(), 100), sf_count_t(100));
-        sf_close(f);
+            samples.insert(samples.end(), frame.begin(), frame.end());
+        QVERIFY(SchrijfSamples(pad, 44100, int(frame.size()), SF_FORMAT_WAV | SF_FORMAT_FLOAT, samples));
 
-        const QByteArray pcm = LeesHeel(pad, Formaat(44100, 1, tintavo::Klankformaat::Float));
-        QCOMPARE(pcm.size(), qsizetype(100 * sizeof(float)));
-        float midden = 0.0f;
-        std::memcpy(&midden, pcm.constData() + 50 * sizeof(float), sizeof midden);
-        QVERIFY(std::abs(midden - 0.2f) < 1e-4f);
+        const QByteArray pcm = LeesHeel(pad);
+        QCOMPARE(pcm.size(), 100 * Speelformaat.bytesPerFrame());
+        QVERIFY(std::abs(Kanaal16(pcm, 2, 0)[50] - links) < 1e-3f);
+        QVERIFY(std::abs(Kanaal16(pcm, 2, 1)[50] - rechts) < 1e-3f);
     }
 
     void aLongRecordingIsDecodedToItsEndInLittleMemory()
@@ -210,7 +221,7 @@ private Q_SLOTS:
         // Two minutes of a parent's voice, here a low tone, and a high one in its last second.
         const QString pad = Pad("lang.wav");
         QVERIFY(SchrijfToon(pad, 22050, 1, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 120.0, 440.0, 0.5, 1320.0, 1.0));
-        Klankstroom stroom(pad, Sink);
+        Klankstroom stroom(pad, Speelformaat);
         QVERIFY(stroom.IsOpen());
         const qint64 heel = qint64(120) * 44100 * 4;
         QCOMPARE(stroom.Lengte(), heel);
@@ -277,14 +288,14 @@ private Q_SLOTS:
                 rommel.append(char((i * 7919 + 13) % 251));
             QVERIFY(SchrijfBytes(pad, rommel));
         }
-        Klankstroom stroom(pad, Sink);
+        Klankstroom stroom(pad, Speelformaat);
         QVERIFY(!stroom.IsOpen());
         QVERIFY(stroom.IsOp());
         QCOMPARE(stroom.Lengte(), 0);
         char blok[64];
         QCOMPARE(stroom.Lees(blok, sizeof blok), 0);
         // and a good file right after it still decodes
-        QVERIFY(!LeesHeel(goed, Sink).isEmpty());
+        QVERIFY(!LeesHeel(goed).isEmpty());
     }
 
     void aWaveWrittenAsAStreamIsNoCutOffCopy()
@@ -299,7 +310,7 @@ private Q_SLOTS:
         bytes.replace(data + 4, 4, QByteArray(4, char(0xFF)));
         bytes.replace(4, 4, QByteArray(4, char(0xFF)));
         QVERIFY(SchrijfBytes(pad, bytes));
-        QCOMPARE(LeesHeel(pad, Sink).size(), qsizetype(std::ceil(0.5 * 44100)) * 4);
+        QCOMPARE(LeesHeel(pad).size(), qsizetype(std::ceil(0.5 * 44100)) * 4);
     }
 
     // ---- the recordings the build made ----------------------------------------------
@@ -317,7 +328,7 @@ private Q_SLOTS:
         QFETCH(QString, bestand);
         const QString pad = ZoekGeluid(bestand, {QStringLiteral(TINTAVO_TEST_GELUIDEN)});
         QVERIFY2(!pad.isEmpty(), qPrintable(bestand + " is not in " TINTAVO_TEST_GELUIDEN));
-        const QByteArray pcm = LeesHeel(pad, Sink);
+        const QByteArray pcm = LeesHeel(pad);
         const double seconden = double(pcm.size()) / 4 / 44100;
         QVERIFY2(seconden > 0.3 && seconden < 2.5, qPrintable(QString::number(seconden)));
         const std::vector<float> s = Kanaal16(pcm, 2, 0);
