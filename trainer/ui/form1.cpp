@@ -9,6 +9,7 @@
 #include "qtkleur.h"
 #include "svgicoon.h"
 #include "toepassing.h"
+#include "voortgang.h"
 #include "voortgangpaneel.h"
 #include "vormtegel.h"
 
@@ -140,10 +141,10 @@ constexpr std::array<OptieIndeling, AantalOpties> OptieIndelingen{{
     {Optie::Donkere, "Donkere kleuren", {5, 216, 100, 17}},
 }};
 
+// Each button's caption is its mode's name, ModusNaam.
 struct ModusIndeling {
     Modus modus;
     const char* naam;
-    const char* tekst;
     const char* hint;
     QRect plaats;
 };
@@ -151,25 +152,18 @@ struct ModusIndeling {
 constexpr std::array<ModusIndeling, 4> ModusIndelingen{{
     {Modus::Luisteren,
      "MenuKnopLuisteren",
-     "Luisteren",
      "Leerproces 1 (Klik op een kleur en luister /lees hoe de kleur noemt)",
      {231, 9, 114, 29}},
     {Modus::Aanwijzen,
      "MenuKnopAanwijzen",
-     "Aanwijzen",
      "Leerproces 2 (Luister/lees de kleurnaam en duid de genoemde kleur aan)",
      {359, 9, 114, 29}},
     {Modus::Oefening1,
      "MenuKnopOefening1",
-     "Oefening 1",
      "Oefening 1 (Zelfde actie als leerproces 2, met dit verschil dat de kleuren willekeurig door elkaar "
      "staan)",
      {486, 9, 114, 29}},
-    {Modus::Oefening2,
-     "MenuKnopOefening2",
-     "Oefening 2",
-     "Oefening 2 (Wijs de 'zelfde' kleuren aan)",
-     {612, 9, 114, 29}},
+    {Modus::Oefening2, "MenuKnopOefening2", "Oefening 2 (Wijs de 'zelfde' kleuren aan)", {612, 9, 114, 29}},
 }};
 
 std::size_t Index(Modus m)
@@ -365,9 +359,12 @@ void TForm1::MaakMenubalk()
     m_menuKnopGeenGeluid->setAccessibleName(QStringLiteral("Geluid uit"));
     m_menuKnopGeenGeluid->hide();
 
-    for (const auto& m : ModusIndelingen)
-        m_modusKnoppen[Index(m.modus)] =
-            MaakKnop(m_groupBox1, m.naam, m.plaats, QString::fromUtf8(m.tekst), QString::fromUtf8(m.hint));
+    for (const auto& m : ModusIndelingen) {
+        const std::string_view tekst = ModusNaam(m.modus);
+        m_modusKnoppen[Index(m.modus)] = MaakKnop(
+            m_groupBox1, m.naam, m.plaats,
+            QString::fromUtf8(tekst.data(), static_cast<qsizetype>(tekst.size())), QString::fromUtf8(m.hint));
+    }
 
     m_help = Maak<QToolButton>(m_groupBox1, "Help", {824, 10, 26, 28});
     m_help->setText(QStringLiteral("?"));
