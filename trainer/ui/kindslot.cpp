@@ -27,11 +27,11 @@ public:
         hide();
     }
 
-    void Zet(double voortgang)
+    void Zet(double vordering)
     {
-        if (voortgang == m_voortgang)
+        if (vordering == m_vordering)
             return;
-        m_voortgang = voortgang;
+        m_vordering = vordering;
         update();
     }
 
@@ -41,18 +41,18 @@ protected:
         QPainter schilder(this);
         schilder.setRenderHint(QPainter::Antialiasing);
         const QRectF vak = QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5);
-        schilder.fillRect(QRectF(vak.left(), vak.top(), vak.width() * m_voortgang, vak.height()),
+        schilder.fillRect(QRectF(vak.left(), vak.top(), vak.width() * m_vordering, vak.height()),
                           QColor(0, 160, 0, 110));
         QPen pen(QColor(0, 128, 0), 3);
         pen.setCapStyle(Qt::FlatCap);
         schilder.setPen(pen);
         schilder.setBrush(Qt::NoBrush);
         // Qt counts arcs in sixteenths of a degree, from three o'clock, counter-clockwise.
-        schilder.drawArc(vak, 90 * 16, -static_cast<int>(360 * 16 * m_voortgang));
+        schilder.drawArc(vak, 90 * 16, -static_cast<int>(360 * 16 * m_vordering));
     }
 
 private:
-    double m_voortgang = 0;
+    double m_vordering = 0;
 };
 
 Kindslot::Kindslot(QWidget& venster, std::vector<QWidget*> volwassen)
@@ -186,7 +186,7 @@ void Kindslot::WerkHoudringBij()
     }
     const QWidget* w = m_volwassen[static_cast<std::size_t>(*bediening)];
     m_houdring->setGeometry(QRect(w->mapTo(&m_venster, QPoint(0, 0)), w->size()));
-    m_houdring->Zet(m_houd.Voortgang(m_klok()));
+    m_houdring->Zet(m_houd.Vordering(m_klok()));
     m_houdring->raise();
     m_houdring->show();
 }

@@ -121,7 +121,7 @@ private Q_SLOTS:
     void kortDrukkenDoetNiets();
     void vasthoudenDoetWatEenKlikDoet_data();
     void vasthoudenDoetWatEenKlikDoet();
-    void voortgangStaatOpDeKnop();
+    void vorderingStaatOpDeKnop();
     void stopVastgehoudenBeeindigtHetProgramma();
     void toetsenBlijvenOpHetBord();
     void ingehoudenToetsTeltEenmaal();
@@ -242,7 +242,7 @@ void TestKindslot::vasthoudenDoetWatEenKlikDoet()
     QVERIFY(s.VolledigScherm());
 }
 
-void TestKindslot::voortgangStaatOpDeKnop()
+void TestKindslot::vorderingStaatOpDeKnop()
 {
     Slot s(true);
     QVERIFY(QTest::qWaitForWindowExposed(s.Bovenste()));
