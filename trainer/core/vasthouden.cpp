@@ -36,7 +36,7 @@ std::optional<int> Vasthouden::Tik(Tijdstip nu)
     return std::exchange(m_bediening, std::nullopt);
 }
 
-double Vasthouden::Voortgang(Tijdstip nu) const
+double Vasthouden::Vordering(Tijdstip nu) const
 {
     if (!m_bediening)
         return 0;

@@ -4,9 +4,10 @@
 // While the lock is on, an adult control (STOP, the contact picture, "Opties kleuren", the
 // loudspeakers, the mode buttons, Help) acts only after a hold: pressed and kept pressed for
 // HoudDuur without leaving the control.  A toddler's tap, click or slap never lasts that long
-// in one place; an adult who knows finds it at once.  The window feeds every press, release,
-// leave and clock tick of an adult control to one Vasthouden and performs the control's click
-// when a call says the hold is complete; it draws Voortgang on the control meanwhile.
+// in one place; an adult who knows finds it at once.  The window's lock (Kindslot) feeds every
+// press, release, leave and clock tick of an adult control to one Vasthouden and performs the
+// control's click when a call says the hold is complete; it draws the hold's Vordering on the
+// control meanwhile.
 //
 // Time is a number of milliseconds on a clock that never goes back; only differences count,
 // so a test drives the rule with plain numbers.
@@ -52,7 +53,7 @@ public:
     std::optional<int> Bediening() const { return m_bediening; }
 
     // How far the hold has come, 0 to 1; 0 while none runs.
-    double Voortgang(Tijdstip nu) const;
+    double Vordering(Tijdstip nu) const;
 
 private:
     std::optional<int> m_bediening;

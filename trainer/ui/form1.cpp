@@ -4,15 +4,16 @@
 #include "antwoordenpoort.h"
 #include "kinderen.h"
 #include "kindkeuze.h"
+#include "kindslot.h"
 #include "klikvanger.h"
 #include "paneel.h"
 #include "qtkleur.h"
 #include "svgicoon.h"
 #include "toepassing.h"
+#include "voortgang.h"
 #include "voortgangpaneel.h"
 #include "vormtegel.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -23,7 +24,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPointingDevice>
@@ -33,7 +33,6 @@
 #include <QToolButton>
 
 #include <algorithm>
-#include <chrono>
 #include <exception>
 #include <string>
 #include <vector>
@@ -140,10 +139,10 @@ constexpr std::array<OptieIndeling, AantalOpties> OptieIndelingen{{
     {Optie::Donkere, "Donkere kleuren", {5, 216, 100, 17}},
 }};
 
+// Each button's caption is its mode's name, ModusNaam.
 struct ModusIndeling {
     Modus modus;
     const char* naam;
-    const char* tekst;
     const char* hint;
     QRect plaats;
 };
@@ -151,25 +150,18 @@ struct ModusIndeling {
 constexpr std::array<ModusIndeling, 4> ModusIndelingen{{
     {Modus::Luisteren,
      "MenuKnopLuisteren",
-     "Luisteren",
      "Leerproces 1 (Klik op een kleur en luister /lees hoe de kleur noemt)",
      {231, 9, 114, 29}},
     {Modus::Aanwijzen,
      "MenuKnopAanwijzen",
-     "Aanwijzen",
      "Leerproces 2 (Luister/lees de kleurnaam en duid de genoemde kleur aan)",
      {359, 9, 114, 29}},
     {Modus::Oefening1,
      "MenuKnopOefening1",
-     "Oefening 1",
      "Oefening 1 (Zelfde actie als leerproces 2, met dit verschil dat de kleuren willekeurig door elkaar "
      "staan)",
      {486, 9, 114, 29}},
-    {Modus::Oefening2,
-     "MenuKnopOefening2",
-     "Oefening 2",
-     "Oefening 2 (Wijs de 'zelfde' kleuren aan)",
-     {612, 9, 114, 29}},
+    {Modus::Oefening2, "MenuKnopOefening2", "Oefening 2 (Wijs de 'zelfde' kleuren aan)", {612, 9, 114, 29}},
 }};
 
 std::size_t Index(Modus m)
@@ -181,48 +173,6 @@ std::size_t Index(Optie o)
 {
     return static_cast<std::size_t>(o);
 }
-
-// The progress of a hold, drawn over the held control: a fill that grows from the left and
-// a ring around the control that closes as the hold nears its end.  It takes no input: every
-// press and move goes to the control beneath.
-class Houdring final : public QWidget {
-public:
-    explicit Houdring(QWidget* ouder) : QWidget(ouder)
-    {
-        setObjectName(QStringLiteral("Houdring"));
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        setFocusPolicy(Qt::NoFocus);
-        hide();
-    }
-
-    void Zet(double voortgang)
-    {
-        if (voortgang == m_voortgang)
-            return;
-        m_voortgang = voortgang;
-        update();
-    }
-    double Voortgang() const { return m_voortgang; }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter schilder(this);
-        schilder.setRenderHint(QPainter::Antialiasing);
-        const QRectF vak = QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5);
-        schilder.fillRect(QRectF(vak.left(), vak.top(), vak.width() * m_voortgang, vak.height()),
-                          QColor(0, 160, 0, 110));
-        QPen pen(QColor(0, 128, 0), 3);
-        pen.setCapStyle(Qt::FlatCap);
-        schilder.setPen(pen);
-        schilder.setBrush(Qt::NoBrush);
-        // Qt counts arcs in sixteenths of a degree, from three o'clock, counter-clockwise.
-        schilder.drawArc(vak, 90 * 16, -static_cast<int>(360 * 16 * m_voortgang));
-    }
-
-private:
-    double m_voortgang = 0;
-};
 
 } // namespace
 
@@ -246,15 +196,13 @@ TForm1::TForm1(Trainer& trainer, QWidget* ouder)
     MaakMenubalk();
     MaakKleurenkeuzePaneel();
     Verbind();
-
-    m_klok = [] {
-        using namespace std::chrono;
-        return static_cast<Tijdstip>(
-            duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
-    };
-    m_houdring = new Houdring(this);
-    m_houdKlok.setInterval(30);
-    connect(&m_houdKlok, &QTimer::timeout, this, &TForm1::HoudTik);
+    // The adult controls, which the lock puts behind a hold; its ring lies above every
+    // control made so far.
+    std::vector<QWidget*> volwassen{m_bitBtn1, m_image1, m_menuKnopKleuren, m_menuKnopGeluid,
+                                    m_menuKnopGeenGeluid};
+    volwassen.insert(volwassen.end(), m_modusKnoppen.begin(), m_modusKnoppen.end());
+    volwassen.push_back(m_help);
+    m_slot = std::make_unique<tintavo::Kindslot>(*this, std::move(volwassen));
 
     Handel(&Trainer::FormCreate);
 }
@@ -365,9 +313,12 @@ void TForm1::MaakMenubalk()
     m_menuKnopGeenGeluid->setAccessibleName(QStringLiteral("Geluid uit"));
     m_menuKnopGeenGeluid->hide();
 
-    for (const auto& m : ModusIndelingen)
-        m_modusKnoppen[Index(m.modus)] =
-            MaakKnop(m_groupBox1, m.naam, m.plaats, QString::fromUtf8(m.tekst), QString::fromUtf8(m.hint));
+    for (const auto& m : ModusIndelingen) {
+        const std::string_view tekst = ModusNaam(m.modus);
+        m_modusKnoppen[Index(m.modus)] = MaakKnop(
+            m_groupBox1, m.naam, m.plaats,
+            QString::fromUtf8(tekst.data(), static_cast<qsizetype>(tekst.size())), QString::fromUtf8(m.hint));
+    }
 
     m_help = Maak<QToolButton>(m_groupBox1, "Help", {824, 10, 26, 28});
     m_help->setText(QStringLiteral("?"));
@@ -522,14 +473,7 @@ void TForm1::Verbind()
     Bij(m_image1, &Afbeelding::Geklikt, &Trainer::Image1Click);
     Bij(m_bitBtn1, &QPushButton::clicked, &Trainer::BitBtn1Click);
 
-    // The adult controls, which the lock puts behind a hold; the tiles, over which a finger
-    // slides.
-    m_volwassen = {m_bitBtn1, m_image1, m_menuKnopKleuren, m_menuKnopGeluid, m_menuKnopGeenGeluid};
-    for (QPushButton* knop : m_modusKnoppen)
-        m_volwassen.push_back(knop);
-    m_volwassen.push_back(m_help);
-    for (QWidget* bediening : m_volwassen)
-        bediening->installEventFilter(this);
+    // The tiles, over which a finger slides.
     for (Vormtegel* tegel : m_tegels) {
         if (tegel)
             tegel->installEventFilter(this);
@@ -638,11 +582,6 @@ bool TForm1::event(QEvent* e)
 {
     if (e->type() == QEvent::WindowActivate)
         Activeer();
-    if (e->type() == QEvent::WindowDeactivate && m_houd.Bezig()) {
-        // A hold needs the window the whole time.
-        m_houd.Breek();
-        WerkHoudringBij();
-    }
     return QWidget::event(e);
 }
 
@@ -733,16 +672,10 @@ bool TForm1::Pijl(const QKeyEvent* e)
 
 bool TForm1::eventFilter(QObject* object, QEvent* e)
 {
-    if (m_kindslot) {
-        const auto bediening = std::find(m_volwassen.begin(), m_volwassen.end(), object);
-        if (bediening != m_volwassen.end()
-            && Houd(static_cast<std::size_t>(bediening - m_volwassen.begin()), e))
-            return true;
-    }
     if (e->type() == QEvent::MouseMove && qobject_cast<Vormtegel*>(object)
         && Veeg(object, static_cast<QMouseEvent*>(e)))
         return true;
-    if (e->type() == QEvent::KeyPress && !m_kindslot && Pijl(static_cast<QKeyEvent*>(e)))
+    if (e->type() == QEvent::KeyPress && !Kindslot() && Pijl(static_cast<QKeyEvent*>(e)))
         return true;
     return QWidget::eventFilter(object, e);
 }
@@ -751,116 +684,25 @@ bool TForm1::eventFilter(QObject* object, QEvent* e)
 
 void TForm1::ZetKlok(std::function<Tijdstip()> klok)
 {
-    m_klok = std::move(klok);
+    m_slot->ZetKlok(std::move(klok));
+}
+
+bool TForm1::Kindslot() const
+{
+    return m_slot->Aan();
 }
 
 void TForm1::ZetKindslot(bool aan)
 {
     m_kindslotBox->setChecked(aan);
-    if (aan == m_kindslot)
+    if (aan == Kindslot())
         return;
-    m_kindslot = aan;
-    m_houd.Breek();
-    m_houdKlok.stop();
-    WerkHoudringBij();
-    // The adult controls leave the focus chain, so that Tab and Shift+Tab stay on the board
-    // and Space or Enter never press one of them.
-    if (aan) {
-        m_focusZonderSlot.clear();
-        for (QWidget* bediening : m_volwassen) {
-            m_focusZonderSlot.push_back(bediening->focusPolicy());
-            GeefFocusAanVenster(bediening);
-            bediening->setFocusPolicy(Qt::NoFocus);
-        }
-    } else if (m_focusZonderSlot.size() == m_volwassen.size()) {
-        for (std::size_t i = 0; i < m_volwassen.size(); ++i)
-            m_volwassen[i]->setFocusPolicy(m_focusZonderSlot[i]);
-    }
+    m_slot->ZetAan(aan);
     ZetContextmenus();
     // Switched on from the options panel, the panel closes: what is in it is the adult's.
     if (aan && m_trainer.scherm().kleurenkeuzePaneelZichtbaar)
         Handel(&Trainer::MenuKnopKleurenClick);
     Q_EMIT KindslotVeranderd(aan);
-}
-
-bool TForm1::Houd(std::size_t bediening, QEvent* e)
-{
-    QWidget* w = m_volwassen[bediening];
-    const int nummer = static_cast<int>(bediening);
-    switch (e->type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
-        if (static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton && w->isEnabled()) {
-            m_houd.Druk(nummer, 0, m_klok());
-            if (m_houd.Bediening() == nummer)
-                m_houdKlok.start();
-        }
-        WerkHoudringBij();
-        return true;
-    case QEvent::MouseButtonRelease:
-        if (static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
-            const auto klaar = m_houd.Los(0, m_klok());
-            WerkHoudringBij();
-            if (klaar)
-                VoerUit(*klaar);
-        }
-        return true;
-    case QEvent::MouseMove:
-        if (!w->rect().contains(static_cast<QMouseEvent*>(e)->position().toPoint())) {
-            m_houd.Verlaat(0);
-            WerkHoudringBij();
-        }
-        return true;
-    case QEvent::Leave:
-    case QEvent::Hide:
-    case QEvent::EnabledChange:
-        if (m_houd.Bediening() == nummer) {
-            m_houd.Verlaat(0);
-            WerkHoudringBij();
-        }
-        return false;
-    case QEvent::ContextMenu:
-        return true;
-    default:
-        return false;
-    }
-}
-
-void TForm1::HoudTik()
-{
-    const auto klaar = m_houd.Tik(m_klok());
-    WerkHoudringBij();
-    if (klaar)
-        VoerUit(*klaar);
-}
-
-void TForm1::WerkHoudringBij()
-{
-    auto* ring = static_cast<Houdring*>(m_houdring);
-    const auto bediening = m_houd.Bediening();
-    if (!bediening) {
-        m_houdKlok.stop();
-        ring->Zet(0);
-        ring->hide();
-        return;
-    }
-    const QWidget* w = m_volwassen[static_cast<std::size_t>(*bediening)];
-    ring->setGeometry(QRect(w->mapTo(this, QPoint(0, 0)), w->size()));
-    ring->Zet(m_houd.Voortgang(m_klok()));
-    ring->raise();
-    ring->show();
-}
-
-void TForm1::VoerUit(int bediening)
-{
-    // Once held, the control does what its click does without the lock.
-    QWidget* w = m_volwassen[static_cast<std::size_t>(bediening)];
-    if (!w->isEnabled() || !w->isVisible())
-        return;
-    if (auto* knop = qobject_cast<QAbstractButton*>(w))
-        knop->click();
-    else if (auto* plaatje = qobject_cast<Afbeelding*>(w))
-        Q_EMIT plaatje->Geklikt();
 }
 
 bool TForm1::Veeg(QObject* object, const QMouseEvent* e)
@@ -870,7 +712,7 @@ bool TForm1::Veeg(QObject* object, const QMouseEvent* e)
     // dragged mouse does the same.
     const bool vinger =
         e->pointingDevice() && e->pointingDevice()->type() == QInputDevice::DeviceType::TouchScreen;
-    if (!(vinger || (m_kindslot && e->buttons() != Qt::NoButton)))
+    if (!(vinger || (Kindslot() && e->buttons() != Qt::NoButton)))
         return false;
     auto* bron = static_cast<QWidget*>(object);
     const QPoint punt = bron->mapTo(this, e->position().toPoint());
@@ -884,7 +726,7 @@ bool TForm1::Veeg(QObject* object, const QMouseEvent* e)
 
 void TForm1::keyPressEvent(QKeyEvent* e)
 {
-    if (m_kindslot) {
+    if (Kindslot()) {
         // Only play: the arrows move the frame and Space and Enter ask or press the framed
         // tile, each held key once; every other key does nothing.
         e->accept();
@@ -892,7 +734,7 @@ void TForm1::keyPressEvent(QKeyEvent* e)
                           || e->key() == Qt::Key_Down;
         const bool kiesToets =
             e->key() == Qt::Key_Space || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
-        if (!(pijl || kiesToets) || !ZonderToetsen(e) || !m_herhaling.Telt(pijl, e->isAutoRepeat(), m_klok()))
+        if (!(pijl || kiesToets) || !ZonderToetsen(e) || !m_slot->Telt(pijl, e->isAutoRepeat()))
             return;
         if (pijl)
             Pijl(e);
@@ -969,7 +811,7 @@ void TForm1::ZetContextmenus()
     for (QWidget* w : {static_cast<QWidget*>(m_emailAdres), static_cast<QWidget*>(m_emailBericht),
                        static_cast<QWidget*>(m_helpPagina)}) {
         if (w != nullptr)
-            w->setContextMenuPolicy(m_kindslot ? Qt::NoContextMenu : Qt::DefaultContextMenu);
+            w->setContextMenuPolicy(Kindslot() ? Qt::NoContextMenu : Qt::DefaultContextMenu);
     }
 }
 

@@ -6,8 +6,11 @@
 // once (Vormtegel for the tiles, Afbeelding for the pictures, Paneel for the framed panels,
 // Klikvanger for clicks on panels and text pages), then for each Qt event calls exactly one
 // handler of the Trainer and renders scherm() again (WerkBij).  It keeps no state of its own
-// beyond the widgets, so what the window shows is always what the model says.  Each control
-// carries its name as its object name (Shape7, MenuKnopLuisteren, ...).
+// beyond the widgets, so what the window shows is always what the model says.  The child
+// lock's machinery (the hold and its ring, the focus chain and held keys under the lock) is a
+// class of its own, Kindslot (kindslot.h): the window hands it the adult controls and asks it
+// whether the lock is on.  Each control carries its name as its object name (Shape7,
+// MenuKnopLuisteren, ...).
 //
 // What the window does beyond drawing the model:
 //   - stacking: controls are created in their stacking order, lowest first (tiles, "?",
@@ -24,7 +27,8 @@
 //   - a hidden or disabled control that holds the focus hands it to the window first, so a
 //     key never lands on a control the user cannot see or use;
 //   - STOP ends the event loop once the window has drawn what the handler left;
-//   - the child lock (ZetKindslot): adult controls act only after a hold, drawn on them.
+//   - the child lock (ZetKindslot): adult controls act only after a hold, drawn on them
+//     (Kindslot); while it is on, the keys only play and no context menu opens.
 //
 // Touch, lock on or off: Qt turns a finger into the mouse, so a tap acts on touch-down as a
 // press does and a second finger adds nothing; a finger sliding over the board moves the frame
@@ -38,12 +42,11 @@
 #include "trainer.h"
 #include "vasthouden.h"
 
-#include <QTimer>
 #include <QWidget>
 
 #include <array>
 #include <functional>
-#include <vector>
+#include <memory>
 
 class QCheckBox;
 class QGroupBox;
@@ -57,6 +60,7 @@ namespace tintavo {
 
 class Afbeelding;
 class Kinderen;
+class Kindslot;
 class Opslag;
 class OpslagAntwoorden;
 class Paneel;
@@ -82,7 +86,7 @@ public:
     // opens.  Off, the window behaves as it always has.  The box "Kindslot" in the options
     // panel shows the state and lets the adult change it.
     void ZetKindslot(bool aan);
-    bool Kindslot() const { return m_kindslot; }
+    bool Kindslot() const;
     // The hold's clock in milliseconds; a steady clock unless a test brings its own.
     void ZetKlok(std::function<Tijdstip()> klok);
 
@@ -123,11 +127,7 @@ private:
     void Activeer();
     void Centreer();
     void FocusVeranderd(QWidget* oud, QWidget* nieuw);
-    bool Pijl(const QKeyEvent* e);               // an arrow of keyboard play: handled, true
-    bool Houd(std::size_t bediening, QEvent* e); // an adult control's event under the lock: taken, true
-    void HoudTik();
-    void WerkHoudringBij();
-    void VoerUit(int bediening);
+    bool Pijl(const QKeyEvent* e);                    // an arrow of keyboard play: handled, true
     bool Veeg(QObject* object, const QMouseEvent* e); // a finger sliding over the board: handled, true
 
     // [SECTION] Rendering
@@ -173,16 +173,8 @@ private:
     QPushButton* m_verzendKnop = nullptr;
     QPushButton* m_annuleerKnop = nullptr;
 
-    // The child lock
-    bool m_kindslot = false;
     QCheckBox* m_kindslotBox = nullptr;
-    std::function<Tijdstip()> m_klok;
-    Vasthouden m_houd;
-    Toetsherhaling m_herhaling;
-    QTimer m_houdKlok;
-    QWidget* m_houdring = nullptr;
-    std::vector<QWidget*> m_volwassen;              // the adult controls; a hold names one by its index
-    std::vector<Qt::FocusPolicy> m_focusZonderSlot; // their focus policies while the lock is off
+    std::unique_ptr<tintavo::Kindslot> m_slot; // qualified: in here Kindslot() is the question
 };
 
 } // namespace tintavo

@@ -12,7 +12,7 @@ namespace {
 //   d<finger>:<control>@<ms>   press        h<finger>:<control>@<ms>  auto-repeated press
 //   l<finger>@<ms>             release      v<finger>                 leaves the control
 //   t@<ms>                     clock tick   b                         broken off
-QString Speel(const QString& stappen, QList<double>* voortgang = nullptr)
+QString Speel(const QString& stappen, QList<double>* vordering = nullptr)
 {
     Vasthouden houd;
     QStringList klaar;
@@ -37,8 +37,8 @@ QString Speel(const QString& stappen, QList<double>* voortgang = nullptr)
             noteer(houd.Tik(nu), nu);
         else if (soort == QLatin1Char('b'))
             houd.Breek();
-        if (voortgang)
-            *voortgang << houd.Voortgang(nu);
+        if (vordering)
+            *vordering << houd.Vordering(nu);
     }
     return klaar.join(QLatin1Char(' '));
 }
@@ -50,7 +50,7 @@ class TestVasthouden : public QObject {
 private Q_SLOTS:
     void houden_data();
     void houden();
-    void voortgangLooptVanNulTotEen();
+    void vorderingLooptVanNulTotEen();
     void toetsherhaling_data();
     void toetsherhaling();
 };
@@ -96,15 +96,15 @@ void TestVasthouden::houden()
     QCOMPARE(Speel(stappen), voltooid);
 }
 
-void TestVasthouden::voortgangLooptVanNulTotEen()
+void TestVasthouden::vorderingLooptVanNulTotEen()
 {
-    QList<double> voortgang;
-    Speel(QStringLiteral("t@0 d0:1@1000 t@1500 t@2000 v0"), &voortgang);
-    QCOMPARE(voortgang, (QList<double>{0, 0, 0.25, 0.5, 0}));
-    voortgang.clear();
-    Speel(QStringLiteral("d0:1@0 t@1999 l0@1999"), &voortgang);
-    QVERIFY(voortgang[1] > 0.99 && voortgang[1] < 1);
-    QCOMPARE(voortgang.back(), 0.0); // no trace after an early release
+    QList<double> vordering;
+    Speel(QStringLiteral("t@0 d0:1@1000 t@1500 t@2000 v0"), &vordering);
+    QCOMPARE(vordering, (QList<double>{0, 0, 0.25, 0.5, 0}));
+    vordering.clear();
+    Speel(QStringLiteral("d0:1@0 t@1999 l0@1999"), &vordering);
+    QVERIFY(vordering[1] > 0.99 && vordering[1] < 1);
+    QCOMPARE(vordering.back(), 0.0); // no trace after an early release
 }
 
 void TestVasthouden::toetsherhaling_data()

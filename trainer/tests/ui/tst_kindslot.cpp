@@ -121,11 +121,13 @@ private Q_SLOTS:
     void kortDrukkenDoetNiets();
     void vasthoudenDoetWatEenKlikDoet_data();
     void vasthoudenDoetWatEenKlikDoet();
-    void voortgangStaatOpDeKnop();
+    void vorderingStaatOpDeKnop();
+    void vensterKwijtBreektHetHouden();
     void stopVastgehoudenBeeindigtHetProgramma();
     void toetsenBlijvenOpHetBord();
     void ingehoudenToetsTeltEenmaal();
     void vakjeKindslotInDeOpties();
+    void tabBereiktDeKnoppenAlleenZonderSlot();
     void aanraken_data();
     void aanraken();
     void geenContextmenu_data();
@@ -242,7 +244,7 @@ void TestKindslot::vasthoudenDoetWatEenKlikDoet()
     QVERIFY(s.VolledigScherm());
 }
 
-void TestKindslot::voortgangStaatOpDeKnop()
+void TestKindslot::vorderingStaatOpDeKnop()
 {
     Slot s(true);
     QVERIFY(QTest::qWaitForWindowExposed(s.Bovenste()));
@@ -259,6 +261,26 @@ void TestKindslot::voortgangStaatOpDeKnop()
     QVERIFY(!groen(kleurOp(0.75)));
     s.Los(s.Op(QStringLiteral("MenuKnopAanwijzen")));
     QVERIFY(!groen(kleurOp(0.25))); // no trace after an early release
+}
+
+void TestKindslot::vensterKwijtBreektHetHouden()
+{
+    // Another window taken up halfway through a hold: the hold is gone, and holding on after
+    // the window is back does not complete it.
+    Slot s(true);
+    QVERIFY(QTest::qWaitForWindowExposed(s.Bovenste()));
+    const QString voor = Stand(s);
+    const QPoint p = s.Op(QStringLiteral("MenuKnopAanwijzen"));
+    s.Druk(p);
+    s.Wacht(s.nu + 1000);
+    QVERIFY(s.o.Bediening(QStringLiteral("Houdring"))->isVisible());
+    QEvent weg(QEvent::WindowDeactivate), terug(QEvent::WindowActivate);
+    QApplication::sendEvent(&s.o.venster, &weg);
+    QVERIFY(!s.o.Bediening(QStringLiteral("Houdring"))->isVisible());
+    QApplication::sendEvent(&s.o.venster, &terug);
+    s.Wacht(s.nu + 3000);
+    s.Los(p);
+    QCOMPARE(Stand(s), voor);
 }
 
 void TestKindslot::stopVastgehoudenBeeindigtHetProgramma()
@@ -367,6 +389,37 @@ void TestKindslot::vakjeKindslotInDeOpties()
     // Without the lock a click acts at once again.
     s.Klik(s.Op(QStringLiteral("MenuKnopAanwijzen")));
     QCOMPARE(s.o.trainer.toestand().Leerproces, Modus::Aanwijzen);
+}
+
+void TestKindslot::tabBereiktDeKnoppenAlleenZonderSlot()
+{
+    // Tab reaches no adult control while the lock is on, and the same controls as before once
+    // it is off again, also in the full-screen view the window stays in.
+    Slot s(false);
+    QVERIFY(QTest::qWaitForWindowActive(s.Bovenste()));
+    const auto bereikt = [&s] {
+        // The window's own focus: in the view the application's is the view itself.
+        QSet<QString> namen;
+        for (int i = 0; i < 40; ++i) {
+            s.Toets(Qt::Key_Tab);
+            if (const QWidget* focus = s.o.venster.focusWidget())
+                namen << focus->objectName();
+        }
+        return namen;
+    };
+    const QSet<QString> voor = bereikt();
+    QVERIFY(voor.contains(QStringLiteral("BitBtn1")));
+    QVERIFY(voor.contains(QStringLiteral("MenuKnopAanwijzen")));
+    s.o.venster.ZetKindslot(true);
+    QTRY_VERIFY(s.VolledigScherm());
+    QVERIFY(QTest::qWaitForWindowActive(s.Bovenste()));
+    const QSet<QString> met = bereikt();
+    QVERIFY2(!met.intersects(QSet<QString>(Volwassenen.begin(), Volwassenen.end())),
+             qPrintable(QStringList(met.begin(), met.end()).join(QLatin1Char(' '))));
+    s.o.venster.ZetKindslot(false);
+    QTRY_VERIFY(!s.VolledigScherm());
+    QVERIFY(QTest::qWaitForWindowActive(s.Bovenste()));
+    QCOMPARE(bereikt(), voor);
 }
 
 void TestKindslot::aanraken_data()
