@@ -43,9 +43,6 @@ namespace {
 
 // [SECTION] Small helpers ---------------------------------------------------------------------
 
-constexpr int Breedte = 1002;
-constexpr int Hoogte = 707;
-
 template <typename W> W* Maak(QWidget* ouder, const char* naam, QRect plaats)
 {
     auto* w = new W(ouder);
@@ -233,7 +230,7 @@ TForm1::TForm1(Trainer& trainer, QWidget* ouder)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Tintavo"));
-    setFixedSize(Breedte, Hoogte);
+    setFixedSize(VensterBreedte, VensterHoogte);
     setFont(Letter(11));
     // The window's face is the light colour of 3-D elements.
     ZetKleur(this, QPalette::Window, palette().color(QPalette::Midlight));

@@ -4,6 +4,7 @@
 #include "kinderen.h"
 #include "opslag.h"
 #include "qtkleur.h"
+#include "scherm.h"
 #include "toepassing.h"
 #include "voortgang.h"
 
@@ -20,9 +21,6 @@
 
 namespace tintavo {
 namespace {
-
-constexpr int Breedte = 1002;
-constexpr int Hoogte = 707;
 
 const QColor BekendKleur(0x2E, 0x9E, 0x3A);
 const QColor OnzekerKleur(0xF0, 0x8A, 0x00);
@@ -131,7 +129,7 @@ Voortgangpaneel::Voortgangpaneel(Opslag& opslag, OpslagAntwoorden& antwoorden, K
       m_kleurenInGebruik(std::move(kleurenInGebruik))
 {
     setObjectName(QStringLiteral("Voortgangpaneel"));
-    setGeometry(0, 0, Breedte, Hoogte);
+    setGeometry(0, 0, VensterBreedte, VensterHoogte);
     setAutoFillBackground(true);
     QPalette p = palette();
     p.setColor(QPalette::Window, QColor(0xFA, 0xFA, 0xF5));
