@@ -1,14 +1,13 @@
 #include "form1.h"
 
 #include "afbeelding.h"
-#include "antwoordenpoort.h"
-#include "kinderen.h"
 #include "kindkeuze.h"
 #include "klikvanger.h"
 #include "paneel.h"
 #include "qtkleur.h"
 #include "svgicoon.h"
 #include "toepassing.h"
+#include "voortgangbeheer.h"
 #include "voortgangpaneel.h"
 #include "vormtegel.h"
 
@@ -419,14 +418,16 @@ void TForm1::MaakKleurenkeuzePaneel()
     setTabOrder(m_kindslotBox, m_voortgangKnop);
 }
 
-void TForm1::ZetVoortgang(Opslag& opslag, OpslagAntwoorden& antwoorden, Kinderen& kinderen)
+void TForm1::ZetVoortgang(Voortgangbeheer& beheer)
 {
-    const QStringList namen = kinderen.Namen();
-    antwoorden.ZetKind(namen.constFirst().toStdString());
+    QStringList namen;
+    for (const std::string& naam : beheer.Namen())
+        namen << QString::fromStdString(naam);
+    beheer.LaatSpelen(namen.constFirst().toStdString());
     // The view itself is built when it is first opened: nothing of it before the first frame.
-    m_maakVoortgang = [this, &opslag, &antwoorden, &kinderen] {
+    m_maakVoortgang = [this, &beheer] {
         auto* paneel = new Voortgangpaneel(
-            opslag, antwoorden, kinderen,
+            beheer,
             [this] {
                 std::vector<int> kleuren;
                 for (int k = 1; k <= AantalKleuren; ++k)
@@ -440,8 +441,8 @@ void TForm1::ZetVoortgang(Opslag& opslag, OpslagAntwoorden& antwoorden, Kinderen
     };
     if (namen.size() > 1) {
         auto* keuze = new Kindkeuze(namen, this);
-        connect(keuze, &Kindkeuze::Gekozen, this, [this, &antwoorden](const QString& naam) {
-            antwoorden.ZetKind(naam.toStdString());
+        connect(keuze, &Kindkeuze::Gekozen, this, [this, &beheer](const QString& naam) {
+            beheer.LaatSpelen(naam.toStdString());
             setFocus(Qt::OtherFocusReason);
         });
         keuze->show();
