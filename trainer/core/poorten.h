@@ -93,8 +93,9 @@ struct VoortgangStand {
 // The record of answers, kept between runs: rows per child, under the child's name.  The
 // window reaches it only through here; voortgang.h says what is made of the rows.
 //
-// No call waits on the disk or the network unless it says so, and the calls take effect in
-// the order they are made: a read sees every row given and every change asked for before it.
+// Schrijf and LeesLaatste return without waiting on the disk or the network; Vergeet and
+// Hernoem may wait until they are done.  The calls take effect in the order they are made: a
+// read sees every row given and every change asked for before it.
 class Voortgang {
 public:
     virtual ~Voortgang() = default;

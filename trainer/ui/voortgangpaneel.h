@@ -52,7 +52,7 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
-    // [SECTION] What the buttons do
+    // What the buttons do, one call of Voortgangbeheer each.
     void LaatSpelen();
     void NieuwKind();
     void HernoemKind();
