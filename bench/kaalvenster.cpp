@@ -1,6 +1,8 @@
-// The floor of start-up: the barest Qt Widgets program with a window of the trainer's size
-// (1002 x 707) and one label, which bench/opstart.sh starts beside the trainer.  A black label
+// The floor of start-up: the barest Qt Widgets program with a window of the trainer's size and
+// one label, which bench/opstart.sh starts beside the trainer.  A black label
 // over the probe of the black tile on a white face, so the same probes see its first frame.
+#include "scherm.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QPalette>
@@ -11,7 +13,7 @@ int main(int argc, char** argv)
     QApplication toepassing(argc, argv);
     QWidget venster;
     venster.setWindowTitle(QStringLiteral("Kaal venster"));
-    venster.setFixedSize(1002, 707);
+    venster.setFixedSize(tintavo::VensterBreedte, tintavo::VensterHoogte);
     QPalette wit = venster.palette();
     wit.setColor(QPalette::Window, Qt::white);
     venster.setPalette(wit);

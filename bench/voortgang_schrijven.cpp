@@ -2,11 +2,13 @@
 // (the answer handed to the record's worker), beside the same press with the record off, each
 // the median and the worst of 1,000 presses; and, for the reader, how long the worker then
 // takes until the answer is committed in the file.  Printed, never judged.
-#include "antwoordenpoort.h"
 #include "fakes.h"
 #include "opslag.h"
 #include "trainer.h"
+#include "voorkeuren.h"
+#include "voortgangantwoorden.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -66,7 +68,10 @@ int main()
     Opslag opslag(map.filePath(QStringLiteral("voortgang.db")).toStdString());
     opslag.Open();
     opslag.Wacht();
-    OpslagAntwoorden antwoorden(opslag);
+    // The real settings, as a new file has them (answers kept), read at every answer as in play.
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(map.path()));
+    Voorkeuren voorkeuren;
+    VoortgangAntwoorden antwoorden(opslag, voorkeuren);
     antwoorden.ZetKind("Kind");
 
     const Uitslag uit = Druk(nullptr);

@@ -1,14 +1,16 @@
 // The scale a Tintavo window is drawn at, chosen once at start for the screen it opens on.
 //
 // Every window of the trainer and of setup is laid out in fixed logical pixels (the trainer's
-// client area is 1002 x 707).  On today's screens that is small, and on a netbook it does not
-// fit.  So at start the program picks one factor from a short list of steps and has Qt draw
+// client area is TrainerVenster below).  On today's screens that is small, and on a netbook it
+// does not fit.  So at start the program picks one factor from a short list of steps and has Qt draw
 // the whole window at it: fonts are rendered at their scaled size, pictures from their SVG at
 // the final device pixels, and every coordinate, hit test and rule stays in logical pixels.
 //
 // KiesSchaal is the choice as a pure function of what the screen reports; ZetSchaal asks the
 // screen once the program's application exists and hands the factor to Qt before any window.
 #pragma once
+
+#include "scherm.h"
 
 #include <array>
 #include <optional>
@@ -25,7 +27,7 @@ struct Maat {
 
 // The trainer's window, client area only, in logical pixels.  setup is drawn at the same
 // factor, so that its small dialog looks like the program it installs.
-inline constexpr Maat TrainerVenster{1002, 707};
+inline constexpr Maat TrainerVenster{VensterBreedte, VensterHoogte};
 
 // Room kept for the window manager's frame around the client area (borders and a title
 // bar), in the screen's logical pixels: the frame is unknown until the window has been shown,

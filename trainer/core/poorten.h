@@ -1,11 +1,12 @@
-// What the trainer asks of the platform: sound, mail, a message box and the record of answers.
-// Each is a small interface with one real implementation in trainer/platform; tests hand in
-// fakes.
+// What the trainer asks of the platform: sound, mail, a message box, the record of answers
+// and the adult's settings for it.  Each is a small interface with one real implementation in
+// trainer/platform or trainer/ui; tests hand in fakes.
 #pragma once
 
 #include "scherm.h"
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -58,14 +59,73 @@ struct Antwoord {
 // The weight of each kleurnummer 1..26 in the question draw; entry 0 unused.
 using KleurGewichten = std::array<int, 27>;
 
-// The record of answers.  Beantwoord returns at once: keeping the answer never holds up the
-// window, and a record that cannot be kept is silently not kept.  Gewichten gives the weights
-// for the next question of point mode and exercise 1, or nothing for the plain draw.
+// The answers as the rules give them.  Beantwoord returns at once: keeping the answer never
+// holds up the window, and a record that cannot be kept is silently not kept.  Gewichten gives
+// the weights for the next question of point mode and exercise 1, or nothing for the plain
+// draw.  The real one keeps them in the record below (voortgangantwoorden.h).
 class Antwoorden {
 public:
     virtual ~Antwoorden() = default;
     virtual void Beantwoord(const Antwoord& antwoord) = 0;
     virtual std::optional<KleurGewichten> Gewichten() = 0;
+};
+
+// One row of the record.  tijd is UTC, "2026-12-15T10:04:05.123Z"; dag is the local date of
+// tijd, "2026-12-15", filled by whoever reads the rows; modus is the caption of the mode's
+// button; gevraagd and gekozen are display names of colours ("Donker rood").
+struct AntwoordRij {
+    long long id = 0;
+    std::string tijd;
+    std::string kind;
+    std::string modus;
+    std::string gevraagd;
+    std::string gekozen;
+    bool goed = false;
+    std::string dag;
+};
+
+// What the record says of itself, for the adult.
+struct VoortgangStand {
+    bool schrijfbaar = false; // it keeps the answers given from now on
+    std::string melding;      // what the adult should know, in Dutch; empty when all is well
+};
+
+// The record of answers, kept between runs: rows per child, under the child's name.  The
+// window reaches it only through here; voortgang.h says what is made of the rows.
+//
+// Schrijf and LeesLaatste return without waiting on the disk or the network; Vergeet and
+// Hernoem may wait until they are done.  The calls take effect in the order they are made: a
+// read sees every row given and every change asked for before it.
+class Voortgang {
+public:
+    virtual ~Voortgang() = default;
+    // Keeps one row.  id is given by the record; tijd, when empty, is now.
+    virtual void Schrijf(AntwoordRij rij) = 0;
+    // The last `hoeveel` rows of one child (every row when negative), oldest first, with dag
+    // filled in, handed to `dan` once read: on a thread of the record's own, or before this
+    // returns.  `dan` must not call the record.
+    virtual void LeesLaatste(const std::string& kind, int hoeveel,
+                             std::function<void(std::vector<AntwoordRij>)> dan) = 0;
+    // Removes every row of a child; gives a child's rows another name.
+    virtual void Vergeet(const std::string& kind) = 0;
+    virtual void Hernoem(const std::string& oud, const std::string& nieuw) = 0;
+    virtual VoortgangStand Stand() const = 0;
+};
+
+// What the adult set for the record, kept between runs in the user's settings.  Read afresh at
+// every use, so a change counts from the next answer on.
+class Voortgangkeuzes {
+public:
+    virtual ~Voortgangkeuzes() = default;
+    // The children's names as kept, in the order they were added; kinderen.h keeps them right.
+    virtual std::vector<std::string> Kinderen() const = 0;
+    virtual void ZetKinderen(const std::vector<std::string>& namen) = 0;
+    // "Antwoorden bijhouden": off, no answer is kept.
+    virtual bool Bijhouden() const = 0;
+    virtual void ZetBijhouden(bool aan) = 0;
+    // "Moeilijke kleuren vaker": on, missed colours are asked more often.
+    virtual bool MoeilijkVaker() const = 0;
+    virtual void ZetMoeilijkVaker(bool aan) = 0;
 };
 
 } // namespace tintavo

@@ -27,6 +27,10 @@
 
 namespace tintavo {
 
+// The window's client area in logical pixels, which every place in this model is measured in.
+inline constexpr int VensterBreedte = 1002;
+inline constexpr int VensterHoogte = 707;
+
 inline constexpr Kleur ActieveKnopKleur = 0x2F2FFF;
 inline constexpr Kleur Fuchsia = 0xFF00FF;
 inline constexpr int TegelHoogte = 65;

@@ -12,12 +12,8 @@ namespace tintavo {
 
 enum class Richting : std::uint8_t { Links, Rechts, Omhoog, Omlaag };
 
-// The client area the tiles lie in; its centre is where the keyboard starts.
-inline constexpr int VensterBreedte = 1002;
-inline constexpr int VensterHoogte = 707;
-
-// The visible tile whose centre lies nearest the window's centre; 0 when no tile is visible.
-// Of two as near, the lower number.
+// The visible tile whose centre lies nearest the window's centre (where the keyboard starts);
+// 0 when no tile is visible.  Of two as near, the lower number.
 int TegelBijMidden(const Scherm& scherm);
 
 // The visible tile the frame goes to from tile `van` (1..26) in direction `richting`; 0 when

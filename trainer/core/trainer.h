@@ -21,6 +21,11 @@
 //   help.cpp        which help page opens (the pages themselves: helpteksten.cpp)
 //   contact.cpp     the two mails of the contact panel, and sending them
 //   voortgang.cpp   the record of answers for the adult: overview, export, question weights
+// Beside the Trainer, for the record and the adult's view of it:
+//   voortgangantwoorden.cpp  the answers kept for the child who plays, and its question weights
+//   voortgangbeheer.cpp      what the adult's view does: children, who plays, the switches
+//   kinderen.cpp             the children and the rule for a name (tekens.cpp: counting and
+//                            comparing text as the window does)
 #pragma once
 
 #include "catalogus.h"

@@ -2,7 +2,7 @@
 // view, the export and the practice of missed colours make of them.
 //
 // Glossary:
-//   AntwoordRij   one row of the table antwoorden, as any SQLite tool reads it
+//   AntwoordRij   one row of the record (poorten.h), as any SQLite tool reads it
 //   Recent        per colour the child's latest answers to it, for the question weights
 //   Kennis        what one look at a colour says: not yet asked, unsure, known
 //   Verwisseling  a colour chosen for another, with how often
@@ -17,20 +17,6 @@
 #include <vector>
 
 namespace tintavo {
-
-// One row of antwoorden.  tijd is UTC, "2026-12-15T10:04:05.123Z"; dag is the local date of
-// tijd, "2026-12-15", filled by whoever reads the rows; modus is the caption of the mode's
-// button; gevraagd and gekozen are display names of colours ("Donker rood").
-struct AntwoordRij {
-    long long id = 0;
-    std::string tijd;
-    std::string kind;
-    std::string modus;
-    std::string gevraagd;
-    std::string gekozen;
-    bool goed = false;
-    std::string dag;
-};
 
 // The caption of a mode's button: "Luisteren", "Aanwijzen", "Oefening 1", "Oefening 2".
 std::string_view ModusNaam(Modus m);

@@ -1,8 +1,6 @@
 #include "form1.h"
 
 #include "afbeelding.h"
-#include "antwoordenpoort.h"
-#include "kinderen.h"
 #include "kindkeuze.h"
 #include "kindslot.h"
 #include "klikvanger.h"
@@ -11,6 +9,7 @@
 #include "svgicoon.h"
 #include "toepassing.h"
 #include "voortgang.h"
+#include "voortgangbeheer.h"
 #include "voortgangpaneel.h"
 #include "vormtegel.h"
 
@@ -41,9 +40,6 @@ namespace tintavo {
 namespace {
 
 // [SECTION] Small helpers ---------------------------------------------------------------------
-
-constexpr int Breedte = 1002;
-constexpr int Hoogte = 707;
 
 template <typename W> W* Maak(QWidget* ouder, const char* naam, QRect plaats)
 {
@@ -183,7 +179,7 @@ TForm1::TForm1(Trainer& trainer, QWidget* ouder)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Tintavo"));
-    setFixedSize(Breedte, Hoogte);
+    setFixedSize(VensterBreedte, VensterHoogte);
     setFont(Letter(11));
     // The window's face is the light colour of 3-D elements.
     ZetKleur(this, QPalette::Window, palette().color(QPalette::Midlight));
@@ -373,14 +369,16 @@ void TForm1::MaakKleurenkeuzePaneel()
     setTabOrder(m_kindslotBox, m_voortgangKnop);
 }
 
-void TForm1::ZetVoortgang(Opslag& opslag, OpslagAntwoorden& antwoorden, Kinderen& kinderen)
+void TForm1::ZetVoortgang(Voortgangbeheer& beheer)
 {
-    const QStringList namen = kinderen.Namen();
-    antwoorden.ZetKind(namen.constFirst().toStdString());
+    QStringList namen;
+    for (const std::string& naam : beheer.Namen())
+        namen << QString::fromStdString(naam);
+    beheer.LaatSpelen(namen.constFirst().toStdString());
     // The view itself is built when it is first opened: nothing of it before the first frame.
-    m_maakVoortgang = [this, &opslag, &antwoorden, &kinderen] {
+    m_maakVoortgang = [this, &beheer] {
         auto* paneel = new Voortgangpaneel(
-            opslag, antwoorden, kinderen,
+            beheer,
             [this] {
                 std::vector<int> kleuren;
                 for (int k = 1; k <= AantalKleuren; ++k)
@@ -394,8 +392,8 @@ void TForm1::ZetVoortgang(Opslag& opslag, OpslagAntwoorden& antwoorden, Kinderen
     };
     if (namen.size() > 1) {
         auto* keuze = new Kindkeuze(namen, this);
-        connect(keuze, &Kindkeuze::Gekozen, this, [this, &antwoorden](const QString& naam) {
-            antwoorden.ZetKind(naam.toStdString());
+        connect(keuze, &Kindkeuze::Gekozen, this, [this, &beheer](const QString& naam) {
+            beheer.LaatSpelen(naam.toStdString());
             setFocus(Qt::OtherFocusReason);
         });
         keuze->show();

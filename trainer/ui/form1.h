@@ -59,11 +59,9 @@ class QToolButton;
 namespace tintavo {
 
 class Afbeelding;
-class Kinderen;
 class Kindslot;
-class Opslag;
-class OpslagAntwoorden;
 class Paneel;
+class Voortgangbeheer;
 class Voortgangpaneel;
 class Vormtegel;
 
@@ -90,9 +88,10 @@ public:
     // The hold's clock in milliseconds; a steady clock unless a test brings its own.
     void ZetKlok(std::function<Tijdstip()> klok);
 
-    // The record of answers and the children; all must outlive the window.  Sets the child
-    // who plays: the only one, or the one chosen at start when there are more.
-    void ZetVoortgang(Opslag& opslag, OpslagAntwoorden& antwoorden, Kinderen& kinderen);
+    // The record of answers and the children, as the adult's view reaches them; must outlive
+    // the window.  Sets the child who plays: the only one, or the one chosen at start when
+    // there are more.
+    void ZetVoortgang(Voortgangbeheer& beheer);
 
 Q_SIGNALS:
     void KindslotVeranderd(bool aan); // the lock went on or off, however

@@ -2,6 +2,7 @@
 
 #include "catalogus.h"
 #include "qtkleur.h"
+#include "scherm.h"
 #include "toepassing.h"
 
 #include <QKeyEvent>
@@ -19,7 +20,7 @@ constexpr std::array<int, 8> KnopKleuren{7, 13, 10, 25, 22, 16, 26, 14};
 Kindkeuze::Kindkeuze(const QStringList& namen, QWidget* ouder) : QWidget(ouder)
 {
     setObjectName(QStringLiteral("Kindkeuze"));
-    setGeometry(0, 0, 1002, 707);
+    setGeometry(0, 0, VensterBreedte, VensterHoogte);
     setAutoFillBackground(true);
     QPalette p = palette();
     p.setColor(QPalette::Window, QColor(0xFF, 0xFB, 0xEE));
@@ -29,7 +30,7 @@ Kindkeuze::Kindkeuze(const QStringList& namen, QWidget* ouder) : QWidget(ouder)
     titel->setObjectName(QStringLiteral("KindkeuzeTitel"));
     titel->setFont(Letter(48, true));
     titel->setAlignment(Qt::AlignCenter);
-    titel->setGeometry(0, 40, 1002, 80);
+    titel->setGeometry(0, 40, VensterBreedte, 80);
 
     // Up to three buttons in a row, rows as many as needed, the whole block centred.
     const int aantal = static_cast<int>(namen.size());
@@ -41,7 +42,7 @@ Kindkeuze::Kindkeuze(const QStringList& namen, QWidget* ouder) : QWidget(ouder)
     for (int i = 0; i < aantal; ++i) {
         const int rij = i / perRij;
         const int inRij = std::min(perRij, aantal - rij * perRij);
-        const int links = (1002 - (inRij * breedte + (inRij - 1) * 30)) / 2;
+        const int links = (VensterBreedte - (inRij * breedte + (inRij - 1) * 30)) / 2;
         auto* knop = new QPushButton(namen[i], this);
         knop->setObjectName(QStringLiteral("KindKnop%1").arg(i + 1));
         knop->setGeometry(links + (i % perRij) * (breedte + 30), boven + rij * (hoogte + 20), breedte,

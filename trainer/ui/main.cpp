@@ -1,16 +1,15 @@
 // The program entry of tintavo: the application; the ports (sound, mail, message box,
-// generator, clock); the Trainer over them; the one window, which borrows the Trainer; and the
-// event loop until STOP.  Each lives until the end of main, the window shortest.
+// generator, clock, the record of answers and the settings); the Trainer over them; the one
+// window, which borrows the Trainer; and the event loop until STOP.  Each lives until the end
+// of main, the window shortest.
 //
 // Options: --kindslot plays with the child lock for this run, without changing what is
 // remembered; --help lists the options.  The child lock is remembered between runs in the
-// user's settings (voorkeuren.h, key "kindslot"), as the adult last ticked or cleared its box.
-#include "antwoordenpoort.h"
+// user's settings (voorkeuren.h), as the adult last ticked or cleared its box.
 #include "berichtvenster.h"
 #include "curlpost.h"
 #include "form1.h"
 #include "geluidproxy.h"
-#include "kinderen.h"
 #include "kindslotscherm.h"
 #include "opslag.h"
 #include "schaal.h"
@@ -18,6 +17,8 @@
 #include "toeval.h"
 #include "trainer.h"
 #include "voorkeuren.h"
+#include "voortgangantwoorden.h"
+#include "voortgangbeheer.h"
 #include "wachtendepost.h"
 
 #include "tintavo/instellingen.h"
@@ -106,27 +107,24 @@ int main(int argc, char** argv)
     };
 
     // The record of answers: $XDG_DATA_HOME/tintavo/voortgang.db, opened after the first frame.
+    // The children and the record's switches are the settings'.
     tintavo::Opslag opslag(QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
                                .filePath(QStringLiteral("tintavo/voortgang.db"))
                                .toStdString());
-    tintavo::Kinderen kinderen;
-    tintavo::OpslagAntwoorden antwoorden(opslag);
-    antwoorden.ZetBijhouden(kinderen.Bijhouden());
-    antwoorden.ZetMoeilijkVaker(kinderen.MoeilijkVaker());
+    tintavo::Voorkeuren voorkeuren;
+    tintavo::VoortgangAntwoorden antwoorden(opslag, voorkeuren);
+    tintavo::Voortgangbeheer voortgangbeheer(opslag, antwoorden, voorkeuren);
 
     tintavo::Trainer trainer(
         toeval, geluid, post, melding,
         tintavo::Auteur{tintavo::instellingen::AuteurAdres, tintavo::instellingen::AuteurNaam}, klok);
     trainer.ZetAntwoorden(&antwoorden);
     tintavo::TForm1 form1(trainer);
-    form1.ZetVoortgang(opslag, antwoorden, kinderen);
+    form1.ZetVoortgang(voortgangbeheer);
     melding.ZetVoorTonen([&form1] { form1.WerkBij(); });
-    const auto voorkeuren = tintavo::OpenVoorkeuren();
-    form1.ZetKindslot(kindslot || voorkeuren->value(QStringLiteral("kindslot"), false).toBool());
-    QObject::connect(&form1, &tintavo::TForm1::KindslotGekozen, &form1, [&voorkeuren](bool aan) {
-        voorkeuren->setValue(QStringLiteral("kindslot"), aan);
-        voorkeuren->sync();
-    });
+    form1.ZetKindslot(kindslot || voorkeuren.Kindslot());
+    QObject::connect(&form1, &tintavo::TForm1::KindslotGekozen, &voorkeuren,
+                     &tintavo::Voorkeuren::ZetKindslot);
     // Once the first frame is on the screen, the sound layer is loaded and connects to the sound
     // server in the background, so that the first name is heard as quickly as the next ones;
     // then the window gets its icon.  The record waits a moment longer:

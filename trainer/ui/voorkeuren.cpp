@@ -2,9 +2,26 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QStringList>
+
+#include <array>
 
 namespace tintavo {
 namespace {
+
+// Each setting's key in the file, by Sleutel.  Files written before keep reading the same:
+// a key is never renamed.
+constexpr std::array<const char*, 4> Sleutels{
+    "kindslot",
+    "voortgang/kinderen",
+    "voortgang/bijhouden",
+    "voortgang/moeilijkVaker",
+};
+
+QString Naam(Voorkeuren::Sleutel sleutel)
+{
+    return QString::fromLatin1(Sleutels[static_cast<std::size_t>(sleutel)]);
+}
 
 std::unique_ptr<QSettings> Open()
 {
@@ -12,19 +29,92 @@ std::unique_ptr<QSettings> Open()
                                        QStringLiteral("tintavo"));
 }
 
-} // namespace
-
-std::unique_ptr<QSettings> OpenVoorkeuren()
+std::unique_ptr<QSettings> OpenHeel()
 {
-    auto voorkeuren = Open();
-    if (voorkeuren->status() != QSettings::FormatError)
-        return voorkeuren;
-    const QString pad = voorkeuren->fileName();
-    voorkeuren.reset();
+    auto bestand = Open();
+    if (bestand->status() != QSettings::FormatError)
+        return bestand;
+    const QString pad = bestand->fileName();
+    bestand.reset();
     const QString opzij = pad + QStringLiteral(".beschadigd-")
                           + QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd'T'hhmmsszzz"));
     QFile::rename(pad, opzij);
     return Open();
+}
+
+} // namespace
+
+Voorkeuren::Voorkeuren(QObject* ouder) : QObject(ouder), m_bestand(OpenHeel()) {}
+
+Voorkeuren::~Voorkeuren() = default;
+
+QString Voorkeuren::Bestand() const
+{
+    return m_bestand->fileName();
+}
+
+QSettings::Status Voorkeuren::Status() const
+{
+    return m_bestand->status();
+}
+
+QVariant Voorkeuren::Lees(Sleutel sleutel, const QVariant& standaard) const
+{
+    return m_bestand->value(Naam(sleutel), standaard);
+}
+
+void Voorkeuren::Schrijf(Sleutel sleutel, const QVariant& waarde, bool anders)
+{
+    m_bestand->setValue(Naam(sleutel), waarde);
+    m_bestand->sync();
+    if (anders)
+        Q_EMIT Gewijzigd(sleutel);
+}
+
+bool Voorkeuren::Kindslot() const
+{
+    return Lees(Sleutel::Kindslot, false).toBool();
+}
+
+void Voorkeuren::ZetKindslot(bool aan)
+{
+    Schrijf(Sleutel::Kindslot, aan, aan != Kindslot());
+}
+
+std::vector<std::string> Voorkeuren::Kinderen() const
+{
+    std::vector<std::string> namen;
+    for (const QString& naam : Lees(Sleutel::Kinderen, {}).toStringList())
+        namen.push_back(naam.toStdString());
+    return namen;
+}
+
+void Voorkeuren::ZetKinderen(const std::vector<std::string>& namen)
+{
+    QStringList lijst;
+    for (const std::string& naam : namen)
+        lijst << QString::fromStdString(naam);
+    Schrijf(Sleutel::Kinderen, lijst, namen != Kinderen());
+}
+
+bool Voorkeuren::Bijhouden() const
+{
+    return Lees(Sleutel::Bijhouden, true).toBool();
+}
+
+void Voorkeuren::ZetBijhouden(bool aan)
+{
+    Schrijf(Sleutel::Bijhouden, aan, aan != Bijhouden());
+}
+
+bool Voorkeuren::MoeilijkVaker() const
+{
+    return Lees(Sleutel::MoeilijkVaker, false).toBool();
+}
+
+void Voorkeuren::ZetMoeilijkVaker(bool aan)
+{
+    Schrijf(Sleutel::MoeilijkVaker, aan, aan != MoeilijkVaker());
 }
 
 } // namespace tintavo

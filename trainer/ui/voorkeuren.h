@@ -1,17 +1,64 @@
 // The user's settings: one INI file, $XDG_CONFIG_HOME/tintavo/tintavo.ini, that every part of
-// Tintavo which remembers something shares, each under keys of its own (the child lock:
-// "kindslot").  QSettings writes it whole through a new file renamed over the old, so a kill
-// at any moment leaves the old file or the new one, never half of one.
+// Tintavo which remembers something reads and writes through this one type.  Each setting has
+// a key of its own, named once (voorkeuren.cpp), a typed getter and setter, and a change of
+// any of them is announced by Gewijzigd.  QSettings writes the file whole through a new file
+// renamed over the old, at every change, so a kill at any moment leaves the old file or the new
+// one, never half of one.
 #pragma once
 
+#include "poorten.h"
+
+#include <QObject>
 #include <QSettings>
+#include <QString>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace tintavo {
 
-// Opens the settings.  A file that cannot be read is first moved aside, never deleted, under
-// its own name with ".beschadigd-" and the time (UTC) added, and the settings begin afresh.
-std::unique_ptr<QSettings> OpenVoorkeuren();
+class Voorkeuren final : public QObject, public Voortgangkeuzes {
+    Q_OBJECT
+public:
+    enum class Sleutel {
+        Kindslot,      // the child lock, as the adult last ticked or cleared its box
+        Kinderen,      // the children who play (Voortgangkeuzes)
+        Bijhouden,     // "Antwoorden bijhouden"
+        MoeilijkVaker, // "Moeilijke kleuren vaker"
+    };
+    Q_ENUM(Sleutel)
+
+    // Opens the settings.  A file that cannot be read is first moved aside, never deleted,
+    // under its own name with ".beschadigd-" and the time (UTC) added, and the settings begin
+    // afresh.
+    explicit Voorkeuren(QObject* ouder = nullptr);
+    ~Voorkeuren() override;
+
+    // Where the file is; whether the last write reached it.
+    QString Bestand() const;
+    QSettings::Status Status() const;
+
+    bool Kindslot() const; // off until the adult ticks it
+    void ZetKindslot(bool aan);
+
+    std::vector<std::string> Kinderen() const override; // none until the adult names one
+    void ZetKinderen(const std::vector<std::string>& namen) override;
+    bool Bijhouden() const override; // on until the adult clears it
+    void ZetBijhouden(bool aan) override;
+    bool MoeilijkVaker() const override; // off until the adult ticks it
+    void ZetMoeilijkVaker(bool aan) override;
+
+Q_SIGNALS:
+    // A setting was given another value than it had.
+    void Gewijzigd(tintavo::Voorkeuren::Sleutel sleutel);
+
+private:
+    QVariant Lees(Sleutel sleutel, const QVariant& standaard) const;
+    // Writes the file at once; `anders`: the value is not the one the setting had.
+    void Schrijf(Sleutel sleutel, const QVariant& waarde, bool anders);
+
+    std::unique_ptr<QSettings> m_bestand;
+};
 
 } // namespace tintavo

@@ -1,11 +1,11 @@
 #include "voortgangpaneel.h"
 
-#include "antwoordenpoort.h"
 #include "kinderen.h"
-#include "opslag.h"
 #include "qtkleur.h"
+#include "scherm.h"
 #include "toepassing.h"
 #include "voortgang.h"
+#include "voortgangbeheer.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -20,9 +20,6 @@
 
 namespace tintavo {
 namespace {
-
-constexpr int Breedte = 1002;
-constexpr int Hoogte = 707;
 
 const QColor BekendKleur(0x2E, 0x9E, 0x3A);
 const QColor OnzekerKleur(0xF0, 0x8A, 0x00);
@@ -123,15 +120,22 @@ QString Datum(const std::string& dag)
     return d.isValid() ? d.toString(QStringLiteral("dd-MM-yyyy")) : QString::fromStdString(dag);
 }
 
+QStringList Lijst(const std::vector<std::string>& namen)
+{
+    QStringList lijst;
+    for (const std::string& naam : namen)
+        lijst << QString::fromStdString(naam);
+    return lijst;
+}
+
 } // namespace
 
-Voortgangpaneel::Voortgangpaneel(Opslag& opslag, OpslagAntwoorden& antwoorden, Kinderen& kinderen,
-                                 std::function<std::vector<int>()> kleurenInGebruik, QWidget* ouder)
-    : QWidget(ouder), m_opslag(opslag), m_antwoorden(antwoorden), m_kinderen(kinderen),
-      m_kleurenInGebruik(std::move(kleurenInGebruik))
+Voortgangpaneel::Voortgangpaneel(Voortgangbeheer& beheer, std::function<std::vector<int>()> kleurenInGebruik,
+                                 QWidget* ouder)
+    : QWidget(ouder), m_beheer(beheer), m_kleurenInGebruik(std::move(kleurenInGebruik))
 {
     setObjectName(QStringLiteral("Voortgangpaneel"));
-    setGeometry(0, 0, Breedte, Hoogte);
+    setGeometry(0, 0, VensterBreedte, VensterHoogte);
     setAutoFillBackground(true);
     QPalette p = palette();
     p.setColor(QPalette::Window, QColor(0xFA, 0xFA, 0xF5));
@@ -150,71 +154,29 @@ Voortgangpaneel::Voortgangpaneel(Opslag& opslag, OpslagAntwoorden& antwoorden, K
     kindLabel->setBuddy(m_kindKeuze);
     connect(m_kindKeuze, &QComboBox::currentIndexChanged, this, [this] { Vernieuw(); });
     auto* laatSpelen = Knop(this, "KindSpeelt", {260, 62, 120, 32}, QStringLiteral("Laat spelen"));
-    connect(laatSpelen, &QPushButton::clicked, this, [this] {
-        m_antwoorden.ZetKind(GekozenKind().toStdString());
-        Vernieuw();
-        Q_EMIT KindGekozen();
-    });
+    connect(laatSpelen, &QPushButton::clicked, this, &Voortgangpaneel::LaatSpelen);
     m_nuSpeelt = Maak<QLabel>(this, "NuSpeelt", {390, 62, 220, 32});
 
     m_kindNaam = Maak<QLineEdit>(this, "KindNaam", {20, 102, 232, 32});
     m_kindNaam->setPlaceholderText(QStringLiteral("Naam"));
-    m_kindNaam->setMaxLength(30); // as long as Kinderen takes
+    m_kindNaam->setMaxLength(static_cast<int>(LangsteKindnaam));
     m_kindNaam->setAccessibleName(QStringLiteral("Naam"));
     auto* nieuw = Knop(this, "KindNieuw", {260, 102, 120, 32}, QStringLiteral("Nieuw kind"));
-    connect(nieuw, &QPushButton::clicked, this, [this] {
-        const QString naam = m_kinderen.GeldigeNaam(m_kindNaam->text());
-        if (naam.isEmpty() || !m_kinderen.Voeg(naam)) {
-            Melding(QStringLiteral("Typ eerst een naam die nog niet gebruikt wordt."));
-            return;
-        }
-        m_kindNaam->clear();
-        VulKinderen(naam);
-    });
+    connect(nieuw, &QPushButton::clicked, this, &Voortgangpaneel::NieuwKind);
     auto* hernoem = Knop(this, "KindHernoem", {388, 102, 140, 32}, QStringLiteral("Naam wijzigen"));
-    connect(hernoem, &QPushButton::clicked, this, [this] {
-        const QString oud = GekozenKind();
-        const QString naam = m_kinderen.GeldigeNaam(m_kindNaam->text(), oud);
-        if (naam.isEmpty() || !m_kinderen.Hernoem(oud, naam)) {
-            Melding(QStringLiteral("Typ eerst de nieuwe naam, een die nog niet gebruikt wordt."));
-            return;
-        }
-        m_opslag.Hernoem(oud.toStdString(), naam.toStdString());
-        if (QString::fromStdString(m_antwoorden.Kind()) == oud)
-            m_antwoorden.ZetKind(naam.toStdString());
-        m_kindNaam->clear();
-        VulKinderen(naam);
-    });
+    connect(hernoem, &QPushButton::clicked, this, &Voortgangpaneel::HernoemKind);
     m_kindWeg = Knop(this, "KindWeg", {536, 102, 120, 32}, QStringLiteral("Verwijderen"));
-    connect(m_kindWeg, &QPushButton::clicked, this, [this] {
-        const QString naam = GekozenKind();
-        Vraag(QStringLiteral("%1 verwijderen, met alle antwoorden?").arg(naam), [this, naam] {
-            if (!m_kinderen.Verwijder(naam))
-                return;
-            m_opslag.Vergeet(naam.toStdString());
-            if (QString::fromStdString(m_antwoorden.Kind()) == naam) {
-                m_antwoorden.ZetKind(m_kinderen.Namen().constFirst().toStdString());
-                Q_EMIT KindGekozen();
-            }
-            VulKinderen(QString::fromStdString(m_antwoorden.Kind()));
-        });
-    });
+    connect(m_kindWeg, &QPushButton::clicked, this, &Voortgangpaneel::VerwijderKind);
 
     m_bijhouden = Maak<QCheckBox>(this, "Bijhouden", {690, 62, 300, 32});
     m_bijhouden->setText(QStringLiteral("Antwoorden bijhouden"));
-    connect(m_bijhouden, &QCheckBox::toggled, this, [this](bool aan) {
-        m_kinderen.ZetBijhouden(aan);
-        m_antwoorden.ZetBijhouden(aan);
-    });
+    connect(m_bijhouden, &QCheckBox::toggled, this, [this](bool aan) { m_beheer.ZetBijhouden(aan); });
     m_moeilijkVaker = Maak<QCheckBox>(this, "MoeilijkVaker", {690, 102, 300, 32});
     m_moeilijkVaker->setText(QStringLiteral("Moeilijke kleuren vaker"));
     m_moeilijkVaker->setToolTip(
         QStringLiteral("Bij Aanwijzen en Oefening 1 komen kleuren die het kind de laatste "
                        "keren fout had vaker terug."));
-    connect(m_moeilijkVaker, &QCheckBox::toggled, this, [this](bool aan) {
-        m_kinderen.ZetMoeilijkVaker(aan);
-        m_antwoorden.ZetMoeilijkVaker(aan);
-    });
+    connect(m_moeilijkVaker, &QCheckBox::toggled, this, [this](bool aan) { m_beheer.ZetMoeilijkVaker(aan); });
 
     m_melding = Maak<QLabel>(this, "VoortgangMelding", {20, 140, 962, 48});
     m_melding->setWordWrap(true);
@@ -239,27 +201,9 @@ Voortgangpaneel::Voortgangpaneel(Opslag& opslag, OpslagAntwoorden& antwoorden, K
 
     auto* exporteren = Knop(this, "Exporteren", {20, 656, 140, 38}, QStringLiteral("Exporteren"));
     exporteren->setToolTip(QStringLiteral("Alle antwoorden van dit kind bewaren als CSV-bestand"));
-    connect(exporteren, &QPushButton::clicked, this, [this] {
-        const QString pad = QFileDialog::getSaveFileName(
-            this, QStringLiteral("Antwoorden exporteren"), QStringLiteral("%1.csv").arg(GekozenKind()),
-            QStringLiteral("CSV-bestand (*.csv)"), nullptr, QFileDialog::DontUseNativeDialog);
-        if (pad.isEmpty())
-            return;
-        if (!Exporteer(pad))
-            Melding(QStringLiteral("Het bestand \"%1\" kon niet worden geschreven.").arg(pad));
-        else
-            Melding(QStringLiteral("De antwoorden van %1 staan in \"%2\".").arg(GekozenKind(), pad));
-    });
+    connect(exporteren, &QPushButton::clicked, this, &Voortgangpaneel::Exporteren);
     auto* vergeten = Knop(this, "AllesVergeten", {170, 656, 160, 38}, QStringLiteral("Alles vergeten"));
-    connect(vergeten, &QPushButton::clicked, this, [this] {
-        const QString naam = GekozenKind();
-        Vraag(QStringLiteral("Alle antwoorden van %1 vergeten?").arg(naam), [this, naam] {
-            m_opslag.Vergeet(naam.toStdString());
-            if (QString::fromStdString(m_antwoorden.Kind()) == naam)
-                m_antwoorden.Laad();
-            Vernieuw();
-        });
-    });
+    connect(vergeten, &QPushButton::clicked, this, &Voortgangpaneel::VergeetAlles);
 
     m_bevestiging = Maak<QWidget>(this, "Bevestiging", {340, 652, 650, 46});
     m_bevestiging->setAutoFillBackground(true);
@@ -283,20 +227,94 @@ Voortgangpaneel::Voortgangpaneel(Opslag& opslag, OpslagAntwoorden& antwoorden, K
     hide();
 }
 
+// [SECTION] What the buttons do ------------------------------------------------------------------
+
+void Voortgangpaneel::LaatSpelen()
+{
+    m_beheer.LaatSpelen(GekozenKind().toStdString());
+    Vernieuw();
+    Q_EMIT KindGekozen();
+}
+
+void Voortgangpaneel::NieuwKind()
+{
+    const auto naam = m_beheer.Voeg(m_kindNaam->text().toStdString());
+    if (!naam) {
+        Melding(QStringLiteral("Typ eerst een naam die nog niet gebruikt wordt."));
+        return;
+    }
+    m_kindNaam->clear();
+    VulKinderen(QString::fromStdString(*naam));
+}
+
+void Voortgangpaneel::HernoemKind()
+{
+    const auto naam = m_beheer.Hernoem(GekozenKind().toStdString(), m_kindNaam->text().toStdString());
+    if (!naam) {
+        Melding(QStringLiteral("Typ eerst de nieuwe naam, een die nog niet gebruikt wordt."));
+        return;
+    }
+    m_kindNaam->clear();
+    VulKinderen(QString::fromStdString(*naam));
+}
+
+void Voortgangpaneel::VerwijderKind()
+{
+    const QString naam = GekozenKind();
+    Vraag(QStringLiteral("%1 verwijderen, met alle antwoorden?").arg(naam), [this, naam] {
+        const Voortgangbeheer::Verwijderd uitkomst = m_beheer.Verwijder(naam.toStdString());
+        if (uitkomst == Voortgangbeheer::Verwijderd::Niet)
+            return;
+        if (uitkomst == Voortgangbeheer::Verwijderd::AnderSpeelt)
+            Q_EMIT KindGekozen();
+        VulKinderen(Speler());
+    });
+}
+
+void Voortgangpaneel::VergeetAlles()
+{
+    const QString naam = GekozenKind();
+    Vraag(QStringLiteral("Alle antwoorden van %1 vergeten?").arg(naam), [this, naam] {
+        m_beheer.Vergeet(naam.toStdString());
+        Vernieuw();
+    });
+}
+
+void Voortgangpaneel::Exporteren()
+{
+    const QString pad = QFileDialog::getSaveFileName(
+        this, QStringLiteral("Antwoorden exporteren"), QStringLiteral("%1.csv").arg(GekozenKind()),
+        QStringLiteral("CSV-bestand (*.csv)"), nullptr, QFileDialog::DontUseNativeDialog);
+    if (pad.isEmpty())
+        return;
+    if (!Exporteer(pad))
+        Melding(QStringLiteral("Het bestand \"%1\" kon niet worden geschreven.").arg(pad));
+    else
+        Melding(QStringLiteral("De antwoorden van %1 staan in \"%2\".").arg(GekozenKind(), pad));
+}
+
+// [SECTION] Drawing ------------------------------------------------------------------------------
+
 QString Voortgangpaneel::GekozenKind() const
 {
     return m_kindKeuze->currentText();
 }
 
+QString Voortgangpaneel::Speler() const
+{
+    return QString::fromStdString(m_beheer.Speler());
+}
+
 void Voortgangpaneel::VulKinderen(const QString& kiezen)
 {
+    const QStringList namen = Lijst(m_beheer.Namen());
     {
         const QSignalBlocker stil(m_kindKeuze);
         m_kindKeuze->clear();
-        m_kindKeuze->addItems(m_kinderen.Namen());
-        m_kindKeuze->setCurrentIndex(std::max(0, static_cast<int>(m_kinderen.Namen().indexOf(kiezen))));
+        m_kindKeuze->addItems(namen);
+        m_kindKeuze->setCurrentIndex(std::max(0, static_cast<int>(namen.indexOf(kiezen))));
     }
-    m_kindWeg->setEnabled(m_kinderen.Namen().size() > 1);
+    m_kindWeg->setEnabled(namen.size() > 1);
     Vernieuw();
 }
 
@@ -307,10 +325,10 @@ void Voortgangpaneel::Toon()
     {
         const QSignalBlocker a(m_bijhouden);
         const QSignalBlocker b(m_moeilijkVaker);
-        m_bijhouden->setChecked(m_antwoorden.Bijhouden());
-        m_moeilijkVaker->setChecked(m_antwoorden.MoeilijkVaker());
+        m_bijhouden->setChecked(m_beheer.Bijhouden());
+        m_moeilijkVaker->setChecked(m_beheer.MoeilijkVaker());
     }
-    VulKinderen(QString::fromStdString(m_antwoorden.Kind()));
+    VulKinderen(Speler());
     show();
     raise();
     findChild<QPushButton*>(QStringLiteral("VoortgangSluiten"))->setFocus(Qt::OtherFocusReason);
@@ -325,13 +343,12 @@ void Voortgangpaneel::Vernieuw()
 {
     const QString kind = GekozenKind();
     m_titel->setText(QStringLiteral("Wat kent %1?").arg(kind));
-    m_nuSpeelt->setText(QStringLiteral("Nu speelt: %1").arg(QString::fromStdString(m_antwoorden.Kind())));
-    m_melding->setText(QString::fromStdString(m_opslag.Melding()));
+    m_nuSpeelt->setText(QStringLiteral("Nu speelt: %1").arg(Speler()));
+    m_melding->setText(QString::fromStdString(m_beheer.Melding()));
 
-    const std::vector<AntwoordRij> rijen = m_opslag.Rijen(kind.toStdString());
     const std::string vanaf =
         QDateTime::currentDateTimeUtc().addDays(-7).toString(Qt::ISODateWithMs).toStdString();
-    const Overzicht o = MaakOverzicht(rijen, m_kleurenInGebruik(), vanaf);
+    const Overzicht o = m_beheer.LeesOverzicht(kind.toStdString(), m_kleurenInGebruik(), vanaf);
 
     for (QWidget* oud : m_kleuren->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         delete oud;
@@ -371,10 +388,7 @@ bool Voortgangpaneel::Exporteer(const QString& pad)
     QSaveFile bestand(pad);
     if (!bestand.open(QIODevice::WriteOnly))
         return false;
-    QByteArray tekst = QByteArray::fromStdString(CsvKop()) + "\n";
-    for (const AntwoordRij& rij : m_opslag.Rijen(GekozenKind().toStdString()))
-        tekst += QByteArray::fromStdString(CsvRegel(rij)) + "\n";
-    bestand.write(tekst);
+    bestand.write(QByteArray::fromStdString(m_beheer.Csv(GekozenKind().toStdString())));
     return bestand.commit();
 }
 

@@ -10,6 +10,9 @@
 //
 // A question that removes something (a child, all its answers) is asked in a strip at the
 // bottom of the view and needs "Ja" before anything goes.
+//
+// The view lays out and draws; what a click does to the children and the record is
+// Voortgangbeheer's, one call per click.
 #pragma once
 
 #include <QWidget>
@@ -25,16 +28,14 @@ class QPushButton;
 
 namespace tintavo {
 
-class Kinderen;
-class Opslag;
-class OpslagAntwoorden;
+class Voortgangbeheer;
 
 class Voortgangpaneel final : public QWidget {
     Q_OBJECT
 public:
-    // kleurenInGebruik: the kleurnummers the board shows now.  All must outlive the view.
-    Voortgangpaneel(Opslag& opslag, OpslagAntwoorden& antwoorden, Kinderen& kinderen,
-                    std::function<std::vector<int>()> kleurenInGebruik, QWidget* ouder);
+    // kleurenInGebruik: the kleurnummers the board shows now.  `beheer` must outlive the view.
+    Voortgangpaneel(Voortgangbeheer& beheer, std::function<std::vector<int>()> kleurenInGebruik,
+                    QWidget* ouder);
 
     // Shows the view for the child who plays, read afresh from the file.
     void Toon();
@@ -51,15 +52,22 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
+    // What the buttons do, one call of Voortgangbeheer each.
+    void LaatSpelen();
+    void NieuwKind();
+    void HernoemKind();
+    void VerwijderKind();
+    void VergeetAlles();
+    void Exporteren();
+
     QString GekozenKind() const;
+    QString Speler() const;
     void VulKinderen(const QString& kiezen);
     void Vraag(const QString& tekst, std::function<void()> ja);
     void Melding(const QString& tekst);
     void Sluit();
 
-    Opslag& m_opslag;
-    OpslagAntwoorden& m_antwoorden;
-    Kinderen& m_kinderen;
+    Voortgangbeheer& m_beheer;
     std::function<std::vector<int>()> m_kleurenInGebruik;
 
     QLabel* m_titel = nullptr;

@@ -166,6 +166,12 @@ std::string Opslag::Melding() const
     return m_melding;
 }
 
+VoortgangStand Opslag::Stand() const
+{
+    const std::lock_guard slot(m_slot);
+    return {m_schrijfbaar, m_melding};
+}
+
 // [SECTION] The worker's own steps ---------------------------------------------------------------
 
 bool Opslag::Voer(const char* sql)

@@ -1,4 +1,5 @@
-// The record of answers on disk: one SQLite file, voortgang.db, that any SQLite tool can read.
+// The record of answers on disk (the port Voortgang): one SQLite file, voortgang.db, that any
+// SQLite tool can read.
 //
 // The file holds the table antwoorden(id, tijd, kind, modus, gevraagd, gekozen, goed) and its
 // schema version in PRAGMA user_version.  One worker thread owns the one connection of this
@@ -14,6 +15,7 @@
 // what happened, in Dutch, for the adult.
 #pragma once
 
+#include "poorten.h"
 #include "voortgang.h"
 
 #include <condition_variable>
@@ -29,7 +31,7 @@ struct sqlite3;
 
 namespace tintavo {
 
-class Opslag {
+class Opslag final : public Voortgang {
 public:
     // The schema this program writes; a file with a higher user_version is a newer one's.
     static constexpr int Versie = 1;
@@ -37,7 +39,7 @@ public:
     // Nothing is opened yet: Open() does that.
     explicit Opslag(std::string pad);
     // Writes what is still queued, then closes the file.
-    ~Opslag();
+    ~Opslag() override;
     Opslag(const Opslag&) = delete;
     Opslag& operator=(const Opslag&) = delete;
 
@@ -47,7 +49,7 @@ public:
 
     // Queues one row; the worker writes it at once.  id is given by the file; tijd, when
     // empty, is now.  Returns at once.
-    void Schrijf(AntwoordRij rij);
+    void Schrijf(AntwoordRij rij) override;
 
     // Blocks until every task queued before has run (Open included, when it was asked for).
     void Wacht();
@@ -57,15 +59,17 @@ public:
     // The last `hoeveel` rows of one child, oldest first: enough for the question weights.
     std::vector<AntwoordRij> LaatsteRijen(const std::string& kind, int hoeveel);
     // The same, handed to `dan` on the worker thread when read, without waiting for it.
-    void LeesLaatste(const std::string& kind, int hoeveel, std::function<void(std::vector<AntwoordRij>)> dan);
+    void LeesLaatste(const std::string& kind, int hoeveel,
+                     std::function<void(std::vector<AntwoordRij>)> dan) override;
     // Removes every row of a child; renames a child's rows.  Block until done.
-    void Vergeet(const std::string& kind);
-    void Hernoem(const std::string& oud, const std::string& nieuw);
+    void Vergeet(const std::string& kind) override;
+    void Hernoem(const std::string& oud, const std::string& nieuw) override;
 
     // True once the file is open and takes rows.  Melding: what the adult should know about
     // the record, in Dutch; empty when all is well.
     bool Schrijfbaar() const;
     std::string Melding() const;
+    VoortgangStand Stand() const override;
     const std::string& Pad() const { return m_pad; }
 
     // "2026-12-15T10:04:05.123Z": now, in UTC.

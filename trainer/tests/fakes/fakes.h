@@ -1,11 +1,12 @@
-// Test stand-ins for sound, mail, the message box, the record of answers and the random
-// generator.
+// Test stand-ins for sound, mail, the message box, the record of answers, the settings and the
+// random generator.
 #pragma once
 
 #include "poorten.h"
 #include "toeval.h"
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -43,6 +44,60 @@ struct FakeAntwoorden final : Antwoorden {
     std::optional<KleurGewichten> gewichten; // none: the plain draw
     void Beantwoord(const Antwoord& antwoord) override { bewaard.push_back(antwoord); }
     std::optional<KleurGewichten> Gewichten() override { return gewichten; }
+};
+
+// The record in memory: rows in the order given, read and changed at once.  dag is the date
+// part of tijd.
+struct FakeVoortgang final : Voortgang {
+    std::vector<AntwoordRij> rijen;
+    VoortgangStand stand{true, {}};
+    long long volgende = 1;
+    std::string nu = "2026-12-15T10:04:05.123Z"; // tijd of a row given without one
+
+    void Schrijf(AntwoordRij rij) override
+    {
+        rij.id = volgende++;
+        if (rij.tijd.empty())
+            rij.tijd = nu;
+        rij.dag = rij.tijd.substr(0, 10);
+        rijen.push_back(std::move(rij));
+    }
+    void LeesLaatste(const std::string& kind, int hoeveel,
+                     std::function<void(std::vector<AntwoordRij>)> dan) override
+    {
+        std::vector<AntwoordRij> van;
+        for (const AntwoordRij& r : rijen)
+            if (r.kind == kind)
+                van.push_back(r);
+        if (hoeveel >= 0 && van.size() > static_cast<std::size_t>(hoeveel))
+            van.erase(van.begin(), van.end() - hoeveel);
+        dan(std::move(van));
+    }
+    void Vergeet(const std::string& kind) override
+    {
+        std::erase_if(rijen, [&kind](const AntwoordRij& r) { return r.kind == kind; });
+    }
+    void Hernoem(const std::string& oud, const std::string& nieuw) override
+    {
+        for (AntwoordRij& r : rijen)
+            if (r.kind == oud)
+                r.kind = nieuw;
+    }
+    VoortgangStand Stand() const override { return stand; }
+};
+
+// The settings in memory, as a fresh settings file has them.
+struct FakeVoortgangkeuzes final : Voortgangkeuzes {
+    std::vector<std::string> kinderen;
+    bool bijhouden = true;
+    bool moeilijkVaker = false;
+
+    std::vector<std::string> Kinderen() const override { return kinderen; }
+    void ZetKinderen(const std::vector<std::string>& namen) override { kinderen = namen; }
+    bool Bijhouden() const override { return bijhouden; }
+    void ZetBijhouden(bool aan) override { bijhouden = aan; }
+    bool MoeilijkVaker() const override { return moeilijkVaker; }
+    void ZetMoeilijkVaker(bool aan) override { moeilijkVaker = aan; }
 };
 
 // Returns a given sequence of draws, and checks that each one lies in 0 .. n - 1.

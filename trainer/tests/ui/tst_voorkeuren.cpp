@@ -1,9 +1,11 @@
-// The user's settings file: what is remembered is read back, a new value is written whole, and
-// a file that cannot be read is moved aside with its bytes intact, never deleted.
+// The user's settings file: what is remembered is read back, a new value is written whole, a
+// file that cannot be read is moved aside with its bytes intact, never deleted, and a file as
+// earlier Tintavos wrote it reads the same.
 #include "voorkeuren.h"
 
 #include <QDir>
 #include <QFile>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -16,10 +18,15 @@ private Q_SLOTS:
     void init();
     void bestand_data();
     void bestand();
+    void sleutels_data();
+    void sleutels();
+    void gewijzigd();
 
 private:
     QTemporaryDir m_map;
     QString Pad() const { return m_map.filePath(QStringLiteral("tintavo/tintavo.ini")); }
+    void SchrijfBestand(const QByteArray& inhoud);
+    QByteArray Inhoud() const;
 };
 
 void TestVoorkeuren::initTestCase()
@@ -33,6 +40,19 @@ void TestVoorkeuren::init()
 {
     QDir(m_map.path()).removeRecursively();
     QDir().mkpath(m_map.filePath(QStringLiteral("tintavo")));
+}
+
+void TestVoorkeuren::SchrijfBestand(const QByteArray& inhoud)
+{
+    QFile f(Pad());
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(inhoud);
+}
+
+QByteArray TestVoorkeuren::Inhoud() const
+{
+    QFile f(Pad());
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 void TestVoorkeuren::bestand_data()
@@ -52,18 +72,14 @@ void TestVoorkeuren::bestand()
     QFETCH(QByteArray, inhoud);
     QFETCH(bool, kindslot);
     QFETCH(bool, opzij);
-    if (!inhoud.isEmpty()) {
-        QFile f(Pad());
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(inhoud);
-    }
+    if (!inhoud.isEmpty())
+        SchrijfBestand(inhoud);
     {
-        const auto voorkeuren = OpenVoorkeuren();
-        QCOMPARE(voorkeuren->fileName(), Pad());
-        QCOMPARE(voorkeuren->value(QStringLiteral("kindslot"), false).toBool(), kindslot);
-        voorkeuren->setValue(QStringLiteral("kindslot"), !kindslot);
-        voorkeuren->sync();
-        QCOMPARE(voorkeuren->status(), QSettings::NoError);
+        Voorkeuren voorkeuren;
+        QCOMPARE(voorkeuren.Bestand(), Pad());
+        QCOMPARE(voorkeuren.Kindslot(), kindslot);
+        voorkeuren.ZetKindslot(!kindslot);
+        QCOMPARE(voorkeuren.Status(), QSettings::NoError);
     }
     const QStringList opzijGezet = QDir(m_map.filePath(QStringLiteral("tintavo")))
                                        .entryList({QStringLiteral("tintavo.ini.beschadigd-*")});
@@ -74,10 +90,84 @@ void TestVoorkeuren::bestand()
         QCOMPARE(oud.readAll(), inhoud);
     }
     // What was written reads back, and the other keys are still there.
-    const auto weer = OpenVoorkeuren();
-    QCOMPARE(weer->value(QStringLiteral("kindslot"), false).toBool(), !kindslot);
+    const Voorkeuren weer;
+    QCOMPARE(weer.Kindslot(), !kindslot);
     if (inhoud.contains("ander"))
-        QCOMPARE(weer->value(QStringLiteral("ander")).toInt(), 7);
+        QCOMPARE(QSettings(Pad(), QSettings::IniFormat).value(QStringLiteral("ander")).toInt(), 7);
+}
+
+// Every setting under the key and in the form users' files have it: read from such a file,
+// and written back in the same form.
+void TestVoorkeuren::sleutels_data()
+{
+    QTest::addColumn<QByteArray>("inhoud");
+    QTest::addColumn<bool>("kindslot");
+    QTest::addColumn<QStringList>("kinderen");
+    QTest::addColumn<bool>("bijhouden");
+    QTest::addColumn<bool>("moeilijkVaker");
+    QTest::newRow("nieuw: niets onthouden") << QByteArray() << false << QStringList() << true << false;
+    QTest::newRow("alles gekozen") << QByteArray(
+        "[General]\nkindslot=true\n\n[voortgang]\nbijhouden=false\nkinderen=Noor, Daan\n"
+        "moeilijkVaker=true\n") << true
+                                   << QStringList({QStringLiteral("Noor"), QStringLiteral("Daan")}) << false
+                                   << true;
+    QTest::newRow("een kind, met komma") << QByteArray("[voortgang]\nkinderen=\"Noor, groep 2\"\n") << false
+                                         << QStringList({QStringLiteral("Noor, groep 2")}) << true << false;
+    QTest::newRow("letters buiten ASCII")
+        << QByteArray("[voortgang]\nkinderen=Élise, Zoë\n") << false
+        << QStringList({QStringLiteral("Élise"), QStringLiteral("Zoë")}) << true << false;
+}
+
+void TestVoorkeuren::sleutels()
+{
+    QFETCH(QByteArray, inhoud);
+    QFETCH(bool, kindslot);
+    QFETCH(QStringList, kinderen);
+    QFETCH(bool, bijhouden);
+    QFETCH(bool, moeilijkVaker);
+    if (!inhoud.isEmpty())
+        SchrijfBestand(inhoud);
+    std::vector<std::string> namen;
+    for (const QString& naam : kinderen)
+        namen.push_back(naam.toStdString());
+    {
+        Voorkeuren voorkeuren;
+        QCOMPARE(voorkeuren.Kindslot(), kindslot);
+        QCOMPARE(voorkeuren.Kinderen(), namen);
+        QCOMPARE(voorkeuren.Bijhouden(), bijhouden);
+        QCOMPARE(voorkeuren.MoeilijkVaker(), moeilijkVaker);
+        if (inhoud.isEmpty())
+            return;
+        // Written again, each in turn: any reader of the file finds what it found before.
+        voorkeuren.ZetKindslot(kindslot);
+        voorkeuren.ZetKinderen(namen);
+        voorkeuren.ZetBijhouden(bijhouden);
+        voorkeuren.ZetMoeilijkVaker(moeilijkVaker);
+    }
+    const QSettings gelezen(Pad(), QSettings::IniFormat);
+    QCOMPARE(gelezen.value(QStringLiteral("voortgang/kinderen")).toStringList(), kinderen);
+    QCOMPARE(gelezen.value(QStringLiteral("kindslot")).toBool(), kindslot);
+    QCOMPARE(gelezen.value(QStringLiteral("voortgang/bijhouden")).toBool(), bijhouden);
+    QCOMPARE(gelezen.value(QStringLiteral("voortgang/moeilijkVaker")).toBool(), moeilijkVaker);
+}
+
+// One signal per change, naming the setting; a value written again as it was is no change.
+void TestVoorkeuren::gewijzigd()
+{
+    Voorkeuren voorkeuren;
+    QSignalSpy spion(&voorkeuren, &Voorkeuren::Gewijzigd);
+    voorkeuren.ZetBijhouden(true); // as a new file has it
+    voorkeuren.ZetKindslot(false);
+    voorkeuren.ZetKinderen({});
+    QCOMPARE(spion.size(), 0);
+    voorkeuren.ZetMoeilijkVaker(true);
+    voorkeuren.ZetKinderen({"Noor"});
+    voorkeuren.ZetKinderen({"Noor"});
+    voorkeuren.ZetKindslot(true);
+    QCOMPARE(spion.size(), 3);
+    QCOMPARE(spion[0][0].value<Voorkeuren::Sleutel>(), Voorkeuren::Sleutel::MoeilijkVaker);
+    QCOMPARE(spion[1][0].value<Voorkeuren::Sleutel>(), Voorkeuren::Sleutel::Kinderen);
+    QCOMPARE(spion[2][0].value<Voorkeuren::Sleutel>(), Voorkeuren::Sleutel::Kindslot);
 }
 
 QTEST_GUILESS_MAIN(TestVoorkeuren)

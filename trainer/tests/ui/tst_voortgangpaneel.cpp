@@ -1,11 +1,12 @@
 // The adult's view and the choice of who plays, in the real window over a real record file:
 // what the view says (read back as assistive technology reads it), the export line by line,
 // forgetting and removing only after "Ja", and what the view says about a damaged file.
-#include "antwoordenpoort.h"
-#include "kinderen.h"
 #include "opslag.h"
 #include "toepassing.h"
 #include "venster.h"
+#include "voorkeuren.h"
+#include "voortgangantwoorden.h"
+#include "voortgangbeheer.h"
 #include "voortgangpaneel.h"
 
 #include <QAccessible>
@@ -60,8 +61,9 @@ class TestVoortgangpaneel : public QObject {
 private:
     QTemporaryDir m_map;
     std::unique_ptr<Opslag> m_opslag;
-    std::unique_ptr<OpslagAntwoorden> m_antwoorden;
-    std::unique_ptr<Kinderen> m_kinderen;
+    std::unique_ptr<Voorkeuren> m_voorkeuren;
+    std::unique_ptr<VoortgangAntwoorden> m_antwoorden;
+    std::unique_ptr<Voortgangbeheer> m_beheer;
     std::unique_ptr<VensterOpstelling> o;
 
     QString Pad() const { return m_map.filePath(QStringLiteral("voortgang.db")); }
@@ -73,11 +75,12 @@ private:
                   QStringLiteral("tintavo"))
             .setValue(QStringLiteral("voortgang/kinderen"), kinderen);
         m_opslag = std::make_unique<Opslag>(Pad().toStdString());
-        m_kinderen = std::make_unique<Kinderen>();
-        m_antwoorden = std::make_unique<OpslagAntwoorden>(*m_opslag);
+        m_voorkeuren = std::make_unique<Voorkeuren>();
+        m_antwoorden = std::make_unique<VoortgangAntwoorden>(*m_opslag, *m_voorkeuren);
+        m_beheer = std::make_unique<Voortgangbeheer>(*m_opslag, *m_antwoorden, *m_voorkeuren);
         o = std::make_unique<VensterOpstelling>();
         o->trainer.ZetAntwoorden(m_antwoorden.get());
-        o->venster.ZetVoortgang(*m_opslag, *m_antwoorden, *m_kinderen);
+        o->venster.ZetVoortgang(*m_beheer);
         o->venster.show();
         QVERIFY(QTest::qWaitForWindowActive(&o->venster));
         m_opslag->Open();
@@ -103,6 +106,15 @@ private:
 
     int Rijen(const char* kind) const { return static_cast<int>(m_opslag->Rijen(kind).size()); }
 
+    // The children who play, as the settings keep them.
+    QStringList Kinderen() const
+    {
+        QStringList namen;
+        for (const std::string& naam : m_beheer->Namen())
+            namen << QString::fromStdString(naam);
+        return namen;
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -114,8 +126,9 @@ private Q_SLOTS:
     void cleanup()
     {
         o.reset();
+        m_beheer.reset();
         m_antwoorden.reset();
-        m_kinderen.reset();
+        m_voorkeuren.reset();
         m_opslag.reset();
         QFile::remove(Pad());
         QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("tintavo"),
@@ -243,7 +256,7 @@ private Q_SLOTS:
         QCOMPARE(Tekst("Vraag"), QStringLiteral("Daan verwijderen, met alle antwoorden?"));
         o->Klik(QStringLiteral("Ja"));
         QCOMPARE(Rijen("Daan"), 0);
-        QCOMPARE(m_kinderen->Namen(), QStringList{QStringLiteral("Noor")});
+        QCOMPARE(Kinderen(), QStringList{QStringLiteral("Noor")});
         QVERIFY(!o->Bediening(QStringLiteral("KindWeg"))->isEnabled()); // someone always plays
     }
 
@@ -256,7 +269,7 @@ private Q_SLOTS:
         o->Bediening(QStringLiteral("KindNaam"))->setFocus();
         o->Typ(QStringLiteral("Noor"));
         o->Klik(QStringLiteral("KindHernoem"));
-        QCOMPARE(m_kinderen->Namen(), QStringList{QStringLiteral("Noor")});
+        QCOMPARE(Kinderen(), QStringList{QStringLiteral("Noor")});
         QCOMPARE(Rijen("Noor"), 1);
         QCOMPARE(m_antwoorden->Kind(), std::string("Noor"));
         QCOMPARE(Tekst("VoortgangTitel"), QStringLiteral("Wat kent Noor?"));
@@ -264,13 +277,13 @@ private Q_SLOTS:
         o->Bediening(QStringLiteral("KindNaam"))->setFocus();
         o->Typ(QStringLiteral("noor"));
         o->Klik(QStringLiteral("KindNieuw"));
-        QCOMPARE(m_kinderen->Namen().size(), 1); // the same name twice would mix two children
+        QCOMPARE(Kinderen().size(), 1); // the same name twice would mix two children
         QVERIFY(!Tekst("VoortgangMelding").isEmpty());
         o->Bediening<QLineEdit>(QStringLiteral("KindNaam"))->clear();
         o->Bediening(QStringLiteral("KindNaam"))->setFocus();
         o->Typ(QStringLiteral("Daan"));
         o->Klik(QStringLiteral("KindNieuw"));
-        QCOMPARE(m_kinderen->Namen(), QStringList({QStringLiteral("Noor"), QStringLiteral("Daan")}));
+        QCOMPARE(Kinderen(), QStringList({QStringLiteral("Noor"), QStringLiteral("Daan")}));
     }
 
     void schakelaars()
@@ -281,11 +294,11 @@ private Q_SLOTS:
         QVERIFY(bijhouden->isChecked());
         QVERIFY(!o->Bediening<QCheckBox>(QStringLiteral("MoeilijkVaker"))->isChecked());
         o->Klik(QStringLiteral("Bijhouden"));
-        QVERIFY(!m_kinderen->Bijhouden());
+        QVERIFY(!m_voorkeuren->Bijhouden());
         // The other switch: the questions now come from the weighted draw, and it is kept.
         QVERIFY(!m_antwoorden->Gewichten());
         o->Klik(QStringLiteral("MoeilijkVaker"));
-        QVERIFY(m_kinderen->MoeilijkVaker());
+        QVERIFY(m_voorkeuren->MoeilijkVaker());
         QVERIFY(m_antwoorden->Gewichten());
         o->Klik(QStringLiteral("VoortgangSluiten"));
         o->Klik(QStringLiteral("MenuKnopAanwijzen"));

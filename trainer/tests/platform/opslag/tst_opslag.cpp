@@ -1,7 +1,8 @@
 // The record of answers on a real SQLite file.  The same program is also the writer that the
 // kill and the two-writer tests start as a child process (see main).
-#include "antwoordenpoort.h"
+#include "fakes.h"
 #include "opslag.h"
+#include "voortgangantwoorden.h"
 
 #include <sqlite3.h>
 
@@ -146,12 +147,13 @@ private Q_SLOTS:
         const std::string pad = map.filePath(QStringLiteral("voortgang.db")).toStdString();
         Opslag opslag(pad);
         opslag.Open();
-        OpslagAntwoorden poort(opslag);
+        test::FakeVoortgangkeuzes keuzes; // the adult's switches
+        VoortgangAntwoorden poort(opslag, keuzes);
         poort.ZetKind("Noor");
         poort.Beantwoord({Modus::Aanwijzen, 7, 6, false});
-        poort.ZetBijhouden(false);
+        keuzes.ZetBijhouden(false);
         poort.Beantwoord({Modus::Oefening1, 7, 7, true});
-        poort.ZetBijhouden(true);
+        keuzes.ZetBijhouden(true);
         poort.Beantwoord({Modus::Oefening2, 22, 12, false});
         opslag.Wacht();
         QCOMPARE(
@@ -159,10 +161,9 @@ private Q_SLOTS:
             QStringList({QStringLiteral("Noor|Aanwijzen|Rood|Donker rood|0"),
                          QStringLiteral("Noor|Oefening 2|Paars|Donker blauw|0")}));
         QVERIFY(!poort.Gewichten());
-        poort.ZetMoeilijkVaker(true);
+        keuzes.ZetMoeilijkVaker(true);
         // Read back from the file for the child: Rood and Paars missed, Wit never asked.
-        OpslagAntwoorden later(opslag);
-        later.ZetMoeilijkVaker(true);
+        VoortgangAntwoorden later(opslag, keuzes);
         later.ZetKind("Noor");
         opslag.Wacht();
         const auto gewichten = later.Gewichten();
@@ -330,7 +331,8 @@ private Q_SLOTS:
         const QString pad = map.filePath(QStringLiteral("tintavo/voortgang.db"));
         Opslag opslag(pad.toStdString());
         opslag.Open();
-        OpslagAntwoorden poort(opslag);
+        test::FakeVoortgangkeuzes keuzes;
+        VoortgangAntwoorden poort(opslag, keuzes);
         poort.ZetKind("Noor");
         poort.Beantwoord({Modus::Aanwijzen, 7, 6, false});
         opslag.Wacht();

@@ -1,0 +1,116 @@
+#include "voortgangbeheer.h"
+
+#include <future>
+#include <memory>
+#include <utility>
+
+namespace tintavo {
+
+Voortgangbeheer::Voortgangbeheer(Voortgang& voortgang, VoortgangAntwoorden& antwoorden,
+                                 Voortgangkeuzes& keuzes)
+    : m_voortgang(voortgang), m_antwoorden(antwoorden), m_keuzes(keuzes), m_kinderen(keuzes)
+{
+}
+
+std::vector<std::string> Voortgangbeheer::Namen() const
+{
+    return m_kinderen.Namen();
+}
+
+const std::string& Voortgangbeheer::Speler() const
+{
+    return m_antwoorden.Kind();
+}
+
+void Voortgangbeheer::LaatSpelen(const std::string& kind)
+{
+    m_antwoorden.ZetKind(kind);
+}
+
+std::optional<std::string> Voortgangbeheer::Voeg(std::string_view getypt)
+{
+    std::string naam = m_kinderen.GeldigeNaam(getypt);
+    if (naam.empty() || !m_kinderen.Voeg(naam))
+        return std::nullopt;
+    return naam;
+}
+
+std::optional<std::string> Voortgangbeheer::Hernoem(const std::string& oud, std::string_view getypt)
+{
+    std::string naam = m_kinderen.GeldigeNaam(getypt, oud);
+    if (naam.empty() || !m_kinderen.Hernoem(oud, naam))
+        return std::nullopt;
+    m_voortgang.Hernoem(oud, naam);
+    if (m_antwoorden.Kind() == oud)
+        m_antwoorden.ZetKind(naam);
+    return naam;
+}
+
+Voortgangbeheer::Verwijderd Voortgangbeheer::Verwijder(const std::string& kind)
+{
+    if (!m_kinderen.Verwijder(kind))
+        return Verwijderd::Niet;
+    m_voortgang.Vergeet(kind);
+    if (m_antwoorden.Kind() != kind)
+        return Verwijderd::Ja;
+    m_antwoorden.ZetKind(m_kinderen.Namen().front());
+    return Verwijderd::AnderSpeelt;
+}
+
+void Voortgangbeheer::Vergeet(const std::string& kind)
+{
+    m_voortgang.Vergeet(kind);
+    if (m_antwoorden.Kind() == kind)
+        m_antwoorden.Laad();
+}
+
+bool Voortgangbeheer::Bijhouden() const
+{
+    return m_keuzes.Bijhouden();
+}
+
+void Voortgangbeheer::ZetBijhouden(bool aan)
+{
+    m_keuzes.ZetBijhouden(aan);
+}
+
+bool Voortgangbeheer::MoeilijkVaker() const
+{
+    return m_keuzes.MoeilijkVaker();
+}
+
+void Voortgangbeheer::ZetMoeilijkVaker(bool aan)
+{
+    m_keuzes.ZetMoeilijkVaker(aan);
+}
+
+std::string Voortgangbeheer::Melding() const
+{
+    return m_voortgang.Stand().melding;
+}
+
+std::vector<AntwoordRij> Voortgangbeheer::Rijen(const std::string& kind)
+{
+    // Held by the read as well: it may still be setting the value when the wait below ends.
+    auto gelezen = std::make_shared<std::promise<std::vector<AntwoordRij>>>();
+    std::future<std::vector<AntwoordRij>> rijen = gelezen->get_future();
+    m_voortgang.LeesLaatste(kind, -1,
+                            [gelezen](std::vector<AntwoordRij> r) { gelezen->set_value(std::move(r)); });
+    return rijen.get();
+}
+
+Overzicht Voortgangbeheer::LeesOverzicht(const std::string& kind, const std::vector<int>& kleuren,
+                                         const std::string& vanaf)
+{
+    return MaakOverzicht(Rijen(kind), kleuren, vanaf);
+}
+
+std::string Voortgangbeheer::Csv(const std::string& kind)
+{
+    std::string tekst = CsvKop() + "\n";
+    for (const AntwoordRij& rij : Rijen(kind))
+        tekst += CsvRegel(rij) + "\n";
+    return tekst;
+}
+
+} // namespace tintavo

@@ -1,0 +1,70 @@
+// What the adult's view does (voortgangpaneel.h draws it): the children and who plays, the two
+// switches of the record, forgetting, and what the record says of a child.  The view turns a
+// click into one call here and draws what it returns; the words it shows are the view's own.
+//
+// Every call is made on the window's thread.  The record is reached through its port alone,
+// so a test drives all of this against a stand-in, without a window.
+#pragma once
+
+#include "kinderen.h"
+#include "poorten.h"
+#include "voortgang.h"
+#include "voortgangantwoorden.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tintavo {
+
+class Voortgangbeheer {
+public:
+    // All must outlive this.
+    Voortgangbeheer(Voortgang& voortgang, VoortgangAntwoorden& antwoorden, Voortgangkeuzes& keuzes);
+
+    // The children, in the order they were added; never empty.
+    std::vector<std::string> Namen() const;
+    // The child who plays, and a child who plays from now on.
+    const std::string& Speler() const;
+    void LaatSpelen(const std::string& kind);
+
+    // A new child named `getypt`: the name as kept, or none when it cannot be a child's name
+    // (GeldigeKindnaam).
+    std::optional<std::string> Voeg(std::string_view getypt);
+    // Child `oud` is called `getypt` from now on, its answers and, when it plays, the player
+    // too: the new name as kept, or none when it cannot be used.
+    std::optional<std::string> Hernoem(const std::string& oud, std::string_view getypt);
+    // Removes child `kind` with all its answers.  When it played, the first child plays now.
+    enum class Verwijderd { Niet, Ja, AnderSpeelt };
+    Verwijderd Verwijder(const std::string& kind);
+    // Forgets every answer of child `kind`; its question weights start afresh.
+    void Vergeet(const std::string& kind);
+
+    // The switches of the record, as the settings keep them (Voortgangkeuzes).
+    bool Bijhouden() const;
+    void ZetBijhouden(bool aan);
+    bool MoeilijkVaker() const;
+    void ZetMoeilijkVaker(bool aan);
+
+    // What the record says of itself for the adult; empty when all is well.
+    std::string Melding() const;
+    // What child `kind` knows of the colours `kleuren` (kleurnummers); rows at or after
+    // `vanaf` count as the last seven days (MaakOverzicht).  Waits until the record has read
+    // the rows.
+    Overzicht LeesOverzicht(const std::string& kind, const std::vector<int>& kleuren,
+                            const std::string& vanaf);
+    // Every row of child `kind` as the export writes it: CsvKop, then a CsvRegel per row, each
+    // with its line end.  Waits until the record has read the rows.
+    std::string Csv(const std::string& kind);
+
+private:
+    std::vector<AntwoordRij> Rijen(const std::string& kind);
+
+    Voortgang& m_voortgang;
+    VoortgangAntwoorden& m_antwoorden;
+    Voortgangkeuzes& m_keuzes;
+    Kinderen m_kinderen;
+};
+
+} // namespace tintavo
