@@ -1,8 +1,8 @@
 #include "kindslotscherm.h"
 
 #include "form1.h"
+#include "opstart.h"
 #include "schaalvenster.h"
-#include "toepassing.h"
 
 #include <QGuiApplication>
 #include <QWindow>

@@ -13,6 +13,7 @@
 #include "kinderen.h"
 #include "kindslotscherm.h"
 #include "opslag.h"
+#include "opstart.h"
 #include "schaal.h"
 #include "toepassing.h"
 #include "toeval.h"
@@ -85,15 +86,14 @@ int main(int argc, char** argv)
             kindslot = true;
     }
 
-    // Joined at the end of main.  Should Qt ask before it is done, fontconfig reads its files a
-    // second time for Qt and keeps one.
+    // The start-up tricks (opstart.h); the fonts' thread is joined at the end of main.
     const std::jthread lettertypen = tintavo::LeesLettertypenVooruit();
 
     // The window fills today's screens: one scale for the whole run, chosen before any window.
     // Qt draws it from 1 up; a smaller one is the view's below.
     tintavo::Toepassing toepassing(argc, argv);
     const double schaal = tintavo::schaal::ZetSchaal();
-    tintavo::LaadGroepskaderVooruit();
+    tintavo::VoorHetEersteVenster();
 
     tintavo::MersenneToeval toeval;
     tintavo::GeluidProxy geluid;
@@ -135,7 +135,7 @@ int main(int argc, char** argv)
     NaEersteBeeld naEersteBeeld([&geluid, &opslag, &antwoorden] {
         QTimer::singleShot(SchermWacht, &geluid, [&geluid] {
             geluid.MaakKlaar();
-            tintavo::ZetVensterIcoon();
+            tintavo::NaHetEersteBeeld();
         });
         QTimer::singleShot(OpslagWacht, [&opslag, &antwoorden] {
             opslag.Open();

@@ -1,6 +1,6 @@
 #include "schaalvenster.h"
 
-#include "toepassing.h"
+#include "opstart.h"
 
 #include <QCloseEvent>
 #include <QGraphicsProxyWidget>

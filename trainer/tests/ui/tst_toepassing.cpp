@@ -1,5 +1,6 @@
 // The application object: its name, the stand-in fonts, the icons drawn from SVG, and the
 // error box for an error that escapes an event handler anywhere in the program.
+#include "opstart.h"
 #include "svgicoon.h"
 #include "toepassing.h"
 
