@@ -38,10 +38,10 @@
 
 namespace {
 
-// How long the window's icon and the sound layer wait after the first frame is drawn: the frame
-// reaches the screen a refresh later (on a composited desktop, the compositor's next frame),
-// and drawing the icon at four sizes or loading a dozen libraries meanwhile would only compete
-// with that for the processor.  The first press comes later still.
+// How long the sound layer waits after the first frame is drawn: the frame reaches the screen a
+// refresh later (on a composited desktop, the compositor's next frame), and loading a dozen
+// libraries meanwhile would only compete with that for the processor.  The first press comes
+// later still.
 constexpr std::chrono::milliseconds SchermWacht{20};
 // How long the record waits after the first frame: no answer can be given that soon.
 constexpr std::chrono::milliseconds OpslagWacht{250};
@@ -93,7 +93,8 @@ int main(int argc, char** argv)
     // Qt draws it from 1 up; a smaller one is the view's below.
     tintavo::Toepassing toepassing(argc, argv);
     const double schaal = tintavo::schaal::ZetSchaal();
-    tintavo::VoorHetEersteVenster();
+    tintavo::LaadGroepskaderVooruit();
+    tintavo::ZetVensterIcoon();
 
     tintavo::MersenneToeval toeval;
     tintavo::GeluidProxy geluid;
@@ -128,15 +129,12 @@ int main(int argc, char** argv)
         voorkeuren->sync();
     });
     // Once the first frame is on the screen, the sound layer is loaded and connects to the sound
-    // server in the background, so that the first name is heard as quickly as the next ones;
-    // then the window gets its icon.  The record waits a moment longer:
+    // server in the background, so that the first name is heard as quickly as the next ones.
+    // The record waits a moment longer:
     // checking a long one reads the whole file (tens of milliseconds for 100,000 answers).  An
     // answer given before then is kept and written once the file is open.
     NaEersteBeeld naEersteBeeld([&geluid, &opslag, &antwoorden] {
-        QTimer::singleShot(SchermWacht, &geluid, [&geluid] {
-            geluid.MaakKlaar();
-            tintavo::NaHetEersteBeeld();
-        });
+        QTimer::singleShot(SchermWacht, &geluid, [&geluid] { geluid.MaakKlaar(); });
         QTimer::singleShot(OpslagWacht, [&opslag, &antwoorden] {
             opslag.Open();
             antwoorden.Laad();

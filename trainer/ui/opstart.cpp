@@ -1,25 +1,16 @@
 #include "opstart.h"
 
-#include "toepassing.h"
-
-#include <QApplication>
-#include <QBackingStore>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QPixmap>
 #include <QPixmapCache>
-#include <QWidget>
-#include <qpa/qplatformbackingstore.h>
 
 #include <fontconfig/fontconfig.h>
 #include <png.h>
-#include <sys/mman.h>
-#include <unistd.h>
 
 #include <array>
-#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
@@ -28,7 +19,7 @@
 namespace tintavo {
 namespace {
 
-constexpr std::array<std::string_view, 4> Namen{"lettertypen", "groepskader", "beeldgeheugen", "icoon"};
+constexpr std::array<std::string_view, 2> Namen{"lettertypen", "groepskader"};
 
 // Which tricks are on: all, but those TINTAVO_ZONDER_KUNSTGREPEN names ("1" or "alle": every one).
 std::array<bool, Namen.size()> LeesSchakelaar()
@@ -107,19 +98,6 @@ std::jthread LeesLettertypenVooruit()
     }
 }
 
-void VoorHetEersteVenster()
-{
-    LaadGroepskaderVooruit();
-    if (!KunstgreepAan(Kunstgreep::Icoon))
-        ZetVensterIcoon();
-}
-
-void NaHetEersteBeeld()
-{
-    if (KunstgreepAan(Kunstgreep::Icoon))
-        ZetVensterIcoon();
-}
-
 void LaadGroepskaderVooruit()
 {
     if (!KunstgreepAan(Kunstgreep::Groepskader))
@@ -131,7 +109,8 @@ void LaadGroepskaderVooruit()
     const QImage beeld = LeesPng(bestand);
     if (beeld.isNull())
         return;
-    // Each number as its bytes from the lowest, each byte as its low hex digit first.
+    // The key QPixmap's load looks for (opstart.h): each number as its bytes from the lowest,
+    // each byte as its low hex digit first.
     const auto hex = [](auto waarde) {
         static constexpr char cijfers[] = "0123456789abcdef";
         QString tekst;
@@ -146,38 +125,6 @@ void LaadGroepskaderVooruit()
                             + hex(static_cast<uint>(info.lastModified().toSecsSinceEpoch()))
                             + hex(static_cast<quint64>(info.size())) + hex(uint{0});
     QPixmapCache::insert(sleutel, QPixmap::fromImage(beeld));
-}
-
-void BereidBeeldVoor(QWidget& venster)
-{
-#ifdef MADV_POPULATE_WRITE
-    // Once shown, its memory is made and mapped already.  Qt's other platforms make that memory
-    // only when they paint.
-    if (!KunstgreepAan(Kunstgreep::Beeldgeheugen) || !venster.isWindow() || venster.isVisible()
-        || QGuiApplication::platformName() != QLatin1String("xcb"))
-        return;
-    venster.winId();
-    QBackingStore* opslag = venster.backingStore();
-    if (opslag == nullptr || opslag->handle() == nullptr)
-        return;
-    // The first paint finds it made at this size and keeps it.
-    opslag->resize(venster.size());
-    const QPaintDevice* doek = opslag->handle()->paintDevice();
-    if (doek == nullptr || doek->devType() != QInternal::Image)
-        return;
-    const auto& beeld = static_cast<const QImage&>(*doek);
-    const long pagina = sysconf(_SC_PAGESIZE);
-    if (beeld.isNull() || pagina <= 0)
-        return;
-    const auto stap = static_cast<std::uintptr_t>(pagina);
-    const auto adres = reinterpret_cast<std::uintptr_t>(beeld.constBits());
-    const auto begin = adres & ~(stap - 1);
-    const auto eind = (adres + static_cast<std::uintptr_t>(beeld.sizeInBytes()) + stap - 1) & ~(stap - 1);
-    // Maps the pages as writing to each would, and leaves what they hold as it is.
-    madvise(reinterpret_cast<void*>(begin), eind - begin, MADV_POPULATE_WRITE);
-#else
-    Q_UNUSED(venster);
-#endif
 }
 
 } // namespace tintavo

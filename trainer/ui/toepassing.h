@@ -14,8 +14,8 @@ namespace tintavo {
 inline constexpr const char* VensterLetter = "Arial Unicode MS";
 void ZetLettertypen();
 
-// The program's icon on each of its windows that has none of its own.  The window manager is
-// handed it drawn at four sizes, up to 128 pixels; when the trainer sets it: opstart.h.
+// The program's icon on each of its windows that has none of its own; the window manager is
+// handed it drawn at four sizes, up to 128 pixels.  Call it before the first window is made.
 void ZetVensterIcoon();
 
 // A font of the window's design, `pixels` high: face VensterLetter where the system has it,
