@@ -5,18 +5,20 @@ Usage: first_frame.py [--timeout S] [--idle S] [--title T] [--probe X,Y=RRGGBB .
                       [--width W] [--screen WxHxD] PROGRAM [ARGS...]
 
 Starts PROGRAM and prints one line:
-    mapped_ms=<ms> painted_ms=<ms> rss_kib=<KiB> cpu_ms=<ms> scale=<factor> libs=<n> sound_libs=<n>
+    mapped_ms=<ms> painted_ms=<ms> rss_kib=<KiB> cpu_ms=<ms> faults=<n> scale=<factor> libs=<n>
+        sound_libs=<n>
         [idle_cpu_ms=<ms> idle_rss_kib=<KiB>]
 mapped_ms is the time from the start of the process until its window called T
 is mapped; painted_ms until every probe pixel (client coordinates of that window)
 shows its colour, that is, until the first frame with the board on it has reached
 the screen. The probes are in the window's own logical pixels, W wide (1002 by default),
 and are moved to the width the window was mapped at, should the program draw itself at a
-scale; scale is that factor. rss_kib, cpu_ms and libs are read just before the pixels
+scale; scale is that factor. rss_kib, cpu_ms, faults and libs are read just before the pixels
 that showed the frame, so that what the program does once its frame is out (loading its
 sound layer, say) is not counted: rss_kib is VmRSS of the process, cpu_ms the time its
 threads had spent on a processor (the scheduler's count, which other work on a busy machine
-hardly moves, unlike painted_ms), libs how many shared libraries it had mapped, and
+hardly moves, unlike painted_ms), faults the page faults its threads had taken (minor and
+major; steady under load, as cpu_ms is), libs how many shared libraries it had mapped, and
 sound_libs how many of them belong to the sound stack (Qt Multimedia, libpulse, libsndfile
 and its decoders). With --idle, the program is
 then left alone for that many seconds, nobody touching it: idle_cpu_ms is the processor
@@ -91,6 +93,13 @@ def run_ms(pid):
     return total / 1e6
 
 
+def page_faults(pid):
+    """Minor and major page faults of all threads of pid so far."""
+    with open(f"/proc/{pid}/stat") as stat:
+        fields = stat.read().rsplit(")", 1)[1].split()
+    return int(fields[7]) + int(fields[9])  # minflt and majflt
+
+
 def cpu_ms(pid):
     """User and system time of all threads of pid so far, in milliseconds."""
     with open(f"/proc/{pid}/stat") as stat:
@@ -152,6 +161,7 @@ def watch(args, probes):
             mapped_libs = libraries(proc.pid)
             rss = rss_kib(proc.pid)
             ran = run_ms(proc.pid)
+            faults = page_faults(proc.pid)
             if all(pixel(win, x, y) == colour for x, y, colour in probes):
                 painted = time.monotonic_ns()
                 break
@@ -167,7 +177,7 @@ def watch(args, probes):
             time.sleep(0.001)
 
         line = (f"mapped_ms={(mapped - start) / 1e6:.1f} painted_ms={(painted - start) / 1e6:.1f} "
-                f"rss_kib={rss} cpu_ms={ran:.1f} scale={factor:.2f} libs={len(mapped_libs)} "
+                f"rss_kib={rss} cpu_ms={ran:.1f} faults={faults} scale={factor:.2f} libs={len(mapped_libs)} "
                 f"sound_libs={sum(1 for p in mapped_libs if SOUND_STACK.search(os.path.basename(p)))}")
         if args.idle > 0:
             before = cpu_ms(proc.pid)

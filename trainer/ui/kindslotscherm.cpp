@@ -2,7 +2,6 @@
 
 #include "form1.h"
 #include "schaalvenster.h"
-#include "toepassing.h"
 
 #include <QGuiApplication>
 #include <QWindow>
@@ -42,10 +41,8 @@ void Kindslotscherm::Toon()
         m_beeld = std::make_unique<Schaalvenster>(&m_venster, std::min(m_schaal, 1.0));
     if (m_beeld)
         m_beeld->ZetVolledigScherm(m_venster.Kindslot());
-    else {
-        BereidBeeldVoor(m_venster);
+    else
         m_venster.show();
-    }
     WerkGreepBij();
 }
 

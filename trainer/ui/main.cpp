@@ -12,6 +12,7 @@
 #include "geluidproxy.h"
 #include "kindslotscherm.h"
 #include "opslag.h"
+#include "opstart.h"
 #include "schaal.h"
 #include "toepassing.h"
 #include "toeval.h"
@@ -38,10 +39,10 @@
 
 namespace {
 
-// How long the window's icon and the sound layer wait after the first frame is drawn: the frame
-// reaches the screen a refresh later (on a composited desktop, the compositor's next frame),
-// and drawing the icon at four sizes or loading a dozen libraries meanwhile would only compete
-// with that for the processor.  The first press comes later still.
+// How long the sound layer waits after the first frame is drawn: the frame reaches the screen a
+// refresh later (on a composited desktop, the compositor's next frame), and loading a dozen
+// libraries meanwhile would only compete with that for the processor.  The first press comes
+// later still.
 constexpr std::chrono::milliseconds SchermWacht{20};
 // How long the record waits after the first frame: no answer can be given that soon.
 constexpr std::chrono::milliseconds OpslagWacht{250};
@@ -86,8 +87,7 @@ int main(int argc, char** argv)
             kindslot = true;
     }
 
-    // Joined at the end of main.  Should Qt ask before it is done, fontconfig reads its files a
-    // second time for Qt and keeps one.
+    // The start-up tricks (opstart.h); the fonts' thread is joined at the end of main.
     const std::jthread lettertypen = tintavo::LeesLettertypenVooruit();
 
     // The window fills today's screens: one scale for the whole run, chosen before any window.
@@ -95,6 +95,7 @@ int main(int argc, char** argv)
     tintavo::Toepassing toepassing(argc, argv);
     const double schaal = tintavo::schaal::ZetSchaal();
     tintavo::LaadGroepskaderVooruit();
+    tintavo::ZetVensterIcoon();
 
     tintavo::MersenneToeval toeval;
     tintavo::GeluidProxy geluid;
@@ -126,15 +127,12 @@ int main(int argc, char** argv)
     QObject::connect(&form1, &tintavo::TForm1::KindslotGekozen, &voorkeuren,
                      &tintavo::Voorkeuren::ZetKindslot);
     // Once the first frame is on the screen, the sound layer is loaded and connects to the sound
-    // server in the background, so that the first name is heard as quickly as the next ones;
-    // then the window gets its icon.  The record waits a moment longer:
+    // server in the background, so that the first name is heard as quickly as the next ones.
+    // The record waits a moment longer:
     // checking a long one reads the whole file (tens of milliseconds for 100,000 answers).  An
     // answer given before then is kept and written once the file is open.
     NaEersteBeeld naEersteBeeld([&geluid, &opslag, &antwoorden] {
-        QTimer::singleShot(SchermWacht, &geluid, [&geluid] {
-            geluid.MaakKlaar();
-            tintavo::ZetVensterIcoon();
-        });
+        QTimer::singleShot(SchermWacht, &geluid, [&geluid] { geluid.MaakKlaar(); });
         QTimer::singleShot(OpslagWacht, [&opslag, &antwoorden] {
             opslag.Open();
             antwoorden.Laad();

@@ -1,7 +1,5 @@
 #include "schaalvenster.h"
 
-#include "toepassing.h"
-
 #include <QCloseEvent>
 #include <QGraphicsProxyWidget>
 #include <QScreen>
@@ -75,12 +73,10 @@ void Schaalvenster::ZetVolledigScherm(bool aan)
         // Without a window manager nothing would make the window as large as its screen.
         if (const QScreen* scherm = screen())
             setGeometry(scherm->geometry());
-        BereidBeeldVoor(*this);
         showFullScreen();
         PasInScherm();
     } else {
         setBackgroundBrush(Qt::NoBrush);
-        BereidBeeldVoor(*this);
         showNormal();
         resetTransform();
         scale(m_factor, m_factor);

@@ -47,7 +47,7 @@ done
 tegels_kloppen() { foto && [ "$(pixels "${midden[@]}" | xargs)" = "$(echo $verwacht | xargs)" ]; }
 wacht_tot 20 tegels_kloppen || fout "tile colours $(pixels "${midden[@]}"), expected $verwacht"
 
-# The window manager gets the program's icon, once the first frame is on the screen, at four sizes.
+# The window manager gets the program's icon at four sizes.
 icoon_maten() { xprop -id "$venster" _NET_WM_ICON 2>/dev/null | grep -o 'Icon ([0-9]* x [0-9]*)' | xargs; }
 icoon_compleet() { [ "$(icoon_maten)" = "Icon (16 x 16) Icon (32 x 32) Icon (64 x 64) Icon (128 x 128)" ]; }
 wacht_tot 20 icoon_compleet || fout "window icon sizes: $(icoon_maten), expected 16, 32, 64 and 128"

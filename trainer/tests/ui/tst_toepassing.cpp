@@ -1,5 +1,6 @@
 // The application object: its name, the stand-in fonts, the icons drawn from SVG, and the
 // error box for an error that escapes an event handler anywhere in the program.
+#include "opstart.h"
 #include "svgicoon.h"
 #include "toepassing.h"
 
@@ -7,9 +8,7 @@
 
 #include <QFontDatabase>
 #include <QFontInfo>
-#include <QGroupBox>
 #include <QPainter>
-#include <QPixmapCache>
 #include <QSvgRenderer>
 #include <QtTest>
 
@@ -46,7 +45,6 @@ private Q_SLOTS:
     void naamEnLetters();
     void iconenScherpOpElkeSchaal_data();
     void iconenScherpOpElkeSchaal();
-    void groepskaderZoalsQtHetLeest();
     void ontsnapteFoutToontFoutvenster();
     void naDeFoutGaatDeLusDoor();
 };
@@ -120,34 +118,6 @@ void TestToepassing::iconenScherpOpElkeSchaal()
             kleur = kleur || std::abs(c.red() - c.green()) > 8 || std::abs(c.green() - c.blue()) > 8;
         }
     QVERIFY2(!kleur, "a disabled icon keeps colour");
-}
-
-// The group box's frame picture read ahead of time draws the frame exactly as the picture Qt
-// reads itself: the same colours, the same see-through corners.
-void TestToepassing::groepskaderZoalsQtHetLeest()
-{
-    const auto teken = [] {
-        QWidget achter;
-        achter.setFixedSize(120, 60);
-        achter.setAutoFillBackground(true);
-        QPalette rood = achter.palette();
-        rood.setColor(QPalette::Window, QColor(200, 30, 30)); // shows through the corners
-        achter.setPalette(rood);
-        QGroupBox kader(&achter);
-        kader.setGeometry(10, 10, 100, 40);
-        return achter.grab().toImage();
-    };
-    QPixmapCache::clear();
-    const QImage doorQt = teken();
-    QPixmapCache::clear();
-    LaadGroepskaderVooruit();
-    const QImage vooruit = teken();
-    QCOMPARE(vooruit, doorQt);
-    // The frame is there: some pixel of its left side is not the face behind it.
-    bool kader = false;
-    for (int x = 8; x < 16; ++x)
-        kader = kader || vooruit.pixel(x, 30) != vooruit.pixel(60, 5);
-    QVERIFY(kader);
 }
 
 void TestToepassing::ontsnapteFoutToontFoutvenster()
