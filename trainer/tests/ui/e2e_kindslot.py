@@ -8,7 +8,10 @@ and read from the window manager's properties and a screenshot.  What a parent w
 - Alt+Tab and Alt+F4 leave it running, active and full screen (the keyboard is Tintavo's);
 - a short click on STOP does nothing; STOP held for more than 2 seconds ends the program;
 - --kindslot changes nothing of what is remembered (no settings are written);
-- started without the option, the lock the settings remember is on again.
+- started without the option, the lock the settings remember is on again, and it takes the
+  keyboard even when another program held it as the window came up and let go a moment later;
+- unlocked by the adult's hold and the options' box, the keyboard is the desktop's again:
+  another program can take it, and Alt+Tab goes to the other window.
 
 Usage: e2e_kindslot.py --programma PATH
 Exit 0 when all is well, 1 on a failed check (with a screenshot kept).
@@ -32,6 +35,8 @@ from Xlib import X, display  # noqa: E402
 BREED, HOOG = 1280, 800
 VENSTER_B, VENSTER_H = 1002, 707
 STOP = (966, 17)  # the middle of STOP's visible part, in the window's logical pixels
+OPTIES = (117, 17)  # the middle of "Opties kleuren"
+VAKJE_KINDSLOT = (115, 280)  # the middle of the box "Kindslot" in the options panel
 
 
 def xdotool(*args):
@@ -64,11 +69,41 @@ def geometrie(venster):
     return int(geo["X"]), int(geo["Y"]), int(geo["WIDTH"]), int(geo["HEIGHT"])
 
 
-class Bureaublad:
-    """Xvfb, openbox, a second window and the program, each stopped by stop()."""
+class AnderProgramma:
+    """Another program's hold on the keyboard, through a connection of its own to the X server,
+    as a program that grabs the keyboard for a moment (a screen shot tool, a game) takes it."""
 
-    def __init__(self, programma, werk, argumenten):
+    def __init__(self, scherm):
+        self.x = display.Display(scherm)
+
+    def pak_toetsenbord(self):
+        """True when the keyboard was free and is now this program's."""
+        root = self.x.screen().root
+        return root.grab_keyboard(True, X.GrabModeAsync, X.GrabModeAsync, X.CurrentTime) == X.GrabSuccess
+
+    def laat_toetsenbord_los(self):
+        self.x.ungrab_keyboard(X.CurrentTime)
+        self.x.sync()
+
+    def toetsenbord_vrij(self):
+        """True when no other program holds the keyboard: it is taken and given back at once."""
+        if not self.pak_toetsenbord():
+            return False
+        self.laat_toetsenbord_los()
+        return True
+
+    def sluit(self):
+        self.x.close()
+
+
+class Bureaublad:
+    """Xvfb, openbox, a second window and the program, each stopped by stop().  With
+    toetsenbord_bezet, another program (self.anderprogramma) holds the keyboard from before
+    the program starts until it lets go."""
+
+    def __init__(self, programma, werk, argumenten, toetsenbord_bezet=False):
         self.processen = []
+        self.anderprogramma = None
         self.xvfb = harness.Xvfb(screen=f"{BREED}x{HOOG}x24")
         try:
             os.environ["DISPLAY"] = self.xvfb.display  # for xdotool
@@ -81,6 +116,9 @@ class Bureaublad:
             wacht(lambda: root.get_full_property(wm, X.AnyPropertyType), "openbox to run")
             self.start(["xmessage", "-geometry", "400x200+100+100", "Een ander programma"])
             self.ander = zoek("^xmessage$")
+            self.anderprogramma = AnderProgramma(self.xvfb.display)
+            if toetsenbord_bezet and not self.anderprogramma.pak_toetsenbord():
+                raise Fout("another program could not take the keyboard before the start")
             self.log = open(os.path.join(werk, "tintavo.log"), "wb")
             self.programma = self.start([programma, *argumenten], uitvoer=self.log)
             self.venster = zoek("^Tintavo$")
@@ -96,6 +134,8 @@ class Bureaublad:
     def stop(self):
         for proces in reversed(self.processen):
             harness.stop(proces)
+        if self.anderprogramma is not None:
+            self.anderprogramma.sluit()
         self.xvfb.stop()
         if hasattr(self, "log"):
             self.log.close()
@@ -109,8 +149,8 @@ class Bureaublad:
         return (self.x.intern_atom("_NET_WM_STATE_FULLSCREEN") in self.eigenschap("_NET_WM_STATE")
                 and geometrie(self.venster) == (0, 0, BREED, HOOG))
 
-    def actief(self):
-        return xdotool("getactivewindow") == str(self.venster)
+    def actief(self, venster=None):
+        return xdotool("getactivewindow") == str(venster or self.venster)
 
     def loopt(self):
         return self.programma.poll() is None
@@ -142,11 +182,14 @@ def blijft(voorwaarde, wat, seconden):
 GOED = {"loopt": True, "actief": True, "volledig scherm": True}
 
 
-def houd_stop_vast(b):
-    stop = b.op_scherm(STOP)
-    xdotool("mousemove", stop[0], stop[1], "mousedown", "1")
+def houd_vast(punt):
+    xdotool("mousemove", punt[0], punt[1], "mousedown", "1")
     time.sleep(3.5)  # the user's own hold: well over two seconds, also on a busy machine
     xdotool("mouseup", "1")
+
+
+def houd_stop_vast(b):
+    houd_vast(b.op_scherm(STOP))
     wacht(lambda: not b.loopt(), "the program to end after STOP was held", 10)
     if b.programma.returncode != 0:
         raise Fout(f"the program ended with {b.programma.returncode}")
@@ -173,6 +216,33 @@ def controleer(b, werk):
         raise Fout("--kindslot wrote the settings")
 
 
+def neemt_toetsenbord_over(b):
+    """The remembered lock came up while another program held the keyboard; that program lets
+    go a moment after the window is active.  The keyboard is then Tintavo's."""
+    wacht(lambda: b.toestand() == GOED, f"the remembered lock full screen and active (now {b.toestand()})")
+    time.sleep(1.5)  # the other program's moment, in which the lock asks for the keyboard in vain
+    b.anderprogramma.laat_toetsenbord_los()
+    wacht(lambda: not b.anderprogramma.toetsenbord_vrij(), "Tintavo to take the keyboard once it was free")
+    xdotool("key", "alt+Tab")
+    blijft(lambda: b.toestand() == GOED, f"after alt+Tab: {b.toestand()}", 1.0)
+
+
+def ontgrendeld_geeft_toetsenbord_terug(b):
+    """The adult holds "Opties kleuren" and clears "Kindslot": a window again, and the
+    desktop's keys are the desktop's."""
+    wacht(lambda: b.toestand() == GOED, f"the locked window full screen and active (now {b.toestand()})")
+    wacht(lambda: not b.anderprogramma.toetsenbord_vrij(), "the locked program to hold the keyboard")
+    houd_vast(b.op_scherm(OPTIES))
+    vakje = b.op_scherm(VAKJE_KINDSLOT)
+    xdotool("mousemove", vakje[0], vakje[1], "click", "1")
+    wacht(lambda: not b.volledig_scherm(), "a window again after the lock was cleared")
+    wacht(b.anderprogramma.toetsenbord_vrij, "another program to be able to take the keyboard after the lock")
+    xdotool("key", "alt+Tab")
+    wacht(lambda: b.actief(b.ander), "alt+Tab to reach the other window after the lock")
+    if not b.loopt():
+        raise Fout("the program ended when it was unlocked")
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--programma", required=True)
@@ -189,9 +259,13 @@ def main():
         os.makedirs(os.path.join(werk, "config", "tintavo"))
         with open(os.path.join(werk, "config", "tintavo", "tintavo.ini"), "w") as f:
             f.write("[General]\nkindslot=true\n")
-        b = Bureaublad(args.programma, werk, [])
-        wacht(lambda: b.toestand() == GOED, f"the remembered lock full screen and active (now {b.toestand()})")
+        b = Bureaublad(args.programma, werk, [], toetsenbord_bezet=True)
+        neemt_toetsenbord_over(b)
         houd_stop_vast(b)
+        b.stop()
+        b = None
+        b = Bureaublad(args.programma, werk, ["--kindslot"])
+        ontgrendeld_geeft_toetsenbord_terug(b)
         geslaagd = True
         print("PASS")
     except (Fout, RuntimeError) as fout:

@@ -123,6 +123,8 @@ private Q_SLOTS:
     void vasthoudenDoetWatEenKlikDoet();
     void vorderingStaatOpDeKnop();
     void vensterKwijtBreektHetHouden();
+    void trillendeHandHoudtVast();
+    void stilleLuidsprekerAlleenVastgehouden();
     void stopVastgehoudenBeeindigtHetProgramma();
     void toetsenBlijvenOpHetBord();
     void ingehoudenToetsTeltEenmaal();
@@ -242,6 +244,66 @@ void TestKindslot::vasthoudenDoetWatEenKlikDoet()
     s.Los(p);
     QCOMPARE(Stand(s), daarna);
     QVERIFY(s.VolledigScherm());
+}
+
+void TestKindslot::trillendeHandHoudtVast()
+{
+    // An adult's hand is never quite still: a pointer that wanders a few pixels while it stays
+    // on STOP keeps the hold; one that slips just off it breaks the hold.
+    Slot s(true);
+    QVERIFY(QTest::qWaitForWindowExposed(s.Bovenste()));
+    const QPoint stop = s.Op(QStringLiteral("BitBtn1"));
+    const auto tril = [&] {
+        for (const QPoint stap : {QPoint(2, 1), QPoint(3, -2), QPoint(-2, 3), QPoint(-3, -1), QPoint(0, 0)}) {
+            QTest::mouseMove(s.Raam(), stop + stap);
+            s.Wacht(s.nu + 300);
+        }
+    };
+
+    // Trembling, then off the control by a few pixels past its left edge: nothing, however long.
+    s.Druk(stop);
+    tril();
+    QTest::mouseMove(s.Raam(), s.OpScherm(s.o.Punt(QStringLiteral("BitBtn1"), {-3, 15})));
+    s.Wacht(s.nu + 3000);
+    s.Los(stop);
+    QVERIFY(!s.o.trainer.scherm().afsluiten);
+
+    // Trembling on it for two seconds: STOP acts, while still held.
+    s.Druk(stop);
+    tril();
+    QVERIFY(!s.o.trainer.scherm().afsluiten);
+    s.Wacht(s.nu + 500);
+    QVERIFY(s.o.trainer.scherm().afsluiten);
+    s.Los(stop);
+}
+
+void TestKindslot::stilleLuidsprekerAlleenVastgehouden()
+{
+    // The sound turned off before the lock: the muted loudspeaker is as much the adult's as
+    // the one it stands for.  A click, a double click or a tap leaves the sound off; a hold of
+    // two seconds turns it on.
+    Slot s(false);
+    QVERIFY(QTest::qWaitForWindowExposed(s.Bovenste()));
+    s.o.Klik(QStringLiteral("MenuKnopGeluid"));
+    s.o.venster.ZetKindslot(true);
+    QVERIFY(QTest::qWaitForWindowExposed(s.Bovenste()));
+    QVERIFY(s.o.Zichtbaar(QStringLiteral("MenuKnopGeenGeluid")));
+    const QString stil = Stand(s);
+    QCOMPARE(stil, QStringLiteral("modus 1, geluid 0, opties 0, help 0, contact 0, stop 0"));
+    const QPoint p = s.Op(QStringLiteral("MenuKnopGeenGeluid"));
+
+    s.Klik(p);
+    QTest::mouseDClick(s.Raam(), Qt::LeftButton, Qt::NoModifier, p);
+    QTest::touchEvent(s.Raam(), s.aanraakscherm).press(0, p);
+    QTest::touchEvent(s.Raam(), s.aanraakscherm).release(0, p);
+    s.Wacht(s.nu + 5000);
+    QCOMPARE(Stand(s), stil);
+
+    s.Druk(p);
+    s.Wacht(s.nu + 2000);
+    QCOMPARE(Stand(s), QStringLiteral("modus 1, geluid 1, opties 0, help 0, contact 0, stop 0"));
+    s.Los(p);
+    QVERIFY(s.o.Zichtbaar(QStringLiteral("MenuKnopGeluid")));
 }
 
 void TestKindslot::vorderingStaatOpDeKnop()
