@@ -6,6 +6,10 @@ and read from the window manager's properties and a screenshot.  What a parent w
 
 - the locked window covers the whole screen, above the other window, and is the active one;
 - Alt+Tab and Alt+F4 leave it running, active and full screen (the keyboard is Tintavo's);
+- the window manager's mouse bindings (openbox's defaults: Alt with the wheel switches the
+  desktop, Alt with a middle click lowers the window) do nothing: the mouse is Tintavo's too;
+- a program that opens a window during the locked run (an xterm) neither stays active nor
+  gets the keys typed afterwards;
 - a short click on STOP does nothing; STOP held for more than 2 seconds ends the program;
 - --kindslot changes nothing of what is remembered (no settings are written);
 - started without the option, the lock the settings remember is on again.
@@ -142,6 +146,30 @@ def blijft(voorwaarde, wat, seconden):
 GOED = {"loopt": True, "actief": True, "volledig scherm": True}
 
 
+def muis_en_nieuwe_vensters(b, werk):
+    """Alt held with the wheel and the middle button, then an xterm that opens on its own."""
+    bureau = xdotool("get_desktop")
+    midden = b.op_scherm((500, 400))
+    xdotool("mousemove", *midden)
+    for knoppen in (["4", "4", "5", "5", "5"], ["2"]):
+        xdotool("keydown", "alt", *[a for k in knoppen for a in ("click", k)], "keyup", "alt")
+        blijft(lambda: b.toestand() == GOED and xdotool("get_desktop") == bureau,
+               f"after Alt with button(s) {knoppen}: {b.toestand()}, desktop {xdotool('get_desktop')}", 1.0)
+    # Another program's window maps; whatever is typed next must not reach it.
+    getypt = os.path.join(werk, "getypt")
+    b.start(["xterm", "-geometry", "60x10+50+50", "-T", "Indringer", "-e", "sh", "-c", f"cat > {getypt}"])
+    zoek("^Indringer$")
+    wacht(lambda: b.toestand() == GOED, f"the locked window active again over the xterm (now {b.toestand()})")
+    blijft(lambda: b.toestand() == GOED, f"the xterm took the window away: {b.toestand()}", 1.5)
+    xdotool("type", "--delay", "20", "hallo")
+    xdotool("key", "Return", "ctrl+d")
+    blijft(lambda: os.path.getsize(getypt) == 0 if os.path.exists(getypt) else True,
+           "the xterm received typed keys", 1.0)
+    gezicht = b.pixel((2, HOOG // 2))
+    if b.pixel((70, 70)) != gezicht:
+        raise Fout("the xterm shows above the locked window")
+
+
 def houd_stop_vast(b):
     stop = b.op_scherm(STOP)
     xdotool("mousemove", stop[0], stop[1], "mousedown", "1")
@@ -163,6 +191,8 @@ def controleer(b, werk):
     for toetsen in (["alt+Tab"], ["alt+F4"], ["super"], ["ctrl+q"], ["Escape", "Tab", "Tab", "space"]):
         xdotool("key", *toetsen)
         blijft(lambda: b.toestand() == goed, f"after {toetsen}: {b.toestand()}", 1.0)
+
+    muis_en_nieuwe_vensters(b, werk)
 
     stop = b.op_scherm(STOP)
     xdotool("mousemove", stop[0], stop[1], "click", "1")
