@@ -10,7 +10,8 @@ and read from the window manager's properties and a screenshot.  What a parent w
   desktop, Alt with a middle click lowers the window) do nothing: the mouse is Tintavo's too;
 - a program that opens a window during the locked run (an xterm) neither stays active nor
   gets the keys typed afterwards;
-- a short click on STOP does nothing; STOP held for more than 2 seconds ends the program;
+- a short click on STOP does nothing; STOP held for more than 2 seconds shows three numbered
+  dots, and tapped in order they end the program;
 - --kindslot changes nothing of what is remembered (no settings are written);
 - started without the option, the lock the settings remember is on again.
 
@@ -170,11 +171,52 @@ def muis_en_nieuwe_vensters(b, werk):
         raise Fout("the xterm shows above the locked window")
 
 
+STIP = (20, 40, 140)  # a dot of the second step that is still to be tapped
+
+
+def stippen(b):
+    """The dots on the screen, in the order 1, 2, 3, read as an adult reads them: three blue
+    discs with a white digit.  A "1" is mostly its stem, near the middle; of the other two, the
+    "2" ends in a flat bar at the bottom, the "3" in a curve."""
+    beeld = b.x.screen().root.get_image(0, 0, BREED, HOOG, X.ZPixmap, 0xffffffff).data
+    groepen = []
+    for y in range(0, HOOG, 2):
+        for x in range(0, BREED, 2):
+            i = 4 * (y * BREED + x)
+            if (beeld[i + 2], beeld[i + 1], beeld[i]) == STIP:
+                for g in groepen:
+                    if abs(g[0] - x) < 80 and abs(g[1] - y) < 80:
+                        g[2].append((x, y))
+                        break
+                else:
+                    groepen.append([x, y, [(x, y)]])
+    if len(groepen) != 3:
+        return None
+    kenmerken = []
+    for _, _, punten in groepen:
+        xs, ys = [p[0] for p in punten], [p[1] for p in punten]
+        mx, my, straal = (min(xs) + max(xs)) // 2, (min(ys) + max(ys)) // 2, (max(xs) - min(xs)) // 2
+        wit = [(x, y) for y in range(my - straal, my + straal) for x in range(mx - straal, mx + straal)
+               if (x - mx) ** 2 + (y - my) ** 2 < (straal - 5) ** 2
+               and min(beeld[4 * (y * BREED + x):4 * (y * BREED + x) + 3]) > 200]
+        onder = max(y for _, y in wit)
+        midden = sum(1 for x, _ in wit if abs(x - mx) < straal * 0.15) / len(wit)
+        bodem = len([1 for _, y in wit if y >= onder - 2])
+        kenmerken.append(((mx, my), midden, bodem))
+    een = max(kenmerken, key=lambda k: k[1])
+    rest = sorted((k for k in kenmerken if k is not een), key=lambda k: -k[2])
+    return [een[0], rest[0][0], rest[1][0]]
+
+
 def houd_stop_vast(b):
     stop = b.op_scherm(STOP)
     xdotool("mousemove", stop[0], stop[1], "mousedown", "1")
     time.sleep(3.5)  # the user's own hold: well over two seconds, also on a busy machine
     xdotool("mouseup", "1")
+    blijft(b.loopt, "the hold alone ended the program", 0.5)
+    for stip in wacht(lambda: stippen(b), "three dots after the hold", 10):
+        xdotool("mousemove", *stip, "click", "1")
+        time.sleep(0.3)
     wacht(lambda: not b.loopt(), "the program to end after STOP was held", 10)
     if b.programma.returncode != 0:
         raise Fout(f"the program ended with {b.programma.returncode}")
