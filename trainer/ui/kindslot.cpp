@@ -3,9 +3,11 @@
 #include "afbeelding.h"
 
 #include <QAbstractButton>
+#include <QAccessibleWidget>
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QTouchEvent>
 #include <QWidget>
 
@@ -150,6 +152,49 @@ private:
     std::vector<Stiptekening*> m_stippen;
 };
 
+namespace {
+
+// An adult control as assistive technology sees it: a button whose press goes to the lock.
+class Slottoegang final : public QAccessibleWidget {
+public:
+    Slottoegang(QWidget* bediening, Kindslot* slot, std::size_t nummer)
+        : QAccessibleWidget(bediening, QAccessible::Button), m_slot(slot), m_nummer(nummer)
+    {
+    }
+
+    QString text(QAccessible::Text soort) const override
+    {
+        auto* knop = qobject_cast<QAbstractButton*>(widget());
+        if (soort == QAccessible::Name && knop && widget()->accessibleName().isEmpty())
+            return knop->text().remove(QLatin1Char('&'));
+        return QAccessibleWidget::text(soort);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State toestand = QAccessibleWidget::state();
+        if (auto* knop = qobject_cast<QAbstractButton*>(widget())) {
+            toestand.checkable = knop->isCheckable();
+            toestand.checked = knop->isChecked();
+            toestand.pressed = knop->isDown();
+        }
+        return toestand;
+    }
+
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& actie) override
+    {
+        if (actie == pressAction() && widget()->isVisible() && widget()->isEnabled() && m_slot)
+            m_slot->HulpmiddelDruk(m_nummer);
+    }
+
+private:
+    QPointer<Kindslot> m_slot; // gone before the control while the window closes
+    std::size_t m_nummer;
+};
+
+} // namespace
+
 Kindslot::Kindslot(QWidget& venster, std::vector<QWidget*> volwassen)
     : m_venster(venster), m_volwassen(std::move(volwassen))
 {
@@ -169,8 +214,26 @@ Kindslot::Kindslot(QWidget& venster, std::vector<QWidget*> volwassen)
     m_houdKlok.setInterval(30);
     connect(&m_houdKlok, &QTimer::timeout, this, &Kindslot::HoudTik);
     m_venster.installEventFilter(this);
-    for (QWidget* bediening : m_volwassen)
-        bediening->installEventFilter(this);
+    for (std::size_t i = 0; i < m_volwassen.size(); ++i) {
+        m_volwassen[i]->installEventFilter(this);
+        // Registered before anyone asks, this is the control's one interface from now on.
+        QAccessible::registerAccessibleInterface(new Slottoegang(m_volwassen[i], this, i));
+    }
+}
+
+void Kindslot::HulpmiddelDruk(std::size_t bediening)
+{
+    if (!m_aan) {
+        // What Qt's own buttons do for a press of assistive technology.
+        if (auto* knop = qobject_cast<QAbstractButton*>(m_volwassen[bediening]))
+            knop->animateClick();
+        else
+            VoerUit(static_cast<int>(bediening));
+        return;
+    }
+    m_houd.Breek();
+    WerkHoudringBij();
+    ToonStippen(static_cast<int>(bediening));
 }
 
 void Kindslot::ZetKlok(std::function<Tijdstip()> klok)

@@ -12,6 +12,10 @@
 // Space and Enter never press one of them); off, they get their own focus policies back and
 // every event passes untouched.
 //
+// Assistive technology (a screen reader, a switch) sees every adult control as a button with
+// one action, press: without the lock it does what a click does; with the lock it shows the
+// dots, as a complete hold does, and never acts at once.
+//
 // The window (TForm1) builds its controls, hands the adult ones to a Kindslot and asks it
 // whether the lock is on where its own behaviour depends on it (keys, context menus, a dragged
 // mouse over the board); it asks Telt whether a key a child plays with counts while locked.
@@ -59,6 +63,9 @@ public:
     // A key a child plays with, pressed while the lock is on: whether it counts (Toetsherhaling).
     // `pijl`: an arrow; `herhaling`: the keyboard's auto-repeat made it.
     bool Telt(bool pijl, bool herhaling);
+
+    // Assistive technology pressed the adult control `bediening` (an index into `volwassen`).
+    void HulpmiddelDruk(std::size_t bediening);
 
 protected:
     bool eventFilter(QObject* object, QEvent* e) override;

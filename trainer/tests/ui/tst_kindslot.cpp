@@ -157,6 +157,8 @@ private Q_SLOTS:
     void stormVanEenPeuter();
     void naHetVasthoudenDeStippen_data();
     void naHetVasthoudenDeStippen();
+    void hulpmiddelDruktViaDeStippen_data();
+    void hulpmiddelDruktViaDeStippen();
 };
 
 void TestKindslot::vultHetSchermEnTekentHetBordZoGrootAlsHetPast()
@@ -751,6 +753,46 @@ void TestKindslot::naHetVasthoudenDeStippen()
     QCOMPARE(s.o.trainer.scherm().afsluiten, eindigt);
     QCOMPARE(s.StippenZichtbaar(), stippen);
     QVERIFY(!s.PaneelOpen());
+}
+
+void TestKindslot::hulpmiddelDruktViaDeStippen_data()
+{
+    QTest::addColumn<QString>("bediening");
+    QTest::addColumn<QString>("daarna");
+    QTest::newRow("stop") << "BitBtn1"
+                          << "modus 1, geluid 1, opties 0, help 0, contact 0, stop 1";
+    QTest::newRow("opties kleuren") << "MenuKnopKleuren"
+                                    << "modus 1, geluid 1, opties 1, help 0, contact 0, stop 0";
+    QTest::newRow("contact") << "Image1"
+                             << "modus 1, geluid 1, opties 0, help 0, contact 1, stop 0";
+    QTest::newRow("luidspreker") << "MenuKnopGeluid"
+                                 << "modus 1, geluid 0, opties 0, help 0, contact 0, stop 0";
+    QTest::newRow("oefening 1") << "MenuKnopOefening1"
+                                << "modus 3, geluid 1, opties 0, help 0, contact 0, stop 0";
+}
+
+void TestKindslot::hulpmiddelDruktViaDeStippen()
+{
+    // A screen reader's or a switch's press on an adult control: under the lock the dots, and
+    // nothing acts until they are tapped; without the lock it acts as a click does.
+    QFETCH(QString, bediening);
+    QFETCH(QString, daarna);
+    for (const bool slot : {true, false}) {
+        Slot s(slot);
+        QVERIFY(QTest::qWaitForWindowExposed(s.Bovenste()));
+        const QString voor = Stand(s);
+        QAccessibleInterface* toegang = QAccessible::queryAccessibleInterface(s.o.Bediening(bediening));
+        QVERIFY(toegang && toegang->actionInterface());
+        QCOMPARE(toegang->role(), QAccessible::Button);
+        QVERIFY(!toegang->text(QAccessible::Name).isEmpty());
+        toegang->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        if (slot) {
+            s.Wacht(s.nu + 500);
+            QCOMPARE(Stand(s), voor);
+            s.TikStippen();
+        }
+        QTRY_COMPARE(Stand(s), daarna);
+    }
 }
 
 QTEST_MAIN(TestKindslot)
