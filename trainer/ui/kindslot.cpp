@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QAccessibleWidget>
 #include <QEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
@@ -206,6 +207,17 @@ Kindslot::Kindslot(QWidget& venster, std::vector<QWidget*> volwassen)
     m_toeval.Zaai(static_cast<std::uint64_t>(m_klok()));
     m_houdring = new Houdring(&m_venster);
     m_stippenlaag = new Stippenlaag(&m_venster, [this](QPoint p) { TikStip(p); });
+    // For the adult, small in a corner: how to leave.  A toddler cannot read it.
+    m_uitleg =
+        new QLabel(QStringLiteral("Volwassene: houd STOP 2 seconden vast, tik dan 1, 2, 3"), &m_venster);
+    m_uitleg->setObjectName(QStringLiteral("KindslotUitleg"));
+    m_uitleg->setAttribute(Qt::WA_TransparentForMouseEvents);
+    QFont klein = m_uitleg->font();
+    klein.setPixelSize(10);
+    m_uitleg->setFont(klein);
+    m_uitleg->setStyleSheet(QStringLiteral("color: #606060"));
+    m_uitleg->adjustSize();
+    m_uitleg->hide();
     m_stippenKlok.setInterval(250);
     connect(&m_stippenKlok, &QTimer::timeout, this, [this] {
         m_stippen.Klok(m_klok());
@@ -251,6 +263,9 @@ void Kindslot::ZetAan(bool aan)
     WerkHoudringBij();
     m_stippen.Weg();
     WerkStippenBij();
+    m_uitleg->move(m_venster.width() - m_uitleg->width() - 4, m_venster.height() - m_uitleg->height() - 2);
+    m_uitleg->raise();
+    m_uitleg->setVisible(aan);
     if (aan) {
         m_focusZonderSlot.clear();
         for (QWidget* bediening : m_volwassen) {

@@ -36,6 +36,7 @@
 #include <functional>
 #include <vector>
 
+class QLabel;
 class QWidget;
 
 namespace tintavo {
@@ -91,6 +92,7 @@ private:
     MersenneToeval m_toeval;
     QTimer m_stippenKlok;
     Stippenlaag* m_stippenlaag = nullptr;
+    QLabel* m_uitleg = nullptr;                     // how an adult leaves, shown while locked
     std::vector<Qt::FocusPolicy> m_focusZonderSlot; // the controls' focus policies while the lock is off
 };
 

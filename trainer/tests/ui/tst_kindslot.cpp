@@ -5,6 +5,7 @@
 // dots' places come from the test's seed.
 #include "venster.h"
 
+#include "drukbaar.h"
 #include "kindslotscherm.h"
 #include "schaalvenster.h"
 #include "stippen.h"
@@ -12,6 +13,7 @@
 #include <QAccessible>
 #include <QCheckBox>
 #include <QGraphicsView>
+#include <QLabel>
 #include <QMenu>
 #include <QPointingDevice>
 #include <QRandomGenerator>
@@ -159,6 +161,7 @@ private Q_SLOTS:
     void naHetVasthoudenDeStippen();
     void hulpmiddelDruktViaDeStippen_data();
     void hulpmiddelDruktViaDeStippen();
+    void uitlegVoorDeVolwassene();
 };
 
 void TestKindslot::vultHetSchermEnTekentHetBordZoGrootAlsHetPast()
@@ -793,6 +796,27 @@ void TestKindslot::hulpmiddelDruktViaDeStippen()
         }
         QTRY_COMPARE(Stand(s), daarna);
     }
+}
+
+void TestKindslot::uitlegVoorDeVolwassene()
+{
+    // A small line in a corner of the locked screen tells the adult how to leave; it covers no
+    // control and is gone without the lock.
+    Slot s(true);
+    QVERIFY(QTest::qWaitForWindowExposed(s.Bovenste()));
+    auto* uitleg = s.o.Bediening<QLabel>(QStringLiteral("KindslotUitleg"));
+    QVERIFY(uitleg->isVisible());
+    QVERIFY(uitleg->text().contains(QStringLiteral("STOP 2 seconden")));
+    const QRect plek(uitleg->mapTo(&s.o.venster, QPoint(0, 0)), uitleg->size());
+    QVERIFY(s.o.venster.rect().contains(plek));
+    for (QWidget* w : s.o.venster.findChildren<QWidget*>()) {
+        if (w->isVisible() && w != uitleg
+            && (qobject_cast<QAbstractButton*>(w) || dynamic_cast<Drukbaar*>(w)))
+            QVERIFY2(!QRect(w->mapTo(&s.o.venster, QPoint(0, 0)), w->size()).intersects(plek),
+                     qPrintable(w->objectName()));
+    }
+    s.o.venster.ZetKindslot(false);
+    QVERIFY(!uitleg->isVisible());
 }
 
 QTEST_MAIN(TestKindslot)
