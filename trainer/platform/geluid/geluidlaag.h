@@ -32,7 +32,9 @@ struct Spelermeldingen {
 };
 
 // Plays one sound at a time on the default output; a new one cuts the old at once.  A sound
-// asked for while no server runs is silent and is not kept for later.
+// asked for while no server runs is silent and is not kept for later; one that has not started
+// to play half a second after it was asked for (the output suspended, the stream still being
+// made) is dropped, never heard later.
 class Speler {
 public:
     virtual ~Speler() = default;

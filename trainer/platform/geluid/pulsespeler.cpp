@@ -4,8 +4,10 @@
 // The player keeps one playback stream connected between sounds, corked while it is silent.
 // A new sound cuts the old one at once.  A sound asked for while no server runs is silent and
 // is not kept for later; one asked for while the connection or the stream is still being made
-// waits for it at most half a second, and is silent when it would come later.  What became of
-// each sound is reported through Spelermeldingen, on the loop's thread.
+// waits for it, and one that has not started to play half a second after it was asked for (the
+// stream still being made, or the output suspended) is dropped: a name heard seconds after the
+// press, with nobody pressing, is worse than none.  What became of each sound is reported
+// through Spelermeldingen, on the loop's thread.
 #include "geluidlaag.h"
 #include "geluidsbestand.h"
 #include "pulseverbinding.h"
@@ -23,15 +25,29 @@ namespace {
 //
 // A new sound flushes what the stream still holds (so the old one stops at once) and writes
 // its first part straight away, as much as the server's buffer asks for, which starts the
-// stream; the rest follows, a little ahead of the ear, as the server asks for more.  Only one
-// decoding block is held at a time, so a sound of any length plays in the same memory.
+// stream.  The rest of the sound, up to VooruitMicroseconden of it, follows in the loop's next
+// turns, a block a turn, once that first part is on its way: the server then holds the whole
+// name, and a machine too busy to run this thread in time cannot make it run dry in mid-word.
+// What a longer sound has beyond that follows as the server asks for more.  Only one
+// decoding block is held here at a time, so a sound of any length plays in the same memory.
+//
+// Half a second after the press the player asks the server how far the stream has been read,
+// and drops what is left of the sound when the reading did not move in the quarter second
+// before: the output is suspended, or the sound did not start in time.  (A player held up
+// past that moment looks again a quarter second after its first look, not at once.)
 class PulseSpeler final : public Speler, private Verbinding {
 public:
-    // How far ahead of the ear the sound is written.  Its size is what a loop held up by a busy
-    // machine may take before the stream runs dry in mid-word.
+    // The server's buffer, and so the first part written: small, so the server starts the
+    // stream as soon as it has it.
     static constexpr pa_usec_t BufferMicroseconden = 100'000;
-    // How long a sound asked for while the stream is being made may wait for it.
-    static constexpr pa_usec_t WachtOpStroom = 500 * PA_USEC_PER_MSEC;
+    // How much of a sound the server is handed at once: every name, the longest recording
+    // tintavo-stem makes included.
+    static constexpr pa_usec_t VooruitMicroseconden = 6 * PA_USEC_PER_SEC;
+    // How long after its press a sound may start.  One asked for while the stream is being made
+    // waits for it that long at most.
+    static constexpr pa_usec_t OpTijd = 500 * PA_USEC_PER_MSEC;
+    // How long before that moment the reading of the stream is first looked at.
+    static constexpr pa_usec_t Peilafstand = 250 * PA_USEC_PER_MSEC;
 
     PulseSpeler(QStringList mappen, Spelermeldingen meldingen)
         : Verbinding("Tintavo"), m_mappen(std::move(mappen)), m_meldingen(std::move(meldingen))
@@ -45,12 +61,17 @@ public:
     {
         {
             const std::lock_guard slot(m_verzoekSlot);
-            m_verzoek = bestand;
+            m_verzoek = Verzoek{bestand, pa_rtclock_now()};
         }
         Wek();
     }
 
 private:
+    struct Verzoek {
+        QString bestand;
+        pa_usec_t gedrukt; // pa_rtclock_now() of the Speel()
+    };
+
     // What the decoder hands the stream, and the same as the server reads it.
     static pa_sample_spec Monsterformaat()
     {
@@ -65,49 +86,50 @@ private:
     {
         // The sound that played is lost with the server; nothing is kept to play later.
         if (m_wachtend)
-            Begin(std::exchange(m_wachtend, std::nullopt)->bestand, false);
-        m_klank.reset();
+            Begin(*std::exchange(m_wachtend, std::nullopt), false);
         LaatStroom();
     }
 
     void Gewekt() override
     {
-        std::optional<QString> bestand;
+        std::optional<Verzoek> verzoek;
         {
             const std::lock_guard slot(m_verzoekSlot);
-            bestand = std::exchange(m_verzoek, std::nullopt);
+            verzoek = std::exchange(m_verzoek, std::nullopt);
         }
-        if (!bestand)
+        if (!verzoek)
             return;
         if (m_wachtend)
             m_wachtend.reset(); // overtaken by this one: not reported
-        m_klank.reset();
+        StopKlank();
         if (m_stroom == nullptr && Context() != nullptr)
             MaakStroom(); // the last one failed while the server stayed
         if ((m_stroom != nullptr && pa_stream_get_state(m_stroom) == PA_STREAM_CREATING) || Verbindt()) {
             // The stream is on its way (the first sound, or the first after a restart): the
             // sound starts when it is ready, unless that takes so long it would come late.
-            m_wachtend = Wachtend{*bestand, pa_rtclock_now() + WachtOpStroom};
+            m_wachtend = verzoek;
             return;
         }
-        Begin(*bestand, true);
+        Begin(*verzoek, true);
     }
 
-    // Looks the sound up and, when `speel` and the stream is ready, plays it; reports it.
-    void Begin(const QString& bestand, bool speel)
+    // Looks the sound up and, when `speel`, the stream is ready and it is not too late, plays
+    // it; reports it.
+    void Begin(const Verzoek& verzoek, bool speel)
     {
-        const bool klaar = speel && m_stroom != nullptr && pa_stream_get_state(m_stroom) == PA_STREAM_READY;
+        const bool klaar = speel && m_stroom != nullptr && pa_stream_get_state(m_stroom) == PA_STREAM_READY
+                           && pa_rtclock_now() < verzoek.gedrukt + OpTijd;
         if (klaar) {
             if (pa_operation* o = pa_stream_flush(m_stroom, nullptr, nullptr))
                 pa_operation_unref(o);
         }
-        const QString pad = ZoekGeluid(bestand, m_mappen);
+        const QString pad = ZoekGeluid(verzoek.bestand, m_mappen);
         auto klank = std::make_unique<Klankstroom>(pad, Speelformaat);
         const qint64 bytes = klank->Lengte();
+        // Reported before Doorgegeven, which may follow at once.
         if (m_meldingen.afgehandeld)
-            m_meldingen.afgehandeld(bestand, pad, bytes); // before Doorgegeven, which may follow at once
+            m_meldingen.afgehandeld(verzoek.bestand, pad, bytes);
         if (klaar && klank->IsOpen()) {
-            ++m_geluidNummer;
             if (m_gekurkt) {
                 if (pa_operation* o = pa_stream_cork(m_stroom, 0, nullptr, nullptr))
                     pa_operation_unref(o);
@@ -116,6 +138,14 @@ private:
             m_klank = std::move(klank);
             m_meestGebufferd = m_klank->Gebufferd();
             Vul(pa_usec_to_bytes(BufferMicroseconden, &m_monsterformaat));
+            if (m_klank != nullptr)
+                Over(m_aanvuller, 0, &PulseSpeler::OpAanvullen);
+            // Watched from a quarter second before the last moment it may start.
+            m_uiterste = verzoek.gedrukt + OpTijd;
+            m_eerderGelezen.reset();
+            const pa_usec_t nu = pa_rtclock_now();
+            const pa_usec_t resterend = m_uiterste > nu ? m_uiterste - nu : 0;
+            Over(m_peiler, resterend > Peilafstand ? resterend - Peilafstand : 0, &PulseSpeler::OpPeilen);
         }
     }
 
@@ -146,7 +176,30 @@ private:
             LaatStroom();
     }
 
-    void LaatStroom() { LaatGaan(m_stroom); }
+    void LaatStroom()
+    {
+        StopKlank();
+        LaatGaan(m_stroom);
+    }
+
+    // Stops writing the sound, and stops watching it.
+    void StopKlank()
+    {
+        m_klank.reset();
+        LaatWekker(m_aanvuller);
+        LaatWekker(m_peiler);
+        Vergeet(m_meting);
+        Vergeet(m_afvoer);
+    }
+
+    // Lets an operation under way go without its callback.
+    static void Vergeet(pa_operation*& operatie)
+    {
+        if (operatie != nullptr) {
+            pa_operation_cancel(operatie);
+            pa_operation_unref(std::exchange(operatie, nullptr));
+        }
+    }
 
     // Writes up to `bytes` more of the sound; at its end, reports it handed over and lets the
     // server start what it holds even when that is less than it waits for before it plays.
@@ -154,7 +207,7 @@ private:
     {
         while (m_klank != nullptr && bytes > 0) {
             void* plek = nullptr;
-            std::size_t n = std::min(bytes, std::size_t(64 * 1024));
+            std::size_t n = std::min(bytes, BlokBytes);
             if (pa_stream_begin_write(m_stroom, &plek, &n) < 0 || plek == nullptr) {
                 m_klank.reset();
                 return;
@@ -174,9 +227,7 @@ private:
                 if (pa_operation* o = pa_stream_trigger(m_stroom, nullptr, nullptr))
                     pa_operation_unref(o);
                 // Once it has been heard, the stream is corked until the next sound.
-                m_leegNummer = m_geluidNummer;
-                if (pa_operation* o = pa_stream_drain(m_stroom, &PulseSpeler::OpLeeg, this))
-                    pa_operation_unref(o);
+                m_afvoer = pa_stream_drain(m_stroom, &PulseSpeler::OpLeeg, this);
                 if (m_meldingen.doorgegeven)
                     m_meldingen.doorgegeven(m_klank->Gelezen(), m_meestGebufferd);
                 m_klank.reset();
@@ -184,27 +235,98 @@ private:
         }
     }
 
+    // Drops what is left of the sound: nothing of it is heard any more.
+    void LaatVallen()
+    {
+        StopKlank();
+        if (pa_operation* o = pa_stream_flush(m_stroom, nullptr, nullptr))
+            pa_operation_unref(o);
+        if (!m_gekurkt) {
+            if (pa_operation* o = pa_stream_cork(m_stroom, 1, nullptr, nullptr))
+                pa_operation_unref(o);
+            m_gekurkt = true;
+        }
+    }
+
+    // Has `functie` called in the loop `over` microseconds from now, once; an earlier call
+    // that `wekker` still waits for is replaced.
+    void Over(pa_time_event*& wekker, pa_usec_t over, pa_time_event_cb_t functie)
+    {
+        timeval wanneer{};
+        pa_gettimeofday(&wanneer);
+        pa_timeval_add(&wanneer, over);
+        if (wekker == nullptr)
+            wekker = Api()->time_new(Api(), &wanneer, functie, this);
+        else
+            Api()->time_restart(wekker, &wanneer);
+    }
+
+    void LaatWekker(pa_time_event*& wekker)
+    {
+        if (wekker != nullptr)
+            Api()->time_free(std::exchange(wekker, nullptr));
+    }
+
+    // The next block of the sound, while the server holds less than Vooruit of it.  A turn of
+    // the loop of its own, after the part before it has gone to the server.
+    static void OpAanvullen(pa_mainloop_api*, pa_time_event*, const timeval*, void* zelf)
+    {
+        auto* s = static_cast<PulseSpeler*>(zelf);
+        const auto vooruit = qint64(pa_usec_to_bytes(VooruitMicroseconden, &s->m_monsterformaat));
+        if (s->m_klank == nullptr || s->m_klank->Gelezen() >= vooruit)
+            return;
+        s->Vul(std::min(BlokBytes, std::size_t(vooruit - s->m_klank->Gelezen())));
+        if (s->m_klank != nullptr && s->m_klank->Gelezen() < vooruit)
+            s->Over(s->m_aanvuller, 0, &PulseSpeler::OpAanvullen);
+    }
+
+    // Asks the server how far the stream has been read.
+    static void OpPeilen(pa_mainloop_api*, pa_time_event*, const timeval*, void* zelf)
+    {
+        auto* s = static_cast<PulseSpeler*>(zelf);
+        if (s->m_meting == nullptr && s->m_stroom != nullptr
+            && pa_stream_get_state(s->m_stroom) == PA_STREAM_READY)
+            s->m_meting = pa_stream_update_timing_info(s->m_stroom, &PulseSpeler::OpGepeild, s);
+    }
+
+    // The first reading is kept and the second asked for at the last moment the sound may start,
+    // and a quarter second after the first at the least; when the second is no further, the
+    // sound is not playing and goes.
+    static void OpGepeild(pa_stream* stroom, int gelukt, void* zelf)
+    {
+        auto* s = static_cast<PulseSpeler*>(zelf);
+        pa_operation_unref(std::exchange(s->m_meting, nullptr));
+        const pa_timing_info* meting =
+            gelukt != 0 && stroom == s->m_stroom ? pa_stream_get_timing_info(stroom) : nullptr;
+        if (meting == nullptr || meting->read_index_corrupt)
+            return; // the stream is going, or the server cannot say: left as it is
+        if (!s->m_eerderGelezen) {
+            s->m_eerderGelezen = meting->read_index;
+            // A quarter second later at least, even when this answer came late.
+            const pa_usec_t nu = pa_rtclock_now();
+            s->Over(s->m_peiler, std::max(s->m_uiterste > nu ? s->m_uiterste - nu : 0, Peilafstand),
+                    &PulseSpeler::OpPeilen);
+            return;
+        }
+        if (meting->read_index <= *s->m_eerderGelezen)
+            s->LaatVallen();
+    }
+
     static void OpStroom(pa_stream* stroom, void* zelf)
     {
         auto* s = static_cast<PulseSpeler*>(zelf);
         const pa_stream_state_t toestand = pa_stream_get_state(stroom);
-        if (toestand == PA_STREAM_FAILED || toestand == PA_STREAM_TERMINATED) {
-            s->m_klank.reset();
+        if (toestand == PA_STREAM_FAILED || toestand == PA_STREAM_TERMINATED)
             s->LaatStroom(); // made again at the next sound, if the server is still there
-        }
-        if (s->m_wachtend && toestand != PA_STREAM_CREATING) {
-            const Wachtend w = *std::exchange(s->m_wachtend, std::nullopt);
-            s->Begin(w.bestand, pa_rtclock_now() <= w.tot); // too late to be heard: silence
-        }
+        if (s->m_wachtend && toestand != PA_STREAM_CREATING)
+            s->Begin(*std::exchange(s->m_wachtend, std::nullopt), true); // silent when it comes too late
     }
 
     static void OpLeeg(pa_stream* stroom, int gelukt, void* zelf)
     {
         auto* s = static_cast<PulseSpeler*>(zelf);
-        // Not when a new sound came meanwhile (its flush ends the drain early), nor for a
-        // stream that has been let go.
-        if (gelukt == 0 || stroom != s->m_stroom || s->m_klank != nullptr || s->m_gekurkt
-            || s->m_leegNummer != s->m_geluidNummer)
+        pa_operation_unref(std::exchange(s->m_afvoer, nullptr));
+        if (gelukt == 0 || s->m_gekurkt)
             return;
         if (pa_operation* o = pa_stream_cork(stroom, 1, nullptr, nullptr))
             pa_operation_unref(o);
@@ -216,22 +338,25 @@ private:
         static_cast<PulseSpeler*>(zelf)->Vul(bytes);
     }
 
+    // The most written at once: one block of the decoder.
+    static constexpr std::size_t BlokBytes = 64 * 1024;
+
     const QStringList m_mappen;
     const Spelermeldingen m_meldingen;
     const pa_sample_spec m_monsterformaat = Monsterformaat();
     std::mutex m_verzoekSlot;
-    std::optional<QString> m_verzoek; // the newest sound asked for; older ones are dropped
+    std::optional<Verzoek> m_verzoek; // the newest sound asked for; older ones are dropped
     pa_stream* m_stroom = nullptr;
-    struct Wachtend {
-        QString bestand;
-        pa_usec_t tot; // pa_rtclock_now() after which it would come too late
-    };
-    std::optional<Wachtend> m_wachtend;   // a sound asked for while the stream is being made
+    std::optional<Verzoek> m_wachtend;    // a sound asked for while the stream is being made
     std::unique_ptr<Klankstroom> m_klank; // the sound being written
     qint64 m_meestGebufferd = 0;
-    quint64 m_geluidNummer = 0; // of the sound last started
-    quint64 m_leegNummer = 0;   // of the sound whose end is awaited to cork the stream
-    bool m_gekurkt = false;     // the stream is corked
+    bool m_gekurkt = false;                      // the stream is corked
+    pa_time_event* m_aanvuller = nullptr;        // writes the next block of the sound
+    pa_operation* m_afvoer = nullptr;            // waits for the end of the sound, to cork the stream
+    pa_time_event* m_peiler = nullptr;           // asks how far the stream has been read
+    pa_operation* m_meting = nullptr;            // that question, while it is under way
+    pa_usec_t m_uiterste = 0;                    // pa_rtclock_now() by which the sound must play
+    std::optional<std::int64_t> m_eerderGelezen; // the stream's reading at the first look
 };
 
 } // namespace

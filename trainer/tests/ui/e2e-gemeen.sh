@@ -52,12 +52,17 @@ start_tintavo() {
 klik() { xdotool mousemove --window "$venster" "$1" "$2" click 1; }
 
 # neem_sink_op: records everything the null sink plays, as 16-bit mono samples at 44.1 kHz,
-# until the script ends; grootte then prints how many bytes are in so far.
+# until the script ends; grootte then prints how many bytes are in so far.  Returns once the
+# first 100 ms are in: a null sink nobody listened to renders ahead in blocks of up to two
+# seconds, and holds a new stream back until its block is out, longer than a program may take
+# to start a name; the recorder's low latency makes it render in small blocks from then on.
 neem_sink_op() {
   parec --latency-msec=10 -d tintavo_null.monitor --raw --format=s16le --channels=1 --rate=44100 \
     >"$werk/sink.raw" 2>"$werk/parec.log" &
   achtergrond+=($!)
+  wacht_tot 10 loopt_opname || fout "the sink's monitor records nothing"
 }
+loopt_opname() { [ "$(grootte)" -ge 8820 ]; }
 grootte() { stat -c %s "$werk/sink.raw"; }
 
 # sink_sinds <byte offset> <<'PY' ... PY: runs the Python on standard input with s, the samples

@@ -1,17 +1,24 @@
 // GeluidProxy on a desktop whose sound changes under it: a private PulseAudio of the test's own
 // (eigengeluidserver.h) that is killed and started again, that comes only after the program,
-// and whose default output is switched between two null sinks, between sounds and during one.
-// What a listener hears is recorded from the sinks' monitors.
+// whose default output is switched between two null sinks, between sounds and during one, or
+// suspended; and a program that the machine holds up in the middle of a name.  What a listener
+// hears is recorded from the sinks' monitors.
 #include "eigengeluidserver.h"
 #include "geluidproxy.h"
 #include "sinkopname.h"
 #include "testgeluiden.h"
 
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
+#include <optional>
+#include <vector>
+
+#include <unistd.h>
 
 using namespace tintavo;
 using namespace testgeluiden;
@@ -28,6 +35,47 @@ std::unique_ptr<Opname> Luister(const QString& sink)
     return opname;
 }
 
+// Where a tone of `hz` Hz is first heard in what `opname` recorded from `van` on, in 10 ms steps.
+std::optional<std::size_t> EersteToon(const Opname& opname, std::size_t van, double hz)
+{
+    for (std::size_t i = van; i + 10 * Ms <= opname.Aantal(); i += 10 * Ms) {
+        std::vector<float> venster(10 * Ms);
+        for (std::size_t j = 0; j < venster.size(); ++j)
+            venster[j] = opname.Sample(i + j);
+        if (Sterkte(venster, 0, venster.size(), hz, Rate) > 0.3)
+            return i;
+    }
+    return std::nullopt;
+}
+
+// How a sound was heard in what `opname` recorded from `van` on, to the millisecond: from its
+// first loud 5 ms to its last, and the longest silence between.
+struct Gehoord {
+    std::size_t lengte = 0;
+    std::size_t langsteStilte = 0;
+};
+
+Gehoord HoeGehoord(const Opname& opname, std::size_t van)
+{
+    std::vector<bool> luid; // per millisecond: the 5 ms from there on are heard
+    for (std::size_t i = van; i + 5 * Ms <= opname.Aantal(); i += Ms)
+        luid.push_back(opname.Rms(i, i + 5 * Ms) > Stil);
+    const auto eerste = std::find(luid.begin(), luid.end(), true);
+    const auto laatste = std::find(luid.rbegin(), luid.rend(), true).base();
+    Gehoord gehoord;
+    if (eerste >= laatste)
+        return gehoord;
+    gehoord.lengte = std::size_t(laatste - eerste) + 4; // the last window's 5 ms
+    std::size_t stil = 0;
+    for (auto i = eerste; i < laatste; ++i) {
+        stil = *i ? 0 : stil + 1;
+        gehoord.langsteStilte = std::max(gehoord.langsteStilte, stil);
+    }
+    if (gehoord.langsteStilte > 0)
+        gehoord.langsteStilte += 4; // a window is quiet only once all its 5 ms are
+    return gehoord;
+}
+
 } // namespace
 
 class TstGeluidDesktop : public QObject {
@@ -38,6 +86,9 @@ private Q_SLOTS:
     {
         QVERIFY(m_map.isValid());
         QVERIFY(SchrijfToon(m_map.filePath("Lang.wav"), 44100, 1, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 8.0,
+                            440.0, 0.5));
+        // As long as the longest names.
+        QVERIFY(SchrijfToon(m_map.filePath("Woord.wav"), 22050, 1, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 1.4,
                             440.0, 0.5));
         m_mappen = QStringList{m_map.path(), QStringLiteral(TINTAVO_TEST_GELUIDEN)};
     }
@@ -136,6 +187,79 @@ private Q_SLOTS:
                                   QStringList{EigenGeluidserver::SinkNummer("tintavo_null")}, 3000);
         QTRY_VERIFY_WITH_TIMEOUT(eerste->SterkteLaatste(440.0, 200) > 0.3, 3000);
         QTRY_VERIFY_WITH_TIMEOUT(tweede->RmsLaatste(200) < Stil, 3000);
+    }
+
+    void eenNaamKlinktHeelOokAlsHetProgrammaStilStaat_data()
+    {
+        QTest::addColumn<EigenGeluidserver::Soort>("soort");
+        QTest::addColumn<bool>("overEenAnder");
+        QTest::newRow("PulseAudio") << EigenGeluidserver::Soort::PulseAudio << false;
+        QTest::newRow("PulseAudio, pressed over another name")
+            << EigenGeluidserver::Soort::PulseAudio << true;
+        QTest::newRow("PipeWire") << EigenGeluidserver::Soort::PipeWire << false;
+        QTest::newRow("PipeWire, pressed over another name") << EigenGeluidserver::Soort::PipeWire << true;
+    }
+
+    void eenNaamKlinktHeelOokAlsHetProgrammaStilStaat()
+    {
+        QFETCH(EigenGeluidserver::Soort, soort);
+        QFETCH(bool, overEenAnder);
+        m_server = std::make_unique<EigenGeluidserver>(soort);
+        QVERIFY(m_server->Start());
+        GeluidProxy geluid(m_mappen);
+        geluid.MaakKlaar();
+        QTRY_COMPARE_WITH_TIMEOUT(EigenGeluidserver::SinksVanStromen().size(), 1, 3000);
+        auto opname = Luister("tintavo_null");
+        if (overEenAnder) {
+            const std::size_t eerder = opname->Aantal();
+            geluid.Speel("Rood.wav");
+            QTRY_VERIFY_WITH_TIMEOUT(opname->EersteLuid(eerder).has_value(), 3000);
+        }
+        const std::size_t begin = opname->Aantal();
+        geluid.Speel("Woord.wav");
+        QTRY_VERIFY_WITH_TIMEOUT(EersteToon(*opname, begin, 440.0).has_value(), 3000);
+
+        // The busiest machine there is: it gives the program no processor at all for half a
+        // second, in the middle of the name.  What the server was given before is all it has.
+        QVERIFY(QProcess::startDetached(
+            QStringLiteral("sh"),
+            {"-c", QStringLiteral("kill -STOP %1; sleep 0.5; kill -CONT %1").arg(::getpid())}));
+        const std::size_t toon = *EersteToon(*opname, begin, 440.0);
+        QTRY_VERIFY_WITH_TIMEOUT(opname->Aantal() > toon + 2000 * Ms && opname->RmsLaatste(200) < Stil, 8000);
+        // Heard whole: as long as it is, 1.4 s, without a silence in it.
+        const Gehoord gehoord = HoeGehoord(*opname, toon);
+        QVERIFY2(gehoord.langsteStilte < 5,
+                 qPrintable(QString("a silence of %1 ms inside the name").arg(gehoord.langsteStilte)));
+        QVERIFY2(gehoord.lengte >= 1390 && gehoord.lengte <= 1420,
+                 qPrintable(QString("heard for %1 ms").arg(gehoord.lengte)));
+    }
+
+    void eenNaamDieNietOpTijdBegintKlinktNooitLater()
+    {
+        QVERIFY(m_server->Start());
+        GeluidProxy geluid(m_mappen);
+        geluid.MaakKlaar();
+        QTRY_COMPARE_WITH_TIMEOUT(EigenGeluidserver::SinksVanStromen().size(), 1, 3000);
+        auto opname = Luister("tintavo_null");
+
+        // The output is suspended when the child presses, and comes back a while later.
+        QVERIFY(EigenGeluidserver::Pactl({"suspend-sink", "tintavo_null", "1"}));
+        QSignalSpy afgehandeld(&geluid, &GeluidProxy::Afgehandeld);
+        geluid.Speel("Rood.wav");
+        QVERIFY(afgehandeld.wait(2000));
+        QTest::qWait(1500); // how long the output stays away: no event marks it
+        const std::size_t terug = opname->Aantal();
+        QVERIFY(EigenGeluidserver::Pactl({"suspend-sink", "tintavo_null", "0"}));
+
+        // Nobody pressed since: the name that came too late is not heard now.
+        QTRY_VERIFY_WITH_TIMEOUT(opname->Aantal() >= terug + 1500 * Ms, 5000);
+        QVERIFY2(!opname->EersteLuid(terug).has_value(),
+                 qPrintable(QString("heard %1 ms after the output came back")
+                                .arg((*opname->EersteLuid(terug) - terug) / Ms)));
+        // The next press is heard at once.
+        const std::size_t begin = opname->Aantal();
+        geluid.Speel("Blauw.wav");
+        QTRY_VERIFY_WITH_TIMEOUT(opname->EersteLuid(begin).has_value(), 3000);
     }
 
 private:

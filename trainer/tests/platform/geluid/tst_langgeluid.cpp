@@ -102,7 +102,9 @@ private Q_SLOTS:
         const qint64 bytes = doorgegeven.at(0).at(0).toLongLong();
         const qint64 meestGebufferd = doorgegeven.at(0).at(1).toLongLong();
         QCOMPARE(bytes, qint64(Seconden) * 44100 * 4); // as 44.1 kHz stereo 16-bit
-        QVERIFY2(klok.elapsed() > qint64(Seconden * 1000) - 2000, "handed over as it is heard, not at once");
+        // The server is handed the first six seconds at once, so that no name runs dry on a
+        // busy machine; the rest as it is heard.
+        QVERIFY2(klok.elapsed() > qint64(Seconden * 1000) - 8000, "handed over as it is heard, not at once");
         // ... and its last second and a half, the high tone, is heard, after the low one.
         QTRY_VERIFY_WITH_TIMEOUT(m_opname->SterkteLaatste(Hoog, 500) > 0.3, 5000);
         QTRY_VERIFY_WITH_TIMEOUT(m_opname->RmsLaatste(300) < Stil, 5000);
