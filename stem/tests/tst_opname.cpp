@@ -47,7 +47,7 @@ class TstOpname : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void recordingIsCutLevelledAndJudged_data()
+    void opnameWordtBijgesnedenOpNiveauGebrachtEnBeoordeeld_data()
     {
         // The recording, the noise under it and its offset; what is judged; how long the kept
         // part is, in seconds (the sound, 5 ms before it and 60 ms after it).
@@ -92,7 +92,7 @@ private Q_SLOTS:
         QTest::newRow("an empty recording: nothing heard")
             << "" << 0.0 << 0.0 << Oordeel::NietsGehoord << 0.0;
     }
-    void recordingIsCutLevelledAndJudged()
+    void opnameWordtBijgesnedenOpNiveauGebrachtEnBeoordeeld()
     {
         QFETCH(QString, signaal);
         QFETCH(double, ruis);
@@ -123,7 +123,7 @@ private Q_SLOTS:
         QCOMPARE_LT(std::fabs(som / double(100 * Ms)), 0.01);
     }
 
-    void recordingStopsByItself_data()
+    void opnameStoptVanzelf_data()
     {
         // What the microphone hears, and after how many seconds the recording stops by itself.
         QTest::addColumn<QString>("signaal");
@@ -135,7 +135,7 @@ private Q_SLOTS:
         QTest::newRow("speech all along: at the most, 5 s") << "toon 8 0.3" << 5.0;
         QTest::newRow("a click is no speech: at the most, 5 s") << "stil 0.5, klik, stil 8" << 5.0;
     }
-    void recordingStopsByItself()
+    void opnameStoptVanzelf()
     {
         QFETCH(QString, signaal);
         QFETCH(double, stopNa);
@@ -153,7 +153,7 @@ private Q_SLOTS:
                  qPrintable(QStringLiteral("stopped after %1 s, expected %2 s").arg(seconden).arg(stopNa)));
     }
 
-    void keptRecordingIsA16BitMonoWaveAt44100()
+    void bewaardeOpnameIsEen16BitsMonoWavVan44100()
     {
         QTemporaryDir map;
         const QString pad = map.filePath("Rood.wav");
@@ -175,7 +175,7 @@ private Q_SLOTS:
         QCOMPARE(gelezen, (std::vector<short>{0, 16384, -16384, 32767, -32767, 32767}));
     }
 
-    void aFileIsKeptWholeOrNotAtAll_data()
+    void bestandWordtHeelBewaardOfHelemaalNiet_data()
     {
         // What stands in the way; the outcome; whether the old file is still there.
         QTest::addColumn<QString>("geval");
@@ -189,7 +189,7 @@ private Q_SLOTS:
         QTest::newRow("the write is cut short: the old file stays whole")
             << "afgekapt" << Bewaaruitkomst::SchijfVol;
     }
-    void aFileIsKeptWholeOrNotAtAll()
+    void bestandWordtHeelBewaardOfHelemaalNiet()
     {
         QFETCH(QString, geval);
         QFETCH(Bewaaruitkomst, uitkomst);

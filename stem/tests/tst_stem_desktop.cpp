@@ -20,7 +20,7 @@ private Q_SLOTS:
     void init() { m_server = std::make_unique<EigenGeluidserver>(); }
     void cleanup() { m_server.reset(); }
 
-    void aRestartBetweenRecordingsDoesNotBreakTheNext()
+    void herstartTussenOpnamenBreektDeVolgendeNiet()
     {
         QVERIFY(m_server->Start());
         Opnemer opnemer;
@@ -30,7 +30,7 @@ private Q_SLOTS:
         QVERIFY(Sterkte(opnemer, 440.0) > 0.1);
     }
 
-    void theDefaultInputIsFollowed()
+    void standaardinvoerWordtGevolgd()
     {
         QVERIFY(m_server->Start());
         Opnemer opnemer;

@@ -78,7 +78,7 @@ private Q_SLOTS:
         std::signal(SIGPIPE, SIG_IGN);
     }
 
-    void aRecordingIsKeptAsTheTrainerWillFindIt_data()
+    void opnameWordtBewaardZoalsDeTrainerHemVindt_data()
     {
         // What the microphone hears; where the recordings go (a path whose parent is a plain
         // file cannot be made, not even by root); the message; whether Rood.wav holds the
@@ -97,7 +97,7 @@ private Q_SLOTS:
         QTest::newRow("a folder that cannot be made: named, nothing written")
             << "stil 0.3, toon 0.6 0.3, stil 3" << true << "Kan niet schrijven in de map %1." << false;
     }
-    void aRecordingIsKeptAsTheTrainerWillFindIt()
+    void opnameWordtBewaardZoalsDeTrainerHemVindt()
     {
         QFETCH(QString, signaal);
         QFETCH(bool, mapKanNiet);
@@ -158,7 +158,7 @@ private Q_SLOTS:
         QVERIFY(std::fabs(kruisingen / 2.0 / 0.4 - ToonHz) < 10.0);
     }
 
-    void aSecondPressStopsTheRecording()
+    void tweedeDrukStoptDeOpname()
     {
         QTemporaryDir tijdelijk;
         const QString map = tijdelijk.filePath("tintavo/geluiden");

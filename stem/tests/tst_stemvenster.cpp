@@ -46,7 +46,7 @@ private Q_SLOTS:
         m_map = m_tijdelijk->filePath("tintavo/geluiden");
     }
 
-    void rowsAreTheColoursInCatalogueOrderThenGoedAndFout()
+    void rijenZijnDeKleurenInCatalogusvolgordeDanGoedEnFout()
     {
         OpgeschrevenGeluid geluid;
         StemVenster venster(geluid, m_map);
@@ -72,7 +72,7 @@ private Q_SLOTS:
         QCOMPARE(Kind<QLabel>(venster, "naam", "Fout.wav")->text(), "Fout");
     }
 
-    void marksShowWhoseVoiceEachRowUses()
+    void merkenTonenWiensStemElkeRijGebruikt()
     {
         QVERIFY(QDir().mkpath(m_map));
         QVERIFY(Schrijf(m_map + "/Rood.wav") && Schrijf(m_map + "/Goed.wav"));
@@ -94,7 +94,7 @@ private Q_SLOTS:
         QVERIFY(Kind<QPushButton>(venster, "standaard", "Groen.wav")->isEnabled());
     }
 
-    void standaardDeletesTheOwnRecordingOnlyAfterAYes()
+    void standaardVerwijdertDeEigenOpnameAlleenNaEenJa()
     {
         QVERIFY(QDir().mkpath(m_map));
         QVERIFY(Schrijf(m_map + "/Rood.wav"));
@@ -119,7 +119,7 @@ private Q_SLOTS:
         QVERIFY(!Kind<QPushButton>(venster, "standaard", "Rood.wav")->isEnabled());
     }
 
-    void afspelenPlaysTheOwnRecordingElseTheBuiltInOne()
+    void afspelenSpeeltDeEigenOpnameAndersDeIngebouwde()
     {
         QVERIFY(QDir().mkpath(m_map));
         QVERIFY(Schrijf(m_map + "/Rood.wav"));
@@ -141,7 +141,7 @@ private Q_SLOTS:
         QVERIFY(spy.at(1).at(2).toLongLong() > 0);
     }
 
-    void noMicrophoneIsSaidAndNothingIsWritten()
+    void geenMicrofoonGeeftEenMeldingEnSchrijftNiets()
     {
         // The test runs against a sound server that is not there: no microphone at all.
         OpgeschrevenGeluid geluid;

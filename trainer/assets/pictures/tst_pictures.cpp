@@ -63,13 +63,13 @@ class TestPictures : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void isValidSvg();
-    void isValidSvg_data() { PictureTable(); }
-    void cornersAreTransparent();
-    void cornersAreTransparent_data() { PictureTable(); }
-    void drawsOnlyOwnShapes();
-    void drawsOnlyOwnShapes_data() { PictureTable(); }
-    void happyAndSadFacesDifferInColour();
+    void isEenGeldigeSvg();
+    void isEenGeldigeSvg_data() { PictureTable(); }
+    void hoekenZijnDoorzichtig();
+    void hoekenZijnDoorzichtig_data() { PictureTable(); }
+    void tekentAlleenEigenVormen();
+    void tekentAlleenEigenVormen_data() { PictureTable(); }
+    void smileysVoorGoedEnFoutVerschillenInKleur();
 };
 
 namespace {
@@ -94,7 +94,7 @@ void PictureTable()
 
 } // namespace
 
-void TestPictures::isValidSvg()
+void TestPictures::isEenGeldigeSvg()
 {
     QFETCH(QString, file);
     QVERIFY2(QFile::exists(file), qPrintable(file + " is not among the resources"));
@@ -103,7 +103,7 @@ void TestPictures::isValidSvg()
     QVERIFY(!renderer.viewBoxF().isEmpty());
 }
 
-void TestPictures::cornersAreTransparent()
+void TestPictures::hoekenZijnDoorzichtig()
 {
     QFETCH(QString, file);
     QFETCH(QSize, size);
@@ -134,7 +134,7 @@ void TestPictures::cornersAreTransparent()
     }
 }
 
-void TestPictures::drawsOnlyOwnShapes()
+void TestPictures::tekentAlleenEigenVormen()
 {
     // Fonts differ between desktops and nothing may be fetched while the program
     // runs: no text, no embedded or linked images, no outside references.
@@ -146,7 +146,7 @@ void TestPictures::drawsOnlyOwnShapes()
         QVERIFY2(!svg.contains(forbidden), forbidden);
 }
 
-void TestPictures::happyAndSadFacesDifferInColour()
+void TestPictures::smileysVoorGoedEnFoutVerschillenInKleur()
 {
     const int goed = DominantHue(Render(":/pictures/goed.svg", {43, 42}));
     const int fout = DominantHue(Render(":/pictures/fout.svg", {40, 40}));

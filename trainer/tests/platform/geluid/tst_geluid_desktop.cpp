@@ -96,14 +96,14 @@ private Q_SLOTS:
     void init() { m_server = std::make_unique<EigenGeluidserver>(); }
     void cleanup() { m_server.reset(); }
 
-    void namesAreHeardAgainAfterTheServerRestarts_data()
+    void namenKlinkenWeerAlsDeServerHerstart_data()
     {
         QTest::addColumn<EigenGeluidserver::Soort>("soort");
         QTest::newRow("PulseAudio") << EigenGeluidserver::Soort::PulseAudio;
         QTest::newRow("PipeWire with its PulseAudio server") << EigenGeluidserver::Soort::PipeWire;
     }
 
-    void namesAreHeardAgainAfterTheServerRestarts()
+    void namenKlinkenWeerAlsDeServerHerstart()
     {
         QFETCH(EigenGeluidserver::Soort, soort);
         m_server = std::make_unique<EigenGeluidserver>(soort);
@@ -140,7 +140,7 @@ private Q_SLOTS:
         }
     }
 
-    void aServerThatComesLaterIsUsed()
+    void eenServerDieLaterKomtWordtGebruikt()
     {
         GeluidProxy geluid(m_mappen);
         geluid.MaakKlaar();
@@ -156,7 +156,7 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(opname->EersteLuid(begin).has_value(), 3000);
     }
 
-    void namesFollowTheDefaultOutput()
+    void namenVolgenDeStandaarduitvoer()
     {
         QVERIFY(m_server->Start());
         GeluidProxy geluid(m_mappen);

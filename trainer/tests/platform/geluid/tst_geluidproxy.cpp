@@ -50,7 +50,7 @@ private Q_SLOTS:
         QVERIFY(QDir::setCurrent(m_vorigeMap));
     }
 
-    void speelReturnsBeforeTheSoundIsDealtWith()
+    void speelKeertTerugVoordatHetGeluidAfgehandeldIs()
     {
         QVERIFY(Toon("eigen/Rood.wav"));
         GeluidProxy geluid({Pad("eigen")});
@@ -64,7 +64,7 @@ private Q_SLOTS:
         QVERIFY(u.bytes > 0);
     }
 
-    void defaultFoldersAreCurrentOwnInstalledAndBuildTree()
+    void standaardZoekmappenZijnHuidigeEigenGeinstalleerdeEnBouwmap()
     {
         const QString programma = QCoreApplication::applicationDirPath();
         QCOMPARE(
@@ -73,7 +73,7 @@ private Q_SLOTS:
                          QDir::cleanPath(programma + "/../share/tintavo/geluiden"), TINTAVO_TEST_GELUIDEN}));
     }
 
-    void soundIsLookedUpInCurrentThenOwnThenInstalledThenBuildFolder_data()
+    void geluidWordtGezochtInHuidigeDanEigenDanGeinstalleerdeDanBouwmap_data()
     {
         // Which folders hold "Rood.wav" (c current, e the user's own, i installed, b build tree),
         // and which is played.
@@ -94,7 +94,7 @@ private Q_SLOTS:
         QTest::newRow("nowhere: silence") << ""
                                           << "";
     }
-    void soundIsLookedUpInCurrentThenOwnThenInstalledThenBuildFolder()
+    void geluidWordtGezochtInHuidigeDanEigenDanGeinstalleerdeDanBouwmap()
     {
         QFETCH(QString, waar);
         QFETCH(QString, gespeeld);
@@ -118,7 +118,7 @@ private Q_SLOTS:
         }
     }
 
-    void theBuildRecordingsAreFoundByDefault()
+    void opnamenUitDeBouwmapWordenStandaardGevonden()
     {
         GeluidProxy geluid;
         const Uitkomst u = SpeelEnWacht(geluid, "Lichtoranje.wav");
@@ -127,7 +127,7 @@ private Q_SLOTS:
         QVERIFY(u.bytes > 0);
     }
 
-    void aRecordingMadeWhileRunningIsPlayedAtTheNextNaming()
+    void opnameVanTijdensHetDraaienSpeeltBijHetVolgendeNoemen()
     {
         GeluidProxy geluid; // made while the user's own folder does not exist yet
         QCOMPARE(QFileInfo(SpeelEnWacht(geluid, "Rood.wav").pad).canonicalFilePath(),
@@ -141,7 +141,7 @@ private Q_SLOTS:
                  QFileInfo(QStringLiteral(TINTAVO_TEST_GELUIDEN "/Rood.wav")).canonicalFilePath());
     }
 
-    void brokenFileIsSilentAndTheNextSoundPlays_data()
+    void kapotBestandIsStilEnHetVolgendeGeluidSpeelt_data()
     {
         QTest::addColumn<QString>("naam");
         QTest::addColumn<bool>("bestaat");
@@ -153,7 +153,7 @@ private Q_SLOTS:
         QTest::newRow("not a sound") << "Kapot.wav" << true << QByteArray("geen geluid");
         QTest::newRow("no name at all") << "" << false << QByteArray();
     }
-    void brokenFileIsSilentAndTheNextSoundPlays()
+    void kapotBestandIsStilEnHetVolgendeGeluidSpeelt()
     {
         QFETCH(QString, naam);
         QFETCH(bool, bestaat);
@@ -171,7 +171,7 @@ private Q_SLOTS:
         QVERIFY(volgende.bytes > 0);
     }
 
-    void requestsThatPileUpPlayOnlyTheNewest()
+    void opgestapeldeVerzoekenSpelenAlleenHetNieuwste()
     {
         for (const char* naam : {"Rood.wav", "Groen.wav", "Blauw.wav", "Geel.wav"})
             QVERIFY(Toon(naam));
@@ -191,7 +191,7 @@ private Q_SLOTS:
         QCOMPARE(gemeld, verwacht);
     }
 
-    void readyingWithoutADeviceLeavesTheSoundAsItWas()
+    void klaarmakenZonderApparaatLaatHetGeluidZoalsHetWas()
     {
         QVERIFY(Toon("Rood.wav"));
         GeluidProxy geluid({"."});
@@ -201,7 +201,7 @@ private Q_SLOTS:
         QCOMPARE(u.bytes, qint64(std::ceil(0.3 * 22050) * 2) * 4); // as 44.1 kHz stereo 16-bit
     }
 
-    void closingWhileASoundPlaysEndsCleanly()
+    void sluitenTerwijlEenGeluidSpeeltEindigtNetjes()
     {
         QVERIFY(Toon("Lang.wav", 5.0));
         auto geluid = std::make_unique<GeluidProxy>(QStringList{"."});

@@ -67,7 +67,7 @@ private Q_SLOTS:
 
     // ---- lookup ---------------------------------------------------------------------
 
-    void lookupFindsANameInAnotherCaseButPrefersTheExactOne()
+    void zoekenVindtNaamInAndereHoofdlettersMaarVerkiestDeExacte()
     {
         const QString a = Pad("a"), b = Pad("b");
         QVERIFY(QDir().mkpath(a) && QDir().mkpath(b));
@@ -78,7 +78,7 @@ private Q_SLOTS:
         QCOMPARE(ZoekGeluid(QStringLiteral("Rood.wav"), {a, b}), a + "/Rood.wav");
     }
 
-    void lookupSkipsAFolderThatBearsTheName()
+    void zoekenSlaatEenMapMetDieNaamOver()
     {
         const QString a = Pad("a"), b = Pad("b");
         QVERIFY(QDir().mkpath(a + "/Wit.wav") && QDir().mkpath(b));
@@ -89,7 +89,7 @@ private Q_SLOTS:
 
     // ---- decoding -------------------------------------------------------------------
 
-    void decodesEveryCommonWaveFormat_data()
+    void decodeertElkGangbaarWavformaat_data()
     {
         QTest::addColumn<int>("rate");
         QTest::addColumn<int>("kanalen");
@@ -107,7 +107,7 @@ private Q_SLOTS:
         QTest::newRow("32 kHz mono 16-bit AIFF") << 32000 << 1 << (SF_FORMAT_AIFF | SF_FORMAT_PCM_16);
         QTest::newRow("44.1 kHz six channels 16-bit") << 44100 << 6 << (SF_FORMAT_WAVEX | SF_FORMAT_PCM_16);
     }
-    void decodesEveryCommonWaveFormat()
+    void decodeertElkGangbaarWavformaat()
     {
         QFETCH(int, rate);
         QFETCH(int, kanalen);
@@ -136,14 +136,14 @@ private Q_SLOTS:
         }
     }
 
-    void readsTheSameSoundInPiecesOfAnySize_data()
+    void leestHetzelfdeGeluidInStukkenVanElkeGrootte_data()
     {
         QTest::addColumn<int>("stuk");
         QTest::newRow("one frame at a time") << 4;
         QTest::newRow("pieces that are no whole number of frames") << 4099;
         QTest::newRow("a megabyte at a time") << (1 << 20);
     }
-    void readsTheSameSoundInPiecesOfAnySize()
+    void leestHetzelfdeGeluidInStukkenVanElkeGrootte()
     {
         QFETCH(int, stuk);
         const QString pad = Pad("toon.wav");
@@ -154,7 +154,7 @@ private Q_SLOTS:
         QCOMPARE(LeesHeel(pad, 3), QByteArray()); // no room for one frame: nothing
     }
 
-    void reachesFullScaleAndClipsWhatGoesPastIt_data()
+    void bereiktVolleUitslagEnKaptAfWatDaarbovenGaat_data()
     {
         // A square wave at `piek`: every sample is the largest or the smallest value the file
         // holds.  Played, it reaches full scale, and a float file past full scale is clipped
@@ -167,7 +167,7 @@ private Q_SLOTS:
         QTest::newRow("float") << (SF_FORMAT_WAV | SF_FORMAT_FLOAT) << 1.0f << 32767;
         QTest::newRow("float past full scale") << (SF_FORMAT_WAV | SF_FORMAT_FLOAT) << 1.6f << 32767;
     }
-    void reachesFullScaleAndClipsWhatGoesPastIt()
+    void bereiktVolleUitslagEnKaptAfWatDaarbovenGaat()
     {
         QFETCH(int, formaat);
         QFETCH(float, piek);
@@ -188,7 +188,7 @@ private Q_SLOTS:
         }
     }
 
-    void mixesChannelsOnlyWhenTheCountsDiffer_data()
+    void mengtKanalenAlleenAlsHunAantalVerschilt_data()
     {
         // One frame of the file, held steady; what the left and the right channel then play.
         QTest::addColumn<QList<float>>("frame");
@@ -199,7 +199,7 @@ private Q_SLOTS:
         QTest::newRow("three channels: their average on both")
             << QList<float>{0.6f, -0.2f, 0.2f} << 0.2f << 0.2f;
     }
-    void mixesChannelsOnlyWhenTheCountsDiffer()
+    void mengtKanalenAlleenAlsHunAantalVerschilt()
     {
         QFETCH(QList<float>, frame);
         QFETCH(float, links);
@@ -216,7 +216,7 @@ private Q_SLOTS:
         QVERIFY(std::abs(Kanaal16(pcm, 2, 1)[50] - rechts) < 1e-3f);
     }
 
-    void aLongRecordingIsDecodedToItsEndInLittleMemory()
+    void langeOpnameWordtTotHetEindeGedecodeerdInWeinigGeheugen()
     {
         // Two minutes of a parent's voice, here a low tone, and a high one in its last second.
         const QString pad = Pad("lang.wav");
@@ -251,7 +251,7 @@ private Q_SLOTS:
         QVERIFY(Sterkte(s, seconde + seconde / 4, 2 * seconde, 440.0, 44100) < 0.02);
     }
 
-    void brokenFilesAreSilent_data()
+    void kapotteBestandenZijnStil_data()
     {
         QTest::addColumn<QString>("soort");
         QTest::newRow("missing") << "missing";
@@ -263,7 +263,7 @@ private Q_SLOTS:
         QTest::newRow("a wave header with no samples") << "no samples";
         QTest::newRow("RIFF header over random bytes") << "random";
     }
-    void brokenFilesAreSilent()
+    void kapotteBestandenZijnStil()
     {
         QFETCH(QString, soort);
         const QString goed = Pad("goed.wav");
@@ -298,7 +298,7 @@ private Q_SLOTS:
         QVERIFY(!LeesHeel(goed).isEmpty());
     }
 
-    void aWaveWrittenAsAStreamIsNoCutOffCopy()
+    void alsStroomGeschrevenWavIsNietAfgekapt()
     {
         // Writers that stream (a pipe) cannot know the length and put all bits set in the
         // data size; such a file is whole and plays.
@@ -315,7 +315,7 @@ private Q_SLOTS:
 
     // ---- the recordings the build made ----------------------------------------------
 
-    void everyRecordingDecodesAndIsNotSilent_data()
+    void elkeOpnameDecodeertEnIsNietStil_data()
     {
         QTest::addColumn<QString>("bestand");
         for (const KleurInfo& k : Catalogus())
@@ -323,7 +323,7 @@ private Q_SLOTS:
         QTest::newRow("Goed.wav") << "Goed.wav";
         QTest::newRow("Fout.wav") << "Fout.wav";
     }
-    void everyRecordingDecodesAndIsNotSilent()
+    void elkeOpnameDecodeertEnIsNietStil()
     {
         QFETCH(QString, bestand);
         const QString pad = ZoekGeluid(bestand, {QStringLiteral(TINTAVO_TEST_GELUIDEN)});

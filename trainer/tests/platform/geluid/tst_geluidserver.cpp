@@ -50,14 +50,14 @@ private Q_SLOTS:
         m_opname.reset();
     }
 
-    void nothingPlayingIsSilent()
+    void alsNietsSpeeltIsHetStil()
     {
         const std::size_t begin = m_opname->Aantal();
         QTRY_VERIFY_WITH_TIMEOUT(m_opname->Aantal() >= begin + 500 * Ms, 5000);
         QCOMPARE_LT(m_opname->Rms(begin, begin + 500 * Ms), Stil);
     }
 
-    void readyingTheDeviceIsSilentAndTheFirstSoundIsHeard()
+    void klaarmakenVanHetApparaatIsStilEnHetEersteGeluidKlinkt()
     {
         GeluidProxy geluid({QStringLiteral(TINTAVO_TEST_GELUIDEN)});
         const std::size_t begin = m_opname->Aantal();
@@ -70,7 +70,7 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(m_opname->RmsLaatste(300) < Stil, 5000);
     }
 
-    void aNamedColourIsHeard()
+    void eenGenoemdeKleurKlinkt()
     {
         const std::size_t begin = m_opname->Aantal();
         m_geluid->Speel("Rood.wav");
@@ -80,7 +80,7 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(m_opname->RmsLaatste(300) < Stil, 5000);
     }
 
-    void aSoundIsPlayedToItsEnd()
+    void eenGeluidSpeeltTotHetEinde()
     {
         QTRY_VERIFY_WITH_TIMEOUT(m_opname->RmsLaatste(300) < Stil, 5000);
         const std::size_t begin = m_opname->Aantal();
@@ -94,7 +94,7 @@ private Q_SLOTS:
         QVERIFY2(luid >= 97 && luid <= 102, qPrintable(QString("%1 loud windows of 10 ms").arg(luid)));
     }
 
-    void aSoundOfAnOddLengthIsHandedOverToItsLastFrame()
+    void geluidVanOnevenLengteWordtTotHetLaatsteFrameDoorgegeven()
     {
         QTRY_VERIFY_WITH_TIMEOUT(m_opname->RmsLaatste(300) < Stil, 5000);
         QSignalSpy afgehandeld(m_geluid.get(), &GeluidProxy::Afgehandeld);
@@ -108,7 +108,7 @@ private Q_SLOTS:
         QCOMPARE(doorgegeven.at(0).at(0).toLongLong(), bytes);
     }
 
-    void aVeryShortSoundIsHeard()
+    void eenHeelKortGeluidKlinkt()
     {
         // 60 ms, shorter than what the server wants buffered before it starts a stream.
         QTRY_VERIFY_WITH_TIMEOUT(m_opname->RmsLaatste(300) < Stil, 5000);
@@ -117,7 +117,7 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(m_opname->EersteLuid(begin).has_value(), 3000);
     }
 
-    void everySoundOfALongSessionIsHeard()
+    void elkGeluidVanEenLangeSessieKlinkt()
     {
         // A child clicks on and on: each of many sounds in a row is heard, none is lost.
         const char* namen[] = {"Rood.wav", "Goed.wav", "Lichtblauw.wav", "Fout.wav"};
@@ -130,7 +130,7 @@ private Q_SLOTS:
         }
     }
 
-    void aBrokenFileIsSilentAndTheNextSoundIsHeard()
+    void kapotBestandIsStilEnHetVolgendeGeluidKlinkt()
     {
         QTRY_VERIFY_WITH_TIMEOUT(m_opname->RmsLaatste(300) < Stil, 5000);
         QSignalSpy spy(m_geluid.get(), &GeluidProxy::Afgehandeld);
@@ -146,7 +146,7 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(m_opname->EersteLuid(daarna).has_value(), 3000);
     }
 
-    void aNewSoundStopsTheOneStillPlaying()
+    void nieuwGeluidStoptHetGeluidDatNogSpeelt()
     {
         QTRY_VERIFY_WITH_TIMEOUT(m_opname->RmsLaatste(300) < Stil, 5000);
         const auto sterkte = [&](double hz) { return m_opname->SterkteLaatste(hz, 100); };

@@ -61,7 +61,7 @@ private Q_SLOTS:
         m_opname.reset();
     }
 
-    void aNewSoundCutsALongRecordingAtOnce()
+    void nieuwGeluidBreektEenLangeOpnameMeteenAf()
     {
         m_geluid->Speel("Lang.wav");
         QTRY_VERIFY_WITH_TIMEOUT(m_opname->SterkteLaatste(Laag, 100) > 0.3, 3000);
@@ -81,7 +81,7 @@ private Q_SLOTS:
         QCOMPARE_LT(m_opname->Rms(stil, stil + 500 * Ms), Stil);
     }
 
-    void aLongRecordingIsHeardToItsEndInLittleMemory()
+    void langeOpnameKlinktTotHetEindeInWeinigGeheugen()
     {
         QTRY_VERIFY_WITH_TIMEOUT(m_opname->RmsLaatste(300) < Stil, 5000);
         // Resident memory before the sound, and the most it reaches while the sound plays.
