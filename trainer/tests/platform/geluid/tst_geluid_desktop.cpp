@@ -253,9 +253,10 @@ private Q_SLOTS:
 
         // Nobody pressed since: the name that came too late is not heard now.
         QTRY_VERIFY_WITH_TIMEOUT(opname->Aantal() >= terug + 1500 * Ms, 5000);
-        QVERIFY2(!opname->EersteLuid(terug).has_value(),
-                 qPrintable(QString("heard %1 ms after the output came back")
-                                .arg((*opname->EersteLuid(terug) - terug) / Ms)));
+        const auto laat = opname->EersteLuid(terug);
+        QVERIFY2(!laat.has_value(),
+                 qPrintable(
+                     QString("heard %1 ms after the output came back").arg(laat ? (*laat - terug) / Ms : 0)));
         // The next press is heard at once.
         const std::size_t begin = opname->Aantal();
         geluid.Speel("Blauw.wav");
