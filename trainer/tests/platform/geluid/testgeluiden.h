@@ -17,6 +17,17 @@
 
 namespace testgeluiden {
 
+// A new sound file at `pad` of `formaat` (SF_FORMAT_WAV | SF_FORMAT_PCM_16 and the like), open
+// for writing; null on failure.  The caller closes it with sf_close.
+inline SNDFILE* OpenOmTeSchrijven(const QString& pad, int rate, int kanalen, int formaat)
+{
+    SF_INFO info{};
+    info.samplerate = rate;
+    info.channels = kanalen;
+    info.format = formaat;
+    return sf_open(QFile::encodeName(pad).constData(), SFM_WRITE, &info);
+}
+
 // Writes a sine of `hz` Hz at peak `sterkte` (0..1), `seconden` long, on every channel, as a
 // sound file of `formaat` (SF_FORMAT_WAV | SF_FORMAT_PCM_16 and the like); its last
 // `slotSeconden` are a sine of `slotHz` Hz instead, a marker for its end.  Written a block at a
@@ -25,11 +36,7 @@ inline bool SchrijfToon(const QString& pad, int rate, int kanalen, int formaat, 
                         double hz = 440.0, double sterkte = 0.5, double slotHz = 0.0,
                         double slotSeconden = 0.0)
 {
-    SF_INFO info{};
-    info.samplerate = rate;
-    info.channels = kanalen;
-    info.format = formaat;
-    SNDFILE* f = sf_open(QFile::encodeName(pad).constData(), SFM_WRITE, &info);
+    SNDFILE* f = OpenOmTeSchrijven(pad, rate, kanalen, formaat);
     if (f == nullptr)
         return false;
     const auto frames = static_cast<sf_count_t>(std::lround(seconden * rate));

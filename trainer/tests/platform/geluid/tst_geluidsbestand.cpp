@@ -24,11 +24,7 @@ namespace {
 // whole numbers, what lies past full scale is written as full scale.
 bool SchrijfSamples(const QString& pad, int rate, int kanalen, int formaat, const std::vector<float>& samples)
 {
-    SF_INFO info{};
-    info.samplerate = rate;
-    info.channels = kanalen;
-    info.format = formaat;
-    SNDFILE* f = sf_open(QFile::encodeName(pad).constData(), SFM_WRITE, &info);
+    SNDFILE* f = OpenOmTeSchrijven(pad, rate, kanalen, formaat);
     if (f == nullptr)
         return false;
     sf_command(f, SFC_SET_CLIPPING, nullptr, SF_TRUE);
