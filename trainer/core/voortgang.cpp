@@ -78,11 +78,11 @@ KleurGewichten Gewichten(const Recent& recent)
     return gewichten;
 }
 
-Kennis KennisVan(const std::vector<bool>& laatste)
+Kennis KennisVan(const std::vector<bool>& vragen)
 {
-    if (laatste.empty())
+    if (vragen.empty())
         return Kennis::NietGevraagd;
-    if (laatste.size() >= 3 && std::all_of(laatste.end() - 3, laatste.end(), [](bool g) { return g; }))
+    if (vragen.size() >= 3 && std::all_of(vragen.end() - 3, vragen.end(), [](bool g) { return g; }))
         return Kennis::Bekend;
     return Kennis::Onzeker;
 }
@@ -98,10 +98,19 @@ Overzicht MaakOverzicht(const std::vector<AntwoordRij>& rijen, const std::vector
 {
     Overzicht o;
     std::array<KleurStand, AantalKleuren + 1> stand{};
-    Recent recent;
     std::map<std::pair<int, int>, int> paren;
     std::map<std::string, Dag> dagen;
+    // Per colour the verdicts of its questions, oldest first.  One board of exercise 2 is one
+    // question for its colour: its marks are consecutive rows of that mode asking that colour,
+    // and the board counts as right only when none of its marks was wrong.  Two boards in a
+    // row that ask the same colour cannot be told apart and count as one.
+    std::array<std::vector<bool>, AantalKleuren + 1> vragen{};
+    const std::string_view bord = ModusNaam(Modus::Oefening2);
+    const AntwoordRij* vorige = nullptr;
     for (const AntwoordRij& r : rijen) {
+        const bool zelfdeBord =
+            vorige && r.modus == bord && vorige->modus == bord && vorige->gevraagd == r.gevraagd;
+        vorige = &r;
         ++o.antwoorden;
         Dag& dag = dagen[r.dag];
         dag.dag = r.dag;
@@ -116,7 +125,11 @@ Overzicht MaakOverzicht(const std::vector<AntwoordRij>& rijen, const std::vector
             ++s.gevraagd7;
             s.goed7 += r.goed ? 1 : 0;
         }
-        recent.Voeg(gevraagd, r.goed);
+        auto& verdicten = vragen[static_cast<std::size_t>(gevraagd)];
+        if (zelfdeBord && !verdicten.empty())
+            verdicten.back() = verdicten.back() && r.goed;
+        else
+            verdicten.push_back(r.goed);
         const int gekozen = KleurnummerVanNaam(r.gekozen);
         if (!r.goed && gekozen != 0 && gekozen != gevraagd)
             ++paren[{gevraagd, gekozen}];
@@ -126,7 +139,7 @@ Overzicht MaakOverzicht(const std::vector<AntwoordRij>& rijen, const std::vector
             continue;
         KleurStand s = stand[static_cast<std::size_t>(k)];
         s.kleurnummer = k;
-        s.kennis = KennisVan(recent.Laatste(k));
+        s.kennis = KennisVan(vragen[static_cast<std::size_t>(k)]);
         o.kleuren.push_back(s);
     }
     for (const auto& [paar, aantal] : paren)

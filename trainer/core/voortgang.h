@@ -49,9 +49,13 @@ KleurGewichten Gewichten(const Recent& recent);
 
 enum class Kennis { NietGevraagd, Onzeker, Bekend };
 
-// Known: its last three asks answered right.  Not yet asked: never asked.  Otherwise unsure.
-Kennis KennisVan(const std::vector<bool>& laatste);
+// Of a colour's questions, oldest first: known when its last three were answered right, not
+// yet asked when there were none, otherwise unsure.  A question is one ask: one press in point
+// mode or exercise 1, one whole board in exercise 2 (MaakOverzicht).
+Kennis KennisVan(const std::vector<bool>& vragen);
 
+// What one look at a colour shows.  The counts are of answers (every mark on a board of
+// exercise 2 is one); kennis is of questions (KennisVan).
 struct KleurStand {
     int kleurnummer = 0;
     int gevraagd7 = 0; // asked in the last 7 days

@@ -1,7 +1,5 @@
 #include "voortgangbeheer.h"
 
-#include <future>
-#include <memory>
 #include <utility>
 
 namespace tintavo {
@@ -89,28 +87,24 @@ std::string Voortgangbeheer::Melding() const
     return m_voortgang.Stand().melding;
 }
 
-std::vector<AntwoordRij> Voortgangbeheer::Rijen(const std::string& kind)
+void Voortgangbeheer::LeesOverzicht(const std::string& kind, std::vector<int> kleuren, std::string vanaf,
+                                    std::function<void(Overzicht)> dan)
 {
-    // Held by the read as well: it may still be setting the value when the wait below ends.
-    auto gelezen = std::make_shared<std::promise<std::vector<AntwoordRij>>>();
-    std::future<std::vector<AntwoordRij>> rijen = gelezen->get_future();
     m_voortgang.LeesLaatste(kind, -1,
-                            [gelezen](std::vector<AntwoordRij> r) { gelezen->set_value(std::move(r)); });
-    return rijen.get();
+                            [kleuren = std::move(kleuren), vanaf = std::move(vanaf),
+                             dan = std::move(dan)](std::vector<AntwoordRij> rijen) {
+                                dan(MaakOverzicht(rijen, kleuren, vanaf));
+                            });
 }
 
-Overzicht Voortgangbeheer::LeesOverzicht(const std::string& kind, const std::vector<int>& kleuren,
-                                         const std::string& vanaf)
+void Voortgangbeheer::Csv(const std::string& kind, std::function<void(std::string)> dan)
 {
-    return MaakOverzicht(Rijen(kind), kleuren, vanaf);
-}
-
-std::string Voortgangbeheer::Csv(const std::string& kind)
-{
-    std::string tekst = CsvKop() + "\n";
-    for (const AntwoordRij& rij : Rijen(kind))
-        tekst += CsvRegel(rij) + "\n";
-    return tekst;
+    m_voortgang.LeesLaatste(kind, -1, [dan = std::move(dan)](std::vector<AntwoordRij> rijen) {
+        std::string tekst = CsvKop() + "\n";
+        for (const AntwoordRij& rij : rijen)
+            tekst += CsvRegel(rij) + "\n";
+        dan(std::move(tekst));
+    });
 }
 
 } // namespace tintavo

@@ -11,6 +11,7 @@
 #include "voortgang.h"
 #include "voortgangantwoorden.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -50,17 +51,16 @@ public:
     // What the record says of itself for the adult; empty when all is well.
     std::string Melding() const;
     // What child `kind` knows of the colours `kleuren` (kleurnummers); rows at or after
-    // `vanaf` count as the last seven days (MaakOverzicht).  Waits until the record has read
-    // the rows.
-    Overzicht LeesOverzicht(const std::string& kind, const std::vector<int>& kleuren,
-                            const std::string& vanaf);
+    // `vanaf` count as the last seven days (MaakOverzicht).  Returns at once: the overview is
+    // made where the record reads the rows, on its own thread, and handed to `dan` there (or
+    // before this returns, when the record reads at once).  The window never waits on it.
+    void LeesOverzicht(const std::string& kind, std::vector<int> kleuren, std::string vanaf,
+                       std::function<void(Overzicht)> dan);
     // Every row of child `kind` as the export writes it: CsvKop, then a CsvRegel per row, each
-    // with its line end.  Waits until the record has read the rows.
-    std::string Csv(const std::string& kind);
+    // with its line end; handed to `dan` as LeesOverzicht hands its overview.
+    void Csv(const std::string& kind, std::function<void(std::string)> dan);
 
 private:
-    std::vector<AntwoordRij> Rijen(const std::string& kind);
-
     Voortgang& m_voortgang;
     VoortgangAntwoorden& m_antwoorden;
     Voortgangkeuzes& m_keuzes;

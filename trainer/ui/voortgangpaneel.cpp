@@ -15,8 +15,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QTimer>
 
 namespace tintavo {
 namespace {
@@ -62,14 +64,24 @@ QString InWoorden(const KleurStand& s)
         .arg(s.gevraagd);
 }
 
-// One colour: its tile, a bar beneath filled with the part answered right, and the counts.
+// One colour: its tile, its Dutch name beneath it, a bar filled with the part answered right,
+// and the counts.  The name is a label of its own, so that it wraps where a name is long.
 class KleurStaaf final : public QWidget {
 public:
+    static constexpr int Breedte = 72;
+    static constexpr int Hoogte = 120;
+
     KleurStaaf(const KleurStand& stand, QWidget* ouder) : QWidget(ouder), m_stand(stand)
     {
         setObjectName(QStringLiteral("Kleur%1").arg(stand.kleurnummer));
         setAccessibleName(InWoorden(stand));
         setToolTip(accessibleName());
+        auto* naam = new QLabel(Q(KleurNaam(stand.kleurnummer)), this);
+        naam->setObjectName(QStringLiteral("Naam%1").arg(stand.kleurnummer));
+        naam->setFont(Letter(12, true));
+        naam->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        naam->setWordWrap(true);
+        naam->setGeometry(NaamPlaats);
     }
 
 protected:
@@ -77,11 +89,11 @@ protected:
     {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        const QRect tegel(6, 0, 60, 40);
+        const QRect tegel(6, 0, 60, 36);
         p.setPen(QPen(Qt::black, 1));
         p.setBrush(QtKleur(KleurVan(m_stand.kleurnummer).waarde));
         p.drawRect(tegel);
-        const QRect balk(6, 46, 60, 14);
+        const QRect balk(6, 70, 60, 14);
         p.setBrush(QColor(0xEE, 0xEE, 0xEE));
         p.drawRect(balk);
         const QColor kleur = m_stand.kennis == Kennis::Bekend    ? BekendKleur
@@ -104,13 +116,15 @@ protected:
         const QString alles = m_stand.gevraagd
                                   ? QStringLiteral("%1/%2").arg(m_stand.goed).arg(m_stand.gevraagd)
                                   : QStringLiteral("–");
-        p.drawText(QRect(0, 62, width(), 18), Qt::AlignHCenter, alles);
+        p.drawText(QRect(0, 86, width(), 18), Qt::AlignHCenter, alles);
         p.setFont(Letter(12));
-        p.drawText(QRect(0, 80, width(), 16), Qt::AlignHCenter,
+        p.drawText(QRect(0, 104, width(), 16), Qt::AlignHCenter,
                    QStringLiteral("7 d: %1/%2").arg(m_stand.goed7).arg(m_stand.gevraagd7));
     }
 
 private:
+    // Two lines of 12-pixel type between the tile and the bar: "Donker" over "oranje".
+    static constexpr QRect NaamPlaats{0, 38, Breedte, 31};
     KleurStand m_stand;
 };
 
@@ -185,18 +199,18 @@ Voortgangpaneel::Voortgangpaneel(Voortgangbeheer& beheer, std::function<std::vec
     rood.setColor(QPalette::WindowText, QColor(0xB0, 0x00, 0x00));
     m_melding->setPalette(rood);
 
-    m_kleuren = Maak<QWidget>(this, "Kleuren", {10, 192, 982, 212});
+    m_kleuren = Maak<QWidget>(this, "Kleuren", {10, 192, 982, 2 * (KleurStaaf::Hoogte + 4)});
 
-    auto* legenda = Maak<QLabel>(this, "Legenda", {20, 406, 962, 26});
+    auto* legenda = Maak<QLabel>(this, "Legenda", {20, 442, 962, 26});
     legenda->setFont(Letter(15));
     legenda->setText(
-        QStringLiteral("Groen: kent de kleur (de laatste 3 keer goed).   Oranje: nog niet zeker.   "
+        QStringLiteral("Groen: kent de kleur (de laatste 3 vragen goed).   Oranje: nog niet zeker.   "
                        "Grijs: nog niet gevraagd."));
 
-    m_verwisselingen = Maak<QLabel>(this, "Verwisselingen", {20, 440, 470, 206});
+    m_verwisselingen = Maak<QLabel>(this, "Verwisselingen", {20, 474, 470, 172});
     m_verwisselingen->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_verwisselingen->setWordWrap(true);
-    m_dagen = Maak<QLabel>(this, "Dagen", {510, 440, 472, 206});
+    m_dagen = Maak<QLabel>(this, "Dagen", {510, 474, 472, 172});
     m_dagen->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     auto* exporteren = Knop(this, "Exporteren", {20, 656, 140, 38}, QStringLiteral("Exporteren"));
@@ -224,6 +238,10 @@ Voortgangpaneel::Voortgangpaneel(Voortgangbeheer& beheer, std::function<std::vec
         m_ja = nullptr;
     });
     m_bevestiging->hide();
+
+    m_standKlok = new QTimer(this);
+    m_standKlok->setInterval(500);
+    connect(m_standKlok, &QTimer::timeout, this, &Voortgangpaneel::KijkNaarStand);
     hide();
 }
 
@@ -285,12 +303,8 @@ void Voortgangpaneel::Exporteren()
     const QString pad = QFileDialog::getSaveFileName(
         this, QStringLiteral("Antwoorden exporteren"), QStringLiteral("%1.csv").arg(GekozenKind()),
         QStringLiteral("CSV-bestand (*.csv)"), nullptr, QFileDialog::DontUseNativeDialog);
-    if (pad.isEmpty())
-        return;
-    if (!Exporteer(pad))
-        Melding(QStringLiteral("Het bestand \"%1\" kon niet worden geschreven.").arg(pad));
-    else
-        Melding(QStringLiteral("De antwoorden van %1 staan in \"%2\".").arg(GekozenKind(), pad));
+    if (!pad.isEmpty())
+        Exporteer(pad);
 }
 
 // [SECTION] Drawing ------------------------------------------------------------------------------
@@ -331,6 +345,7 @@ void Voortgangpaneel::Toon()
     VulKinderen(Speler());
     show();
     raise();
+    m_standKlok->start();
     findChild<QPushButton*>(QStringLiteral("VoortgangSluiten"))->setFocus(Qt::OtherFocusReason);
 }
 
@@ -344,12 +359,37 @@ void Voortgangpaneel::Vernieuw()
     const QString kind = GekozenKind();
     m_titel->setText(QStringLiteral("Wat kent %1?").arg(kind));
     m_nuSpeelt->setText(QStringLiteral("Nu speelt: %1").arg(Speler()));
-    m_melding->setText(QString::fromStdString(m_beheer.Melding()));
+    m_stand = QString::fromStdString(m_beheer.Melding());
+    m_melding->setText(m_stand);
 
+    // Another child's figures are taken away at once, so that none is read as this one's; the
+    // same child's stay until the new ones are read.
+    if (kind != m_getoondKind) {
+        m_getoondKind = kind;
+        for (QWidget* oud : m_kleuren->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            delete oud;
+        m_verwisselingen->clear();
+        m_dagen->setText(QStringLiteral("De antwoorden worden gelezen."));
+    }
+    m_actueel = false;
+    const int lezing = ++m_lezing;
     const std::string vanaf =
         QDateTime::currentDateTimeUtc().addDays(-7).toString(Qt::ISODateWithMs).toStdString();
-    const Overzicht o = m_beheer.LeesOverzicht(kind.toStdString(), m_kleurenInGebruik(), vanaf);
+    m_beheer.LeesOverzicht(kind.toStdString(), m_kleurenInGebruik(), vanaf,
+                           [zelf = QPointer(this), lezing](Overzicht o) mutable {
+                               // Read on the record's thread; drawn on the window's.
+                               QMetaObject::invokeMethod(
+                                   qApp,
+                                   [zelf = std::move(zelf), lezing, o = std::move(o)] {
+                                       if (zelf && zelf->m_lezing == lezing)
+                                           zelf->Teken(o);
+                                   },
+                                   Qt::QueuedConnection);
+                           });
+}
 
+void Voortgangpaneel::Teken(const Overzicht& o)
+{
     for (QWidget* oud : m_kleuren->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         delete oud;
     constexpr int PerRij = 13;
@@ -357,7 +397,8 @@ void Voortgangpaneel::Vernieuw()
         auto* staaf = new KleurStaaf(o.kleuren[i], m_kleuren);
         const int rij = static_cast<int>(i) / PerRij;
         const int kolom = static_cast<int>(i) % PerRij;
-        staaf->setGeometry(kolom * 75, rij * 106, 72, 100);
+        staaf->setGeometry(kolom * 75, rij * (KleurStaaf::Hoogte + 4), KleurStaaf::Breedte,
+                           KleurStaaf::Hoogte);
         staaf->show();
     }
 
@@ -380,16 +421,45 @@ void Voortgangpaneel::Vernieuw()
     if (o.dagen.empty())
         dagen << QStringLiteral("Nog niet gespeeld.");
     m_dagen->setText(dagen.join(QStringLiteral("<br>")));
+    m_actueel = true;
+    Q_EMIT Getoond();
 }
 
-bool Voortgangpaneel::Exporteer(const QString& pad)
+void Voortgangpaneel::KijkNaarStand()
 {
-    // Written whole or not at all: a half-written export never replaces an earlier one.
-    QSaveFile bestand(pad);
-    if (!bestand.open(QIODevice::WriteOnly))
-        return false;
-    bestand.write(QByteArray::fromStdString(m_beheer.Csv(GekozenKind().toStdString())));
-    return bestand.commit();
+    if (!isVisible()) {
+        m_standKlok->stop();
+        return;
+    }
+    // What the record says changes while the view is open (answers that wait, a lock or a full
+    // disk gone): its word is shown and the figures are read again, since rows that waited may
+    // be in the file now.  A word of the adult's own action stays until then.
+    if (QString::fromStdString(m_beheer.Melding()) != m_stand)
+        Vernieuw();
+}
+
+void Voortgangpaneel::Exporteer(const QString& pad)
+{
+    const QString kind = GekozenKind();
+    m_beheer.Csv(kind.toStdString(), [zelf = QPointer(this), pad, kind](std::string csv) mutable {
+        QMetaObject::invokeMethod(
+            qApp,
+            [zelf = std::move(zelf), pad, kind, csv = std::move(csv)] {
+                // Written whole or not at all: a half-written export never replaces an earlier one.
+                QSaveFile bestand(pad);
+                const bool gelukt =
+                    bestand.open(QIODevice::WriteOnly)
+                    && bestand.write(QByteArray::fromStdString(csv)) == static_cast<qint64>(csv.size())
+                    && bestand.commit();
+                if (!zelf)
+                    return;
+                zelf->Melding(
+                    gelukt ? QStringLiteral("De antwoorden van %1 staan in \"%2\".").arg(kind, pad)
+                           : QStringLiteral("Het bestand \"%1\" kon niet worden geschreven.").arg(pad));
+                Q_EMIT zelf->Geexporteerd(gelukt);
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 void Voortgangpaneel::Vraag(const QString& tekst, std::function<void()> ja)

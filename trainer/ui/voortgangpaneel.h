@@ -2,11 +2,16 @@
 // a full-screen window with a grabbed keyboard keeps it), with the children, the two switches
 // of the record, what the chosen child knows, the export and forgetting.
 //
-// What one look shows: per colour in use its tile, and beneath it a bar filled with the part
-// answered right, green when known (its last three asks right), orange while unsure, grey and
-// empty when not yet asked; under the bar the counts of the last 7 days and of all time.  Then
-// the pairs most mixed up, and the days played with right and wrong.  Every colour also says
-// all this in words, to assistive technology and as a tooltip.
+// What one look shows: per colour in use its tile, its Dutch name beneath it, and a bar filled
+// with the part answered right, green when known (its last three questions right, a board of
+// exercise 2 being one question), orange while unsure, grey and empty when not yet asked;
+// under the bar the counts of the last 7 days and of all time.  Then the pairs most mixed up,
+// and the days played with right and wrong.  Every colour also says all this in words, to
+// assistive technology and as a tooltip.
+//
+// The figures are read where the record reads, on its own thread, and drawn when they come:
+// the view opens at once, on any size of record, and says what the record says of itself
+// (answers that wait, a lock, a full disk) while it is open.
 //
 // A question that removes something (a child, all its answers) is asked in a strip at the
 // bottom of the view and needs "Ja" before anything goes.
@@ -25,10 +30,12 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QTimer;
 
 namespace tintavo {
 
 class Voortgangbeheer;
+struct Overzicht;
 
 class Voortgangpaneel final : public QWidget {
     Q_OBJECT
@@ -37,16 +44,22 @@ public:
     Voortgangpaneel(Voortgangbeheer& beheer, std::function<std::vector<int>()> kleurenInGebruik,
                     QWidget* ouder);
 
-    // Shows the view for the child who plays, read afresh from the file.
+    // Shows the view for the child who plays at once; its figures follow when the record has
+    // read them (Getoond), so the window never waits on the record.
     void Toon();
-    // Reads the chosen child's answers again and redraws.
+    // Reads the chosen child's answers again and redraws once they are read.
     void Vernieuw();
-    // Writes the chosen child's rows as CSV to `pad`; false when it could not be written.
-    bool Exporteer(const QString& pad);
+    // True while the figures shown are those of the last read asked for.
+    bool Actueel() const { return m_actueel; }
+    // Writes the chosen child's rows as CSV to `pad` once they are read, and says so
+    // (Geexporteerd).
+    void Exporteer(const QString& pad);
 
 Q_SIGNALS:
     void Gesloten();
     void KindGekozen(); // another child plays now
+    void Getoond();     // the figures of the last read asked for are drawn
+    void Geexporteerd(bool gelukt);
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
@@ -63,6 +76,8 @@ private:
     QString GekozenKind() const;
     QString Speler() const;
     void VulKinderen(const QString& kiezen);
+    void Teken(const Overzicht& o);
+    void KijkNaarStand();
     void Vraag(const QString& tekst, std::function<void()> ja);
     void Melding(const QString& tekst);
     void Sluit();
@@ -84,6 +99,11 @@ private:
     QWidget* m_bevestiging = nullptr;
     QLabel* m_vraag = nullptr;
     std::function<void()> m_ja;
+    QTimer* m_standKlok = nullptr;
+    QString m_stand;       // what the record said when last asked
+    QString m_getoondKind; // whose figures are shown
+    int m_lezing = 0;      // the last read asked for; an older one that comes in is dropped
+    bool m_actueel = false;
 };
 
 } // namespace tintavo

@@ -287,6 +287,54 @@ private Q_SLOTS:
         QCOMPARE(o.dagen[2].fout, 1);
     }
 
+    // "Kent de kleur" after three separate questions answered right.  Each step is one row for
+    // Licht groen: its mode ("A" Aanwijzen, "1" Oefening 1, "2" Oefening 2) and "+" right or "-"
+    // wrong; "|" is a row of Oefening 2 for another colour, which ends a board.
+    void kentDeKleurNaDrieVragen_data()
+    {
+        QTest::addColumn<QString>("stappen");
+        QTest::addColumn<int>("kennis");
+        const int onzeker = static_cast<int>(Kennis::Onzeker);
+        const int bekend = static_cast<int>(Kennis::Bekend);
+        QTest::newRow("one board of eleven right marks is one question")
+            << "2+ 2+ 2+ 2+ 2+ 2+ 2+ 2+ 2+ 2+ 2+" << onzeker;
+        QTest::newRow("three boards, each ended by another colour's") << "2+ 2+ | 2+ | 2+ 2+ 2+" << bekend;
+        QTest::newRow("a board with a wrong mark is a wrong question") << "2+ | 2+ 2- 2+ | 2+" << onzeker;
+        QTest::newRow("three presses in point mode are three questions") << "A+ A+ A+" << bekend;
+        QTest::newRow("a board between presses counts once") << "A+ A- 2+ 2+ A+" << onzeker;
+        QTest::newRow("a miss among the last three questions") << "A+ A+ A- 1+ 1+" << onzeker;
+        QTest::newRow("the board after the miss makes the third") << "A- 1+ 1+ 2+ 2+" << bekend;
+    }
+
+    void kentDeKleurNaDrieVragen()
+    {
+        QFETCH(QString, stappen);
+        QFETCH(int, kennis);
+        std::vector<AntwoordRij> rijen;
+        for (const QString& stap : stappen.split(QLatin1Char(' '))) {
+            AntwoordRij r = Rij("2026-12-15T08:00:00.000Z", "Licht groen", "Licht groen");
+            if (stap == QLatin1String("|")) {
+                r.modus = "Oefening 2";
+                r.gevraagd = r.gekozen = "Rood";
+            } else {
+                r.modus = stap[0] == QLatin1Char('A')   ? "Aanwijzen"
+                          : stap[0] == QLatin1Char('1') ? "Oefening 1"
+                                                        : "Oefening 2";
+                r.goed = stap[1] == QLatin1Char('+');
+                if (!r.goed)
+                    r.gekozen = "Groen";
+            }
+            rijen.push_back(r);
+        }
+        const Overzicht o = MaakOverzicht(rijen, {11}, "2026-12-08T10:00:00.000Z");
+        QCOMPARE(o.kleuren.size(), std::size_t{1});
+        QCOMPARE(static_cast<int>(o.kleuren[0].kennis), kennis);
+        // The counts stay those of the answers: every mark counts.
+        const auto eigen = std::count_if(rijen.begin(), rijen.end(),
+                                         [](const AntwoordRij& r) { return r.gevraagd == "Licht groen"; });
+        QCOMPARE(o.kleuren[0].gevraagd, static_cast<int>(eigen));
+    }
+
     void csvRegel_data()
     {
         QTest::addColumn<QString>("kind");

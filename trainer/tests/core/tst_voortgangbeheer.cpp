@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include <memory>
+#include <optional>
 
 using namespace tintavo;
 using namespace tintavo::test;
@@ -192,19 +193,41 @@ private Q_SLOTS:
         o.Rij("Noor", "Rood", "Rood");
         o.Rij("Noor", "Paars", "Donker blauw");
         o.Rij("Daan", "Wit", "Zwart");
-        const Overzicht overzicht = o.beheer.LeesOverzicht("Noor", {1, 7, 22}, "2026-12-10T00:00:00.000Z");
+        Overzicht overzicht;
+        o.beheer.LeesOverzicht("Noor", {1, 7, 22}, "2026-12-10T00:00:00.000Z",
+                               [&overzicht](Overzicht gelezen) { overzicht = std::move(gelezen); });
         QCOMPARE(overzicht.antwoorden, 2);
         QCOMPARE(overzicht.kleuren.size(), std::size_t{3});
         QCOMPARE(overzicht.kleuren[1].goed7, 1);
         QCOMPARE(overzicht.kleuren[2].gevraagd, 1);
         QCOMPARE(overzicht.kleuren[0].kennis, Kennis::NietGevraagd);
         QCOMPARE(overzicht.verwisselingen.size(), std::size_t{1});
-        QCOMPARE(QString::fromStdString(o.beheer.Csv("Daan")),
+        std::string csv;
+        o.beheer.Csv("Daan", [&csv](std::string tekst) { csv = std::move(tekst); });
+        QCOMPARE(QString::fromStdString(csv),
                  QStringLiteral("id,tijd,kind,modus,gevraagd,gekozen,goed\n"
                                 "3,2026-12-14T09:00:00.000Z,Daan,Aanwijzen,Wit,Zwart,0\n"));
         QCOMPARE(o.beheer.Melding(), std::string());
         o.voortgang.stand = {false, "De antwoorden worden niet bewaard."};
         QCOMPARE(o.beheer.Melding(), std::string("De antwoorden worden niet bewaard."));
+    }
+
+    // A record slow to read: the ask returns at once, and the overview that comes later holds
+    // what was asked before it and nothing given after.
+    void hetOverzichtKomtAlsDeRijenGelezenZijn()
+    {
+        Opstelling o("Noor");
+        o.voortgang.ophouden = true;
+        o.Rij("Noor", "Rood", "Rood");
+        std::optional<Overzicht> overzicht;
+        o.beheer.LeesOverzicht("Noor", {7}, "2026-12-10T00:00:00.000Z",
+                               [&overzicht](Overzicht gelezen) { overzicht = std::move(gelezen); });
+        QVERIFY(!overzicht);
+        o.Rij("Noor", "Rood", "Donker rood");
+        o.voortgang.LaatLezen();
+        QVERIFY(overzicht);
+        QCOMPARE(overzicht->antwoorden, 1);
+        QCOMPARE(overzicht->kleuren[0].goed, 1);
     }
 };
 

@@ -10,6 +10,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tintavo::test {
@@ -47,10 +48,13 @@ struct FakeAntwoorden final : Antwoorden {
 };
 
 // The record in memory: rows in the order given, read and changed at once.  dag is the date
-// part of tijd.
+// part of tijd.  With `ophouden` set, what a read found is handed over only at LaatLezen(), as
+// a record slow to read would.
 struct FakeVoortgang final : Voortgang {
     std::vector<AntwoordRij> rijen;
     VoortgangStand stand{true, {}};
+    bool ophouden = false;
+    std::vector<std::function<void()>> opgehouden;
     long long volgende = 1;
     std::string nu = "2026-12-15T10:04:05.123Z"; // tijd of a row given without one
 
@@ -71,7 +75,15 @@ struct FakeVoortgang final : Voortgang {
                 van.push_back(r);
         if (hoeveel >= 0 && van.size() > static_cast<std::size_t>(hoeveel))
             van.erase(van.begin(), van.end() - hoeveel);
-        dan(std::move(van));
+        if (ophouden)
+            opgehouden.push_back([dan = std::move(dan), van = std::move(van)] { dan(van); });
+        else
+            dan(std::move(van));
+    }
+    void LaatLezen()
+    {
+        for (const auto& lees : std::exchange(opgehouden, {}))
+            lees();
     }
     void Vergeet(const std::string& kind) override
     {

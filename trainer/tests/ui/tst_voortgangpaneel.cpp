@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 
 using namespace tintavo;
@@ -94,12 +95,20 @@ private:
         QVERIFY(o->Zichtbaar(QStringLiteral("VoortgangKnop")));
         o->Klik(QStringLiteral("VoortgangKnop"));
         QVERIFY(o->Zichtbaar(QStringLiteral("Voortgangpaneel")));
+        WachtOpCijfers();
+    }
+
+    // The view's figures come when the record has read them.
+    void WachtOpCijfers()
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(o->venster.findChild<Voortgangpaneel*>()->Actueel(), 20000);
     }
 
     void KiesKind(const QString& naam)
     {
         auto* keuze = o->Bediening<QComboBox>(QStringLiteral("KindKeuze"));
         keuze->setCurrentIndex(keuze->findText(naam));
+        WachtOpCijfers();
     }
 
     QString Tekst(const char* naam) const { return o->Bediening<QLabel>(QString::fromLatin1(naam))->text(); }
@@ -188,8 +197,22 @@ private Q_SLOTS:
             QStringLiteral("Paars: nog niet zeker. Laatste 7 dagen 1 van 5 goed, in totaal 1 van 5 goed."));
         QCOMPARE(Toegankelijk(o->Bediening(QStringLiteral("Kleur1"))),
                  QStringLiteral("Wit: nog niet gevraagd."));
-        // Every colour in use has its place; with all boxes checked, all 26.
-        QCOMPARE(o->Bediening(QStringLiteral("Kleuren"))->findChildren<QWidget*>().size(), 26);
+        // Every colour in use has its place; with all boxes checked, all 26.  Under each
+        // square its Dutch name, whole: "Donker geel" is not to be told from "Geel" by a tooltip.
+        const auto kleuren =
+            o->Bediening(QStringLiteral("Kleuren"))->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        QCOMPARE(kleuren.size(), 26);
+        for (int k = 1; k <= AantalKleuren; ++k) {
+            auto* staaf = o->Bediening(QStringLiteral("Kleur%1").arg(k));
+            auto* naam = staaf->findChild<QLabel*>(QStringLiteral("Naam%1").arg(k));
+            QVERIFY(naam && naam->isVisible());
+            QCOMPARE(naam->text(), Naam(k));
+            QVERIFY(staaf->rect().contains(naam->geometry()));
+            QVERIFY2(naam->heightForWidth(naam->width()) <= naam->height(), qPrintable(naam->text()));
+            const QFontMetrics maat(naam->font());
+            for (const QString& woord : naam->text().split(QLatin1Char(' ')))
+                QVERIFY2(maat.horizontalAdvance(woord) <= naam->width(), qPrintable(woord));
+        }
         QVERIFY(Tekst("Verwisselingen").contains(QStringLiteral("Donker blauw gekozen voor Paars: 4x")));
         const QString gisteren =
             QDateTime::currentDateTimeUtc().addSecs(-3600).addDays(-1).toLocalTime().date().toString(
@@ -206,6 +229,34 @@ private Q_SLOTS:
         QVERIFY(!o->Zichtbaar(QStringLiteral("Voortgangpaneel")));
     }
 
+    // A record slow to read (a big file, or one that another program holds): the view is
+    // there at once and says that it reads; the figures follow when they come.
+    void deWeergaveWachtNietOpDeOpslag()
+    {
+        FakeVoortgang voortgang;
+        FakeVoortgangkeuzes keuzes;
+        VoortgangAntwoorden antwoorden(voortgang, keuzes);
+        Voortgangbeheer beheer(voortgang, antwoorden, keuzes);
+        voortgang.Schrijf({0, Tijd(1, 0), "Kind", "Aanwijzen", "Rood", "Rood", true, {}});
+        voortgang.ophouden = true;
+        Voortgangpaneel paneel(
+            beheer, [] { return std::vector<int>{7}; }, nullptr);
+        paneel.Toon();
+        QVERIFY(paneel.isVisible());
+        QCOMPARE(paneel.findChild<QLabel*>(QStringLiteral("VoortgangTitel"))->text(),
+                 QStringLiteral("Wat kent Kind?"));
+        QCOMPARE(paneel.findChild<QLabel*>(QStringLiteral("Dagen"))->text(),
+                 QStringLiteral("De antwoorden worden gelezen."));
+        QVERIFY(!paneel.findChild<QWidget*>(QStringLiteral("Kleur7")));
+        QVERIFY(!paneel.Actueel());
+
+        voortgang.LaatLezen();
+        QTRY_VERIFY(paneel.Actueel());
+        QCOMPARE(
+            Toegankelijk(paneel.findChild<QWidget*>(QStringLiteral("Kleur7"))),
+            QStringLiteral("Rood: nog niet zeker. Laatste 7 dagen 1 van 1 goed, in totaal 1 van 1 goed."));
+    }
+
     void exportRegelVoorRegel()
     {
         Start({QStringLiteral("Noor, groep 2")});
@@ -215,7 +266,13 @@ private Q_SLOTS:
         const auto rijen = m_opslag->Rijen("Noor, groep 2");
         OpenVoortgang();
         const QString csv = m_map.filePath(QStringLiteral("noor.csv"));
-        QVERIFY(o->venster.findChild<Voortgangpaneel*>()->Exporteer(csv));
+        auto* paneel = o->venster.findChild<Voortgangpaneel*>();
+        QSignalSpy geexporteerd(paneel, &Voortgangpaneel::Geexporteerd);
+        paneel->Exporteer(csv);
+        QTRY_COMPARE_WITH_TIMEOUT(geexporteerd.count(), 1, 20000);
+        QVERIFY(geexporteerd.at(0).at(0).toBool());
+        QCOMPARE(Tekst("VoortgangMelding"),
+                 QStringLiteral("De antwoorden van Noor, groep 2 staan in \"%1\".").arg(csv));
         QFile f(csv);
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QStringList regels = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
@@ -245,6 +302,7 @@ private Q_SLOTS:
         QCOMPARE(Rijen("Noor"), 1);
         o->Klik(QStringLiteral("AllesVergeten"));
         o->Klik(QStringLiteral("Ja"));
+        WachtOpCijfers();
         QCOMPARE(Rijen("Noor"), 0);
         QCOMPARE(Rijen("Daan"), 1);
         QVERIFY(Toegankelijk(o->Bediening(QStringLiteral("Kleur7")))
