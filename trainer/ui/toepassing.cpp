@@ -1,5 +1,6 @@
 #include "toepassing.h"
 
+#include "getekendeplaats.h"
 #include "svgicoon.h"
 
 #include <QFont>
@@ -59,6 +60,7 @@ Toepassing::Toepassing(int& argc, char** argv) : QApplication(argc, argv)
 {
     setApplicationName(QStringLiteral("tintavo"));
     ZetLettertypen();
+    ToegangOpGetekendePlaats();
 }
 
 void ZetVensterIcoon()
