@@ -235,7 +235,8 @@ private Q_SLOTS:
     }
 
     // Another Tintavo started at the same moment has the file open while this one turns it to
-    // WAL: the switch waits for it, and the record is kept, not given up as not writable.
+    // WAL: the switch is tried again until it goes, and the record is kept, not given up as not
+    // writable.
     void eenAnderHoudtHetBestandEvenVast()
     {
         QTemporaryDir map;
@@ -259,7 +260,7 @@ private Q_SLOTS:
             opslag.Wacht();
             laatLos.join();
             QVERIFY(opslag.Schrijfbaar());
-            QCOMPARE(opslag.Melding(), std::string());
+            QTRY_COMPARE_WITH_TIMEOUT(opslag.Melding(), std::string(), 30000);
         }
         QCOMPARE(Lees(pad, "PRAGMA journal_mode"), QStringList{QStringLiteral("wal")});
         QCOMPARE(Lees(pad, "SELECT kind FROM antwoorden"), QStringList{QStringLiteral("Noor")});
