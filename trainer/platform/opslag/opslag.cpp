@@ -323,10 +323,10 @@ void Opslag::Sluit()
 
 namespace {
 
-// Opens `pad` read-only and checks it as the record, writing nothing, not even a journal mode.
-// Goed leaves the connection in `db` for reading; a folder where SQLite cannot keep its shared
+// Opens `pad` read-only and checks it as the record, writing nothing, not even a journal mode;
+// `grondig`, every page too.  Goed leaves the connection in `db` for reading; a folder where SQLite cannot keep its shared
 // memory beside the file (a read-only one) is read as a file that does not change.
-Uitkomst Keur(sqlite3*& db, const std::string& pad)
+Uitkomst Keur(sqlite3*& db, const std::string& pad, bool grondig)
 {
     int versie = 0;
     int rc = SQLITE_OK;
@@ -354,6 +354,8 @@ Uitkomst Keur(sqlite3*& db, const std::string& pad)
         return Uitkomst::NietSchrijfbaar;
     if (versie > Opslag::Versie)
         return Uitkomst::Nieuwer;
+    if (!grondig)
+        return Uitkomst::Goed;
     Stap controle(db, "PRAGMA quick_check");
     rc = controle.Volgende();
     if (Onleesbaar(rc) || (rc == SQLITE_ROW && controle.Kolom(0) != "ok"))
@@ -459,8 +461,11 @@ void Opslag::Openen()
     fs::create_directories(pad.parent_path(), fout);
     sqlite3* lezer = nullptr; // the checked file, read-only
     Uitkomst uitkomst = Uitkomst::Goed;
-    if (fs::exists(pad, fout))
-        uitkomst = Keur(lezer, m_pad);
+    if (fs::exists(pad, fout)) {
+        // Every page is checked once a run; a try again after a lock only looks at the version.
+        uitkomst = Keur(lezer, m_pad, !m_gekeurd);
+        m_gekeurd = uitkomst == Uitkomst::Goed;
+    }
     if (uitkomst == Uitkomst::Beschadigd || uitkomst == Uitkomst::Nieuwer) {
         sqlite3_close_v2(lezer);
         lezer = nullptr;
@@ -576,6 +581,7 @@ void Opslag::Bewaar()
             if (Onleesbaar(rc) && !hersteld) {
                 // Damaged under our hands: set aside, begin afresh and keep these there.
                 hersteld = true;
+                m_gekeurd = false;
                 Openen();
                 return;
             }

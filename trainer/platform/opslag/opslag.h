@@ -120,6 +120,7 @@ private:
     sqlite3* m_db = nullptr;
     bool m_openGeprobeerd = false;    // Openen has run
     bool m_openOpnieuw = false;       // it must run again: the file was held or the disk full
+    bool m_gekeurd = false;           // the file was checked page by page in this run
     bool m_uit = false;               // the folder cannot be written: changes are not kept
     Vast m_vast = Vast::Niet;         // why the last try to write failed
     Vast m_openVast = Vast::Niet;     // why the last try to open failed

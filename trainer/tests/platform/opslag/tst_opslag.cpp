@@ -1,5 +1,6 @@
 // The record of answers on a real SQLite file.  The same program is also the writer that the
-// kill and the two-writer tests start as a child process (see main).
+// kill and the two-writer tests start as a child process, and the other program that holds the
+// file locked (see main).
 #include "fakes.h"
 #include "opslag.h"
 #include "voortgangantwoorden.h"
@@ -12,6 +13,10 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <fcntl.h>
+#include <sys/mount.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <cstdio>
@@ -50,6 +55,78 @@ int Schrijver(const char* pad, const char* kind, int aantal, int pauzeMs)
             std::this_thread::sleep_for(std::chrono::milliseconds(pauzeMs));
     }
     return 0;
+}
+
+// Another program that holds the file: it takes it with BEGIN EXCLUSIVE, says "vast" on stdout,
+// and lets go once a line comes in on stdin.
+int Houder(const char* pad)
+{
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(pad, &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+        return 1;
+    sqlite3_busy_timeout(db, 30000);
+    if (sqlite3_exec(db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) != SQLITE_OK)
+        return 2;
+    std::printf("vast\n");
+    std::fflush(stdout);
+    char regel[16];
+    if (std::fgets(regel, sizeof regel, stdin) == nullptr)
+        return 3;
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    return 0;
+}
+
+// Runs `sql` on the file with a connection of its own.
+void Voer(const QString& pad, const char* sql)
+{
+    sqlite3* db = nullptr;
+    QCOMPARE(sqlite3_open_v2(pad.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    const int rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    QCOMPARE(rc, SQLITE_OK);
+}
+
+// A small file system of its own (tmpfs), where this process may mount one: a disk that can be
+// filled, or made read-only, for real.
+struct EigenSchijf {
+    QTemporaryDir map;
+    QByteArray opties;
+    bool aan = false;
+    explicit EigenSchijf(const char* grootte) : opties(QByteArray("size=") + grootte)
+    {
+        aan = map.isValid()
+              && ::mount("tmpfs", QFile::encodeName(map.path()).constData(), "tmpfs", 0, opties.constData())
+                     == 0;
+    }
+    ~EigenSchijf()
+    {
+        if (aan)
+            ::umount2(QFile::encodeName(map.path()).constData(), MNT_DETACH);
+    }
+    EigenSchijf(const EigenSchijf&) = delete;
+    EigenSchijf& operator=(const EigenSchijf&) = delete;
+    bool AlleenLezen()
+    {
+        return ::mount("tmpfs", QFile::encodeName(map.path()).constData(), "tmpfs", MS_REMOUNT | MS_RDONLY,
+                       opties.constData())
+               == 0;
+    }
+    QString Pad(const char* naam) const { return map.filePath(QString::fromUtf8(naam)); }
+};
+
+// Waits until `p` has said `regel` on stdout, for at most `ms`.
+bool Zegt(QProcess* p, const QByteArray& regel, int ms)
+{
+    QElapsedTimer klok;
+    klok.start();
+    QByteArray gezegd;
+    while (!gezegd.contains(regel + '\n') && klok.elapsed() < ms && p->state() != QProcess::NotRunning) {
+        p->waitForReadyRead(100);
+        gezegd += p->readAllStandardOutput();
+    }
+    gezegd += p->readAllStandardOutput();
+    return gezegd.contains(regel + '\n');
 }
 
 // Reads the file with a connection of its own, as any SQLite tool would.
@@ -266,6 +343,164 @@ private Q_SLOTS:
         QCOMPARE(Lees(pad, "SELECT kind FROM antwoorden"), QStringList{QStringLiteral("Noor")});
     }
 
+    // Another program holds the file locked (BEGIN EXCLUSIVE) while the child plays, or already
+    // when Tintavo starts: the answers and a rename wait in order, the view says why and how
+    // many, the history shows whenever the file can be read, and all is written once the lock
+    // goes.
+    void antwoordenWachtenOpEenSlot_data()
+    {
+        QTest::addColumn<bool>("openVoorSlot");
+        QTest::addColumn<bool>("wal");
+        QTest::newRow("geopend voor het slot") << true << true;
+        QTest::newRow("gestart tijdens het slot") << false << true;
+        QTest::newRow("gestart tijdens het slot, zonder WAL") << false << false;
+    }
+    void antwoordenWachtenOpEenSlot()
+    {
+        QFETCH(bool, openVoorSlot);
+        QFETCH(bool, wal);
+        QTemporaryDir map;
+        const QString pad = map.filePath(QStringLiteral("voortgang.db"));
+        const auto genummerd = [](const char* kind, int n) {
+            AntwoordRij r = Rij(kind, n);
+            r.tijd = std::to_string(n);
+            return r;
+        };
+        {
+            Opslag eerder(pad.toStdString());
+            eerder.Open();
+            for (int n = 0; n < 3; ++n)
+                eerder.Schrijf(genummerd("Noor", n));
+        }
+        if (!wal)
+            Voer(pad, "PRAGMA journal_mode=DELETE"); // as another SQLite tool may leave it
+        Opslag opslag(pad.toStdString());
+        if (openVoorSlot) {
+            opslag.Open();
+            opslag.Wacht();
+        }
+        QProcess houder; // gone before the record, should a check fail
+        houder.setProgram(QCoreApplication::applicationFilePath());
+        houder.setArguments({QStringLiteral("--houder"), pad});
+        houder.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        houder.start();
+        QVERIFY(Zegt(&houder, "vast", 30000));
+        opslag.Open();
+
+        const std::string bezet =
+            "Een ander programma houdt het bestand met de antwoorden bezet; de antwoorden "
+            "wachten tot het vrij is.";
+        opslag.Schrijf(genummerd("Noor", 3));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            opslag.Stand().melding == bezet + " 1 antwoord wacht nog om bewaard te worden.", 30000);
+        for (int n = 4; n < 7; ++n)
+            opslag.Schrijf(genummerd("Noor", n));
+        opslag.Hernoem("Noor", "Nora");
+        opslag.Schrijf(genummerd("Nora", 7));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            opslag.Stand().melding == bezet + " 5 antwoorden wachten nog om bewaard te worden.", 30000);
+        QCOMPARE(opslag.Stand().wachtend, 5);
+        QVERIFY(opslag.Schrijfbaar());
+        // What the file holds shows while it is held, where SQLite can read it; the waiting
+        // answers always.
+        QVERIFY(opslag.Rijen("Noor").empty());
+        const auto rijen = opslag.Rijen("Nora");
+        const std::size_t gelezen = wal ? 3 : 0;
+        QCOMPARE(rijen.size(), gelezen + 5);
+        for (std::size_t i = 0; i < rijen.size(); ++i)
+            QCOMPARE(rijen[i].tijd, std::to_string(i + 3 - gelezen));
+
+        houder.write("\n");
+        houder.closeWriteChannel();
+        QVERIFY(houder.waitForFinished(30000));
+        QCOMPARE(houder.exitCode(), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(opslag.Stand().wachtend == 0 && opslag.Stand().melding.empty(), 30000);
+        QCOMPARE(opslag.Rijen("Nora").size(), std::size_t{8});
+        QCOMPARE(Lees(pad, "SELECT kind || ' ' || tijd FROM antwoorden ORDER BY id"),
+                 QStringList({QStringLiteral("Nora 0"), QStringLiteral("Nora 1"), QStringLiteral("Nora 2"),
+                              QStringLiteral("Nora 3"), QStringLiteral("Nora 4"), QStringLiteral("Nora 5"),
+                              QStringLiteral("Nora 6"), QStringLiteral("Nora 7")}));
+        QCOMPARE(Lees(pad, "PRAGMA journal_mode"), QStringList{QStringLiteral("wal")});
+    }
+
+    // The disk is full (a small file system of its own, filled up): play goes on, the view says
+    // why the answers are not kept, they wait in order, and they are written once there is room.
+    void volleSchijfLaatAntwoordenWachten()
+    {
+        EigenSchijf schijf("1m");
+        if (!schijf.aan)
+            QSKIP("This process may not mount a file system (that needs root), so there is no disk "
+                  "here that can really be filled.");
+        const QString pad = schijf.Pad("voortgang.db");
+        Opslag opslag(pad.toStdString());
+        opslag.Open();
+        for (int n = 0; n < 2; ++n) {
+            AntwoordRij r = Rij("Noor", n);
+            r.tijd = std::to_string(n);
+            opslag.Schrijf(r);
+        }
+        opslag.Wacht();
+        QCOMPARE(Lees(pad, "SELECT count(*) FROM antwoorden"), QStringList{QStringLiteral("2")});
+        {
+            // Fills every block that is left.
+            const QByteArray vulsel = QFile::encodeName(schijf.Pad("vulsel"));
+            const int fd = ::open(vulsel.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            QVERIFY(fd >= 0);
+            const QByteArray blok(4096, 'x');
+            while (::write(fd, blok.constData(), static_cast<std::size_t>(blok.size())) > 0) {
+            }
+            ::close(fd);
+        }
+        for (int n = 2; n < 32; ++n) {
+            AntwoordRij r = Rij("Noor", n);
+            r.tijd = std::to_string(n);
+            opslag.Schrijf(r);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(opslag.Stand().melding.find("de schijf is vol") != std::string::npos, 30000);
+        const VoortgangStand stand = opslag.Stand();
+        QVERIFY(stand.wachtend > 1);
+        QVERIFY2(stand.melding.find(std::to_string(stand.wachtend)
+                                    + " antwoorden wachten nog om bewaard te worden.")
+                     != std::string::npos,
+                 stand.melding.c_str());
+        QCOMPARE(opslag.Rijen("Noor").size(), std::size_t{32});
+
+        QVERIFY(QFile::remove(schijf.Pad("vulsel")));
+        QTRY_VERIFY_WITH_TIMEOUT(opslag.Stand().wachtend == 0 && opslag.Stand().melding.empty(), 30000);
+        const QStringList tijden = Lees(pad, "SELECT tijd FROM antwoorden WHERE kind = 'Noor' ORDER BY id");
+        QCOMPARE(tijden.size(), 32);
+        for (int n = 0; n < 32; ++n)
+            QCOMPARE(tijden[n].toInt(), n);
+    }
+
+    // A record in a folder that cannot be written (a read-only file system): the answers from
+    // now on are not kept and the view says so, but what the file holds is shown.
+    void alleenLezenMapToontGeschiedenis()
+    {
+        EigenSchijf schijf("1m");
+        if (!schijf.aan)
+            QSKIP("This process may not mount a file system (that needs root), so there is no "
+                  "read-only folder here; a folder's mode does not stop root from writing.");
+        const QString pad = schijf.Pad("voortgang.db");
+        {
+            Opslag eerder(pad.toStdString());
+            eerder.Open();
+            for (int n = 0; n < 3; ++n)
+                eerder.Schrijf(Rij("Noor", n));
+        }
+        QVERIFY(schijf.AlleenLezen());
+        Opslag opslag(pad.toStdString());
+        opslag.Open();
+        opslag.Schrijf(Rij("Noor", 3));
+        opslag.Wacht();
+        QVERIFY(!opslag.Schrijfbaar());
+        const QString tekst = QString::fromStdString(opslag.Melding());
+        QVERIFY2(tekst.startsWith(QStringLiteral("De antwoorden worden niet bewaard")), qPrintable(tekst));
+        const auto rijen = opslag.Rijen("Noor");
+        QCOMPARE(rijen.size(), std::size_t{3});
+        QCOMPARE(rijen[0].gekozen, std::string("Donker rood"));
+    }
+
     void onleesbaarBestandGaatOpzij_data()
     {
         QTest::addColumn<QString>("soort");
@@ -277,6 +512,9 @@ private Q_SLOTS:
         QTest::newRow("a damaged page") << "beschadigd"
                                         << "beschadigd"
                                         << "was beschadigd";
+        QTest::newRow("a damaged page, without WAL") << "beschadigdZonderWal"
+                                                     << "beschadigd"
+                                                     << "was beschadigd";
         QTest::newRow("a newer schema") << "nieuwer"
                                         << "nieuwere-versie"
                                         << "nieuwere Tintavo";
@@ -297,9 +535,11 @@ private Q_SLOTS:
                 for (int n = 0; n < 2000; ++n)
                     opslag.Schrijf(Rij("Noor", n));
             }
+            if (soort == QLatin1String("beschadigdZonderWal"))
+                Voer(pad, "PRAGMA journal_mode=DELETE");
             QByteArray inhoud = Inhoud(pad);
             QVERIFY(inhoud.size() > 4 * 4096);
-            if (soort == QLatin1String("beschadigd"))
+            if (soort.startsWith(QLatin1String("beschadigd")))
                 inhoud.replace(2 * 4096, 4096, QByteArray(4096, '\xA5'));
             else
                 inhoud[63] = 2; // user_version, big-endian at offset 60
@@ -347,6 +587,8 @@ private Q_SLOTS:
 
 int main(int argc, char** argv)
 {
+    if (argc == 3 && QByteArray(argv[1]) == "--houder")
+        return Houder(argv[2]);
     if (argc == 6 && QByteArray(argv[1]) == "--schrijver")
         return Schrijver(argv[2], argv[3], std::atoi(argv[4]), std::atoi(argv[5]));
     QCoreApplication app(argc, argv);
