@@ -115,6 +115,31 @@ struct EigenSchijf {
     QString Pad(const char* naam) const { return map.filePath(QString::fromUtf8(naam)); }
 };
 
+// Mounting needs root.  Another user runs the test function again in a user and mount namespace
+// of its own (unshare), where it may mount on its own: its exit code, or -1 when the system
+// allows no such namespace (or this already is one).
+int InEigenNaamruimte(const char* functie)
+{
+    if (qEnvironmentVariableIsSet("TINTAVO_EIGEN_NAAMRUIMTE"))
+        return -1;
+    const QStringList naamruimte{QStringLiteral("--user"), QStringLiteral("--map-root-user"),
+                                 QStringLiteral("--mount")};
+    QProcess proef;
+    proef.start(QStringLiteral("unshare"), naamruimte + QStringList{QStringLiteral("true")});
+    if (!proef.waitForFinished(30000) || proef.exitStatus() != QProcess::NormalExit || proef.exitCode() != 0)
+        return -1;
+    QProcess p;
+    QProcessEnvironment omgeving = QProcessEnvironment::systemEnvironment();
+    omgeving.insert(QStringLiteral("TINTAVO_EIGEN_NAAMRUIMTE"), QStringLiteral("1"));
+    p.setProcessEnvironment(omgeving);
+    p.setProcessChannelMode(QProcess::ForwardedChannels);
+    p.start(QStringLiteral("unshare"),
+            naamruimte + QStringList{QCoreApplication::applicationFilePath(), QString::fromLatin1(functie)});
+    if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit)
+        return 99;
+    return p.exitCode();
+}
+
 // Waits until `p` has said `regel` on stdout, for at most `ms`.
 bool Zegt(QProcess* p, const QByteArray& regel, int ms)
 {
@@ -428,9 +453,14 @@ private Q_SLOTS:
     void volleSchijfLaatAntwoordenWachten()
     {
         EigenSchijf schijf("1m");
-        if (!schijf.aan)
-            QSKIP("This process may not mount a file system (that needs root), so there is no disk "
-                  "here that can really be filled.");
+        if (!schijf.aan) {
+            const int uit = InEigenNaamruimte("volleSchijfLaatAntwoordenWachten");
+            if (uit < 0)
+                QSKIP("This process may not mount a file system, not even in a namespace of its own, so "
+                      "there is no disk here that can really be filled.");
+            QCOMPARE(uit, 0);
+            return;
+        }
         const QString pad = schijf.Pad("voortgang.db");
         Opslag opslag(pad.toStdString());
         opslag.Open();
@@ -478,9 +508,14 @@ private Q_SLOTS:
     void alleenLezenMapToontGeschiedenis()
     {
         EigenSchijf schijf("1m");
-        if (!schijf.aan)
-            QSKIP("This process may not mount a file system (that needs root), so there is no "
-                  "read-only folder here; a folder's mode does not stop root from writing.");
+        if (!schijf.aan) {
+            const int uit = InEigenNaamruimte("alleenLezenMapToontGeschiedenis");
+            if (uit < 0)
+                QSKIP("This process may not mount a file system, not even in a namespace of its own, so "
+                      "there is no read-only one here (a folder's mode does not stop root from writing).");
+            QCOMPARE(uit, 0);
+            return;
+        }
         const QString pad = schijf.Pad("voortgang.db");
         {
             Opslag eerder(pad.toStdString());
