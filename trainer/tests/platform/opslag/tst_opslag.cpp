@@ -448,6 +448,41 @@ private Q_SLOTS:
         QCOMPARE(Lees(pad, "PRAGMA journal_mode"), QStringList{QStringLiteral("wal")});
     }
 
+    // More answers than may wait while the file is held: the oldest wait and are written, the
+    // ones beyond are counted, and the view says how many were not kept.
+    void teveelWachtendeAntwoordenWordenGeteld()
+    {
+        QTemporaryDir map;
+        const QString pad = map.filePath(QStringLiteral("voortgang.db"));
+        Opslag opslag(pad.toStdString());
+        opslag.Open();
+        opslag.Wacht();
+        QProcess houder;
+        houder.setProgram(QCoreApplication::applicationFilePath());
+        houder.setArguments({QStringLiteral("--houder"), pad});
+        houder.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        houder.start();
+        QVERIFY(Zegt(&houder, "vast", 30000));
+        for (int n = 0; n < Opslag::MaxWachtend + 2; ++n) {
+            AntwoordRij r = Rij("Noor", n);
+            r.tijd = std::to_string(n);
+            opslag.Schrijf(r);
+        }
+        const std::string verloren =
+            "Er konden niet meer antwoorden wachten: 2 antwoorden zijn niet bewaard.";
+        QTRY_VERIFY_WITH_TIMEOUT(opslag.Stand().melding.find(verloren) != std::string::npos, 30000);
+        QCOMPARE(opslag.Stand().wachtend, Opslag::MaxWachtend);
+
+        houder.write("\n");
+        houder.closeWriteChannel();
+        QVERIFY(houder.waitForFinished(30000));
+        QTRY_COMPARE_WITH_TIMEOUT(opslag.Stand().wachtend, 0, 30000);
+        QCOMPARE(opslag.Stand().melding, verloren); // for the rest of the run
+        QCOMPARE(
+            Lees(pad, "SELECT count(*), min(tijd + 0), max(tijd + 0) FROM antwoorden"),
+            QStringList{QStringLiteral("%1|0|%2").arg(Opslag::MaxWachtend).arg(Opslag::MaxWachtend - 1)});
+    }
+
     // The disk is full (a small file system of its own, filled up): play goes on, the view says
     // why the answers are not kept, they wait in order, and they are written once there is room.
     void volleSchijfLaatAntwoordenWachten()
