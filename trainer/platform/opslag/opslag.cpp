@@ -324,8 +324,9 @@ void Opslag::Sluit()
 namespace {
 
 // Opens `pad` read-only and checks it as the record, writing nothing, not even a journal mode;
-// `grondig`, every page too.  Goed leaves the connection in `db` for reading; a folder where SQLite cannot keep its shared
-// memory beside the file (a read-only one) is read as a file that does not change.
+// `grondig`, every page too.  Goed leaves the connection in `db` for reading.  A file in a
+// folder where SQLite cannot keep its shared memory beside it (a read-only one) is read as a
+// file that does not change.
 Uitkomst Keur(sqlite3*& db, const std::string& pad, bool grondig)
 {
     int versie = 0;

@@ -369,9 +369,9 @@ private Q_SLOTS:
     }
 
     // Another program holds the file locked (BEGIN EXCLUSIVE) while the child plays, or already
-    // when Tintavo starts: the answers and a rename wait in order, the view says why and how
-    // many, the history shows whenever the file can be read, and all is written once the lock
-    // goes.
+    // when Tintavo starts: the answers, a rename and a child forgotten wait in order, the view
+    // says why and how many, the history shows whenever the file can be read, and all is
+    // written once the lock goes.
     void antwoordenWachtenOpEenSlot_data()
     {
         QTest::addColumn<bool>("openVoorSlot");
@@ -396,6 +396,7 @@ private Q_SLOTS:
             eerder.Open();
             for (int n = 0; n < 3; ++n)
                 eerder.Schrijf(genummerd("Noor", n));
+            eerder.Schrijf(genummerd("Daan", 9));
         }
         if (!wal)
             Voer(pad, "PRAGMA journal_mode=DELETE"); // as another SQLite tool may leave it
@@ -422,9 +423,11 @@ private Q_SLOTS:
             opslag.Schrijf(genummerd("Noor", n));
         opslag.Hernoem("Noor", "Nora");
         opslag.Schrijf(genummerd("Nora", 7));
+        opslag.Vergeet("Daan");
+        opslag.Schrijf(genummerd("Daan", 8));
         QTRY_VERIFY_WITH_TIMEOUT(
-            opslag.Stand().melding == bezet + " 5 antwoorden wachten nog om bewaard te worden.", 30000);
-        QCOMPARE(opslag.Stand().wachtend, 5);
+            opslag.Stand().melding == bezet + " 6 antwoorden wachten nog om bewaard te worden.", 30000);
+        QCOMPARE(opslag.Stand().wachtend, 6);
         QVERIFY(opslag.Schrijfbaar());
         // What the file holds shows while it is held, where SQLite can read it; the waiting
         // answers always.
@@ -434,6 +437,9 @@ private Q_SLOTS:
         QCOMPARE(rijen.size(), gelezen + 5);
         for (std::size_t i = 0; i < rijen.size(); ++i)
             QCOMPARE(rijen[i].tijd, std::to_string(i + 3 - gelezen));
+        const auto daan = opslag.Rijen("Daan");
+        QCOMPARE(daan.size(), std::size_t{1});
+        QCOMPARE(daan[0].tijd, std::string("8"));
 
         houder.write("\n");
         houder.closeWriteChannel();
@@ -444,7 +450,7 @@ private Q_SLOTS:
         QCOMPARE(Lees(pad, "SELECT kind || ' ' || tijd FROM antwoorden ORDER BY id"),
                  QStringList({QStringLiteral("Nora 0"), QStringLiteral("Nora 1"), QStringLiteral("Nora 2"),
                               QStringLiteral("Nora 3"), QStringLiteral("Nora 4"), QStringLiteral("Nora 5"),
-                              QStringLiteral("Nora 6"), QStringLiteral("Nora 7")}));
+                              QStringLiteral("Nora 6"), QStringLiteral("Nora 7"), QStringLiteral("Daan 8")}));
         QCOMPARE(Lees(pad, "PRAGMA journal_mode"), QStringList{QStringLiteral("wal")});
     }
 
