@@ -639,12 +639,18 @@ std::vector<AntwoordRij> Opslag::LeesNu(const std::string& kind, int hoeveel)
     long long volgende = 1; // the id the file would give the next row
     if (m_db != nullptr) {
         for (const std::string& naam : namen) {
+            // Every row is read in the index's order; only the last few need turning twice,
+            // which sorts them again (half the time of a read of 100,000 rows).
             Stap lees(m_db,
-                      "SELECT * FROM (SELECT id, tijd, kind, modus, gevraagd, gekozen, goed,"
-                      " date(tijd, 'localtime') FROM antwoorden WHERE kind = ?1 ORDER BY id DESC LIMIT ?2)"
-                      " ORDER BY id");
+                      hoeveel < 0
+                          ? "SELECT id, tijd, kind, modus, gevraagd, gekozen, goed, date(tijd, 'localtime')"
+                            " FROM antwoorden WHERE kind = ?1 ORDER BY id"
+                          : "SELECT * FROM (SELECT id, tijd, kind, modus, gevraagd, gekozen, goed,"
+                            " date(tijd, 'localtime') FROM antwoorden WHERE kind = ?1 ORDER BY id DESC"
+                            " LIMIT ?2) ORDER BY id");
             lees.Tekst(1, naam);
-            sqlite3_bind_int(*lees, 2, hoeveel);
+            if (hoeveel >= 0)
+                sqlite3_bind_int(*lees, 2, hoeveel);
             while (lees.Volgende() == SQLITE_ROW) {
                 AntwoordRij r;
                 r.id = sqlite3_column_int64(*lees, 0);
