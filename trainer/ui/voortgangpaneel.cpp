@@ -302,7 +302,8 @@ void Voortgangpaneel::VergeetAlles()
 void Voortgangpaneel::Exporteren()
 {
     const QString pad = QFileDialog::getSaveFileName(
-        this, QStringLiteral("Antwoorden exporteren"), QStringLiteral("%1.csv").arg(GekozenKind()),
+        this, QStringLiteral("Antwoorden exporteren"),
+        QString::fromStdString(Exportbestand(GekozenKind().toStdString())),
         QStringLiteral("CSV-bestand (*.csv)"), nullptr, QFileDialog::DontUseNativeDialog);
     if (pad.isEmpty())
         return;

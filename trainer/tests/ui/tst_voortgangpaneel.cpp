@@ -18,12 +18,16 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTime>
+#include <QDeadlineTimer>
+#include <QDialogButtonBox>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTimer>
 
 using namespace tintavo;
 using namespace tintavo::test;
@@ -455,6 +459,39 @@ private Q_SLOTS:
                                   .arg(rijen[1].id)
                                   .arg(QString::fromStdString(rijen[1].tijd)),
                               QString()}));
+    }
+
+    // "Exporteren" asks where in Qt's own save dialog, in Dutch, and offers the child's name as
+    // a tidy file name.
+    void exporterenVraagtInHetNederlandsNaarEenNetteNaam()
+    {
+        Start({QStringLiteral("O'Brien, Jr.")});
+        OpenVoortgang();
+        QString bestand, opslaan, annuleren, naamLabel;
+        QTimer kijk;
+        QDeadlineTimer deadline(20'000);
+        connect(&kijk, &QTimer::timeout, this, [&] {
+            auto* dialoog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialoog && !deadline.hasExpired())
+                return;
+            kijk.stop();
+            if (!dialoog)
+                return;
+            bestand = dialoog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
+            naamLabel = dialoog->findChild<QLabel*>(QStringLiteral("fileNameLabel"))->text();
+            auto* knoppen = dialoog->findChild<QDialogButtonBox*>();
+            opslaan = knoppen->button(QDialogButtonBox::Save)->text();
+            annuleren = knoppen->button(QDialogButtonBox::Cancel)->text();
+            dialoog->reject();
+        });
+        kijk.start(10);
+        o->Klik(QStringLiteral("Exporteren"));
+        QTRY_VERIFY_WITH_TIMEOUT(!kijk.isActive(), 20'000);
+        QCOMPARE(bestand, QStringLiteral("O'Brien, Jr.csv"));
+        QCOMPARE(opslaan.remove(QLatin1Char('&')), QStringLiteral("Opslaan"));
+        QCOMPARE(annuleren.remove(QLatin1Char('&')), QStringLiteral("Annuleren"));
+        QCOMPARE(naamLabel.remove(QLatin1Char('&')), QStringLiteral("Bestandsnaam:"));
+        QCOMPARE(Tekst("VoortgangMelding"), QString()); // nothing saved, nothing said
     }
 
     void allesVergetenVraagtEerst()
