@@ -1,6 +1,8 @@
 // The adult's view and the choice of who plays, in the real window over a real record file:
-// what the view says (read back as assistive technology reads it), the export line by line,
-// forgetting and removing only after "Ja", and what the view says about a damaged file.
+// what the view says (read back as assistive technology reads it), the export line by line
+// and its save dialog, forgetting and removing only after "Ja", what the view says about a
+// damaged file, and children's names: long ones shown whole (also drawn smaller, as on a
+// small screen), too long ones refused with their length.
 #include "kinderen.h"
 #include "opslag.h"
 #include "passend.h"
