@@ -78,7 +78,10 @@ std::string Exportbestand(std::string_view naam)
     constexpr std::u32string_view Geweigerd = U"/\\:*?\"<>|";
     std::u32string uit;
     for (char32_t t : Tekens(naam)) {
-        const bool stuur = t < 0x20 || (t >= 0x7F && t <= 0x9F);
+        // Control characters, and those that turn the direction of what follows them, which
+        // would show the file's name other than it is.
+        const bool stuur = t < 0x20 || (t >= 0x7F && t <= 0x9F) || (t >= 0x202A && t <= 0x202E)
+                           || (t >= 0x2066 && t <= 0x2069);
         if (stuur || IsWit(t) || Geweigerd.find(t) != std::u32string_view::npos)
             t = U' ';
         if (t == U' ' && (uit.empty() || uit.back() == U' '))

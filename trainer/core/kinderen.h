@@ -27,7 +27,7 @@ struct Kindnaamkeuring {
         Geen,    // it can be a child's name
         Leeg,    // blank
         TeLang,  // longer than LangsteKindnaam
-        Bestaat, // another child has it, whatever its capitals
+        Bestaat, // another child has it (ZelfdeKindnaam)
     };
     Bezwaar bezwaar = Bezwaar::Leeg;
     // The name as it is kept: white space cut at both ends and each run of it inside made one
@@ -46,9 +46,9 @@ std::string GeldigeKindnaam(std::string_view getypt, const std::vector<std::stri
                             std::string_view behalve = {});
 
 // The file name an export of child `naam`'s answers is offered under: the name and ".csv", safe
-// on any disk a parent may save to and tidy: no path separators, control characters or
-// characters that a memory stick's file system refuses (each becomes a space), white space made
-// single, and no spaces or dots at either end.  "antwoorden.csv" when nothing of the name is
+// on any disk a parent may save to and tidy: no path separators, control characters (those that
+// turn the text's direction too) or characters that a memory stick's file system refuses (each
+// becomes a space), white space made single, and no spaces or dots at either end.  "antwoorden.csv" when nothing of the name is
 // left.
 std::string Exportbestand(std::string_view naam);
 

@@ -183,6 +183,8 @@ private Q_SLOTS:
             << QStringLiteral("Noor: \"<ster>\" *1?|2\\") << "Noor ster 1 2.csv";
         QTest::newRow("control characters")
             << QStringLiteral("No\u0001or\u007F\u0085Daan\u009B") << "No or Daan.csv";
+        QTest::newRow("no turning of the text's direction")
+            << QStringLiteral("Noor\u202Evsc.exe\u2066x\u2069") << "Noor vsc.exe x.csv";
         QTest::newRow("accents, emoji and flags kept whole")
             << QStringLiteral("Zoe\u0308 👍🏽 🇳🇱")
             << QStringLiteral("Zoe\u0308 👍🏽 🇳🇱.csv");
