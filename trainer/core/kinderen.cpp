@@ -28,17 +28,20 @@ bool ZelfdeKindnaam(std::string_view a, std::string_view b)
 Kindnaamkeuring KeurKindnaam(std::string_view getypt, const std::vector<std::string>& namen,
                              std::string_view behalve)
 {
+    // White space is cut and made single a whole character at a time: a space that carries an
+    // accent is a character a person sees, and stays whole.
+    const std::u32string tekens = Tekens(getypt);
     std::u32string naam;
     bool wit = false;
-    for (const char32_t t : Tekens(getypt)) {
-        if (IsWit(t)) {
+    for (const std::u32string_view teken : DeelInTekens(tekens)) {
+        if (std::all_of(teken.begin(), teken.end(), IsWit)) {
             wit = true;
             continue;
         }
         if (wit && !naam.empty())
             naam += U' ';
         wit = false;
-        naam += t;
+        naam += teken;
     }
     Kindnaamkeuring keuring;
     keuring.naam = Utf8(naam);

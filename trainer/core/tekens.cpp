@@ -323,23 +323,40 @@ std::string Utf8(std::u32string_view tekens)
     return uit;
 }
 
-std::size_t AantalTekens(std::u32string_view tekens)
+std::vector<std::u32string_view> DeelInTekens(std::u32string_view tekens)
 {
+    std::vector<std::u32string_view> delen;
     if (tekens.empty())
-        return 0;
+        return delen;
     const std::u16string tekst = Utf16(tekens);
     UErrorCode fout = U_ZERO_ERROR;
     const std::unique_ptr<UBreakIterator, decltype(&ubrk_close)> grenzen(
         ubrk_open(UBRK_CHARACTER, "", tekst.data(), static_cast<std::int32_t>(tekst.size()), &fout),
         &ubrk_close);
-    // ICU's rules come with its library; should they not load, each code point counts one,
+    // ICU's rules come with its library; should they not load, each code point stands alone,
     // which never counts a name shorter than it is.
-    if (U_FAILURE(fout) || !grenzen)
-        return tekens.size();
-    std::size_t aantal = 0;
-    for (std::int32_t grens = ubrk_next(grenzen.get()); grens != UBRK_DONE; grens = ubrk_next(grenzen.get()))
-        ++aantal;
-    return aantal;
+    if (U_FAILURE(fout) || !grenzen) {
+        for (std::size_t i = 0; i < tekens.size(); ++i)
+            delen.push_back(tekens.substr(i, 1));
+        return delen;
+    }
+    // ICU counts in UTF-16 units; `van` and `i` in code points, `eenheid` in units.
+    std::size_t van = 0;
+    std::size_t i = 0;
+    std::size_t eenheid = 0;
+    for (std::int32_t grens = ubrk_next(grenzen.get()); grens != UBRK_DONE;
+         grens = ubrk_next(grenzen.get())) {
+        while (eenheid < static_cast<std::size_t>(grens) && i < tekens.size())
+            eenheid += tekens[i++] > 0xFFFF ? 2 : 1;
+        delen.push_back(tekens.substr(van, i - van));
+        van = i;
+    }
+    return delen;
+}
+
+std::size_t AantalTekens(std::u32string_view tekens)
+{
+    return DeelInTekens(tekens).size();
 }
 
 std::u32string Ontleed(std::u32string_view tekens)

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tintavo {
 
@@ -18,6 +19,8 @@ std::string Utf8(std::u32string_view tekens);
 // clusters.  A letter with its accents, typed as one code point or as a letter and combining
 // marks, counts one; so does an emoji with its skin tone or joined to others, and a flag.
 std::size_t AantalTekens(std::u32string_view tekens);
+// Those characters, each the code points of `tekens` it is made of, in order.
+std::vector<std::u32string_view> DeelInTekens(std::u32string_view tekens);
 
 // Text in Unicode's canonical decomposition (NFD): a letter with its accent typed as one code
 // point and typed as the letter and a combining mark come out the same.

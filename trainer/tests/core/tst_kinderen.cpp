@@ -33,6 +33,12 @@ private Q_SLOTS:
             << QStringLiteral("\u00A0Noor\u3000\u2003Daan\n") << ""
             << ""
             << "Noor Daan";
+        QTest::newRow("a space that carries an accent is kept whole")
+            << QStringLiteral(" \u0301Noor \u0308 ") << ""
+            << "" << QStringLiteral(" \u0301Noor \u0308");
+        QTest::newRow("a line end of two characters is white space") << QStringLiteral("Noor\r\nDaan") << ""
+                                                                     << ""
+                                                                     << "Noor Daan";
         QTest::newRow("blank is no name") << " \t "
                                           << ""
                                           << ""
