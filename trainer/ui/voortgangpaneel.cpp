@@ -214,6 +214,11 @@ Voortgangpaneel::Voortgangpaneel(Voortgangbeheer& beheer, std::function<std::vec
     m_melding->setPalette(rood);
 
     m_kleuren = Maak<QWidget>(this, "Kleuren", {10, 192, 982, 2 * (KleurStaaf::Hoogte + 4)});
+    m_lezen = Maak<QLabel>(this, "VoortgangLezen", m_kleuren->geometry());
+    m_lezen->setAlignment(Qt::AlignCenter);
+    m_lezen->setFont(Letter(20));
+    m_lezen->setText(QStringLiteral("De antwoorden worden gelezen."));
+    m_lezen->hide();
 
     auto* legenda = Maak<QLabel>(this, "Legenda", {20, 442, 962, 26});
     legenda->setFont(Letter(15));
@@ -221,11 +226,14 @@ Voortgangpaneel::Voortgangpaneel(Voortgangbeheer& beheer, std::function<std::vec
         QStringLiteral("Groen: kent de kleur (de laatste 3 vragen goed).   Oranje: nog niet zeker.   "
                        "Grijs: nog niet gevraagd."));
 
+    // Nine lines each at most: a heading, seven days and "en nog ... dagen eerder".
     m_verwisselingen = Maak<QLabel>(this, "Verwisselingen", {20, 474, 470, 172});
     m_verwisselingen->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_verwisselingen->setWordWrap(true);
+    m_verwisselingen->setFont(Letter(15));
     m_dagen = Maak<QLabel>(this, "Dagen", {510, 474, 472, 172});
     m_dagen->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_dagen->setFont(Letter(15));
 
     auto* exporteren = Knop(this, "Exporteren", {20, 656, 140, 38}, QStringLiteral("Exporteren"));
     exporteren->setToolTip(QStringLiteral("Alle antwoorden van dit kind bewaren als CSV-bestand"));
@@ -390,7 +398,8 @@ void Voortgangpaneel::Vernieuw()
         for (QWidget* oud : m_kleuren->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
             delete oud;
         m_verwisselingen->clear();
-        m_dagen->setText(QStringLiteral("De antwoorden worden gelezen."));
+        m_dagen->clear();
+        m_lezen->show();
     }
     m_actueel = false;
     const int lezing = ++m_lezing;
@@ -411,6 +420,7 @@ void Voortgangpaneel::Vernieuw()
 
 void Voortgangpaneel::Teken(const Overzicht& o)
 {
+    m_lezen->hide();
     for (QWidget* oud : m_kleuren->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         delete oud;
     constexpr int PerRij = 13;

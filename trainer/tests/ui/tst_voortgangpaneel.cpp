@@ -478,13 +478,15 @@ private Q_SLOTS:
         QVERIFY(paneel.isVisible());
         QCOMPARE(paneel.findChild<QLabel*>(QStringLiteral("VoortgangTitel"))->text(),
                  QStringLiteral("Wat kent Kind?"));
-        QCOMPARE(paneel.findChild<QLabel*>(QStringLiteral("Dagen"))->text(),
-                 QStringLiteral("De antwoorden worden gelezen."));
+        auto* lezen = paneel.findChild<QLabel*>(QStringLiteral("VoortgangLezen"));
+        QVERIFY(lezen->isVisible());
+        QCOMPARE(lezen->text(), QStringLiteral("De antwoorden worden gelezen."));
         QVERIFY(!paneel.findChild<QWidget*>(QStringLiteral("Kleur7")));
         QVERIFY(!paneel.Actueel());
 
         voortgang.LaatLezen();
         QTRY_VERIFY(paneel.Actueel());
+        QVERIFY(!lezen->isVisible());
         QCOMPARE(
             Toegankelijk(paneel.findChild<QWidget*>(QStringLiteral("Kleur7"))),
             QStringLiteral("Rood: nog niet zeker. Laatste 7 dagen 1 van 1 goed, in totaal 1 van 1 goed."));
