@@ -492,6 +492,34 @@ private Q_SLOTS:
             QStringLiteral("Rood: nog niet zeker. Laatste 7 dagen 1 van 1 goed, in totaal 1 van 1 goed."));
     }
 
+    // While the view is open the record's word changes (answers wait for a lock, then are
+    // written): the view says so without being opened again, and reads its figures afresh.
+    void deWeergaveVolgtWatDeOpslagZegt()
+    {
+        FakeVoortgang voortgang;
+        FakeVoortgangkeuzes keuzes;
+        VoortgangAntwoorden antwoorden(voortgang, keuzes);
+        Voortgangbeheer beheer(voortgang, antwoorden, keuzes);
+        Voortgangpaneel paneel(
+            beheer, [] { return std::vector<int>{7}; }, nullptr);
+        paneel.Toon();
+        QTRY_VERIFY(paneel.Actueel());
+        auto* melding = paneel.findChild<QLabel*>(QStringLiteral("VoortgangMelding"));
+        QCOMPARE(melding->text(), QString());
+
+        voortgang.stand.melding = "3 antwoorden wachten nog om bewaard te worden.";
+        voortgang.stand.wachtend = 3;
+        QTRY_COMPARE(melding->text(), QStringLiteral("3 antwoorden wachten nog om bewaard te worden."));
+
+        voortgang.Schrijf({0, Tijd(1, 0), "Kind", "Aanwijzen", "Rood", "Rood", true, {}});
+        voortgang.stand.melding.clear();
+        voortgang.stand.wachtend = 0;
+        QTRY_COMPARE(melding->text(), QString());
+        QTRY_VERIFY(paneel.Actueel());
+        QVERIFY(Toegankelijk(paneel.findChild<QWidget*>(QStringLiteral("Kleur7")))
+                    .endsWith(QStringLiteral("in totaal 1 van 1 goed.")));
+    }
+
     void exportRegelVoorRegel()
     {
         Start({QStringLiteral("Noor, groep 2")});
