@@ -48,8 +48,8 @@ std::string GeldigeKindnaam(std::string_view getypt, const std::vector<std::stri
 // The file name an export of child `naam`'s answers is offered under: the name and ".csv", safe
 // on any disk a parent may save to and tidy: no path separators, control characters (those that
 // turn the text's direction too) or characters that a memory stick's file system refuses (each
-// becomes a space), white space made single, and no spaces or dots at either end.  "antwoorden.csv" when nothing of the name is
-// left.
+// becomes a space), white space made single, and no spaces or dots at either end.
+// "antwoorden.csv" when nothing of the name is left.
 std::string Exportbestand(std::string_view naam);
 
 class Kinderen {
