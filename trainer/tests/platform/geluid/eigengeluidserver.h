@@ -137,6 +137,19 @@ public:
         return {};
     }
 
+    // The number of the module loaded with `argument` among its arguments (as
+    // "source_name=bron_laag"); empty when there is none.
+    static QString ModuleNummer(const QString& argument)
+    {
+        QByteArray uit;
+        if (Pactl({"list", "short", "modules"}, &uit))
+            for (const QByteArray& regel : uit.split('\n'))
+                if (const QList<QByteArray> velden = regel.split('\t');
+                    velden.size() > 2 && QString::fromLatin1(velden[2]).split(' ').contains(argument))
+                    return QString::fromLatin1(velden[0]);
+        return {};
+    }
+
 private:
     // PipeWire's sinks, made through its PulseAudio server as a desktop's settings would.
     static bool Richt()
