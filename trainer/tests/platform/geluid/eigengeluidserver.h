@@ -44,7 +44,8 @@ public:
                                                          : QStringLiteral("native"));
     }
 
-    // Starts the server and waits until it answers; false when it did not within 15 s.
+    // Starts the server and waits until it answers and has its sinks; false when it did not within
+    // 30 s (a busy machine starts PipeWire's three processes slowly).
     bool Start()
     {
         QProcessEnvironment omgeving = QProcessEnvironment::systemEnvironment();
@@ -77,7 +78,7 @@ public:
                             "module-native-protocol-unix socket=" + Socket() + " auth-anonymous=1"});
         if (!m_server.waitForStarted(5000))
             return false;
-        const QDeadlineTimer binnen(15000);
+        const QDeadlineTimer binnen(30000);
         while (!binnen.hasExpired()) {
             if (m_server.state() != QProcess::Running)
                 return false;
@@ -158,7 +159,7 @@ private:
             if (!Pactl({"load-module", "module-null-sink", QStringLiteral("sink_name=%1").arg(sink),
                         "rate=44100"}))
                 return false;
-        const QDeadlineTimer binnen(10000);
+        const QDeadlineTimer binnen(30000);
         while (!binnen.hasExpired()) {
             QByteArray standaard;
             if (Pactl({"set-default-sink", "tintavo_null"}) && Pactl({"get-default-sink"}, &standaard)
