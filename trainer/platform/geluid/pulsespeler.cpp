@@ -48,6 +48,8 @@ public:
     // How long after its press a sound may start.  One asked for while the stream is being made
     // waits for it that long at most.
     static constexpr pa_usec_t OpTijd = 500 * PA_USEC_PER_MSEC;
+    // Less than this left of a sound whose reading stands still: it has been heard.
+    static constexpr pa_usec_t Staart = 50 * PA_USEC_PER_MSEC;
     // How long after the first look at the reading the second comes at the least.
     static constexpr pa_usec_t Peilafstand = 250 * PA_USEC_PER_MSEC;
 
@@ -232,6 +234,7 @@ private:
                 // here rather than left to the server to drain: a server that drains a stream
                 // (PipeWire's) may keep on draining after the next sound's flush, and stop that
                 // sound at its first moment short of data.
+                m_afloopGelezen.reset();
                 Over(m_afloop, PA_USEC_PER_MSEC * 50, &PulseSpeler::OpAfloop);
                 if (m_meldingen.doorgegeven)
                     m_meldingen.doorgegeven(m_klank->Gelezen(), m_meestGebufferd);
@@ -337,7 +340,9 @@ private:
     }
 
     // Played to its end: the stream is corked.  Not yet: looked at again once what is left of it
-    // may have played.
+    // may have played.  A server that plays only whole periods (PipeWire's) keeps the last part
+    // of a period for a drain that never comes: once the reading stands still with less than
+    // Staart left, that counts as the end.
     static void OpAfgelopen(pa_stream* stroom, int gelukt, void* zelf)
     {
         auto* s = static_cast<PulseSpeler*>(zelf);
@@ -345,18 +350,20 @@ private:
         if (gelukt == 0 || stroom != s->m_stroom || s->m_gekurkt)
             return;
         const pa_timing_info* meting = pa_stream_get_timing_info(stroom);
-        pa_usec_t over = 50 * PA_USEC_PER_MSEC;
+        pa_usec_t wacht = 50 * PA_USEC_PER_MSEC;
         if (meting != nullptr && !meting->read_index_corrupt && !meting->write_index_corrupt) {
-            if (meting->read_index >= meting->write_index) {
+            const std::int64_t over = meting->write_index - meting->read_index;
+            const bool stil = s->m_afloopGelezen == meting->read_index;
+            s->m_afloopGelezen = meting->read_index;
+            if (over <= 0 || (stil && pa_bytes_to_usec(std::uint64_t(over), &s->m_monsterformaat) < Staart)) {
                 if (pa_operation* o = pa_stream_cork(stroom, 1, nullptr, nullptr))
                     pa_operation_unref(o);
                 s->m_gekurkt = true;
                 return;
             }
-            over = std::max(over, pa_bytes_to_usec(std::uint64_t(meting->write_index - meting->read_index),
-                                                   &s->m_monsterformaat));
+            wacht = std::max(wacht, pa_bytes_to_usec(std::uint64_t(over), &s->m_monsterformaat));
         }
-        s->Over(s->m_afloop, over, &PulseSpeler::OpAfloop);
+        s->Over(s->m_afloop, wacht, &PulseSpeler::OpAfloop);
     }
 
     static void OpVraag(pa_stream*, std::size_t bytes, void* zelf)
@@ -380,6 +387,7 @@ private:
     pa_time_event* m_aanvuller = nullptr;        // writes the next block of the sound
     pa_time_event* m_afloop = nullptr;           // looks for the end of the sound, to cork the stream
     pa_operation* m_afloopmeting = nullptr;      // that look, while it is under way
+    std::optional<std::int64_t> m_afloopGelezen; // the stream's reading at the look before
     pa_time_event* m_peiler = nullptr;           // asks how far the stream has been read
     pa_operation* m_meting = nullptr;            // that question, while it is under way
     pa_usec_t m_uiterste = 0;                    // pa_rtclock_now() by which the sound must play

@@ -46,12 +46,12 @@ std::unique_ptr<Opname> Luister(const QString& sink)
     return opname;
 }
 
-// The player's stream is on sink `sink`.  A press is heard at once only then: a press while the
-// stream is still being made waits for it, but no longer than a name may start late.
-bool StroomOp(const QString& sink)
+// The player's one stream on sink `sink`, as EigenGeluidserver::SinksVanStromen() lists it.  A
+// press is heard at once only once it is there: a press while the stream is still being made
+// waits for it, but no longer than a name may start late.
+QStringList StroomOp(const QString& sink)
 {
-    const QString nummer = EigenGeluidserver::SinkNummer(sink);
-    return !nummer.isEmpty() && EigenGeluidserver::SinksVanStromen() == QStringList{nummer};
+    return {EigenGeluidserver::SinkNummer(sink)};
 }
 
 // Where a tone of `hz` Hz is first heard in what `opname` recorded from `van` on, in 10 ms steps.
@@ -101,7 +101,7 @@ private Q_SLOTS:
         QVERIFY(m_server->Start());
         GeluidProxy geluid(m_mappen);
         geluid.MaakKlaar();
-        QTRY_VERIFY_WITH_TIMEOUT(StroomOp("tintavo_null"), Ruim);
+        QTRY_COMPARE_WITH_TIMEOUT(EigenGeluidserver::SinksVanStromen(), StroomOp("tintavo_null"), Ruim);
         {
             auto opname = Luister("tintavo_null");
             QVERIFY(opname);
@@ -118,7 +118,7 @@ private Q_SLOTS:
 
         QVERIFY(m_server->Start());
         // The layer finds the server again by itself: its stream is back on the default sink.
-        QTRY_VERIFY_WITH_TIMEOUT(StroomOp("tintavo_null"), Ruim);
+        QTRY_COMPARE_WITH_TIMEOUT(EigenGeluidserver::SinksVanStromen(), StroomOp("tintavo_null"), Ruim);
         auto opname = Luister("tintavo_null");
         QVERIFY(opname);
         // What was pressed while the server was away does not come now.
@@ -143,7 +143,7 @@ private Q_SLOTS:
         QVERIFY(afgehandeld.wait(Ruim));
 
         QVERIFY(m_server->Start());
-        QTRY_VERIFY_WITH_TIMEOUT(StroomOp("tintavo_null"), Ruim);
+        QTRY_COMPARE_WITH_TIMEOUT(EigenGeluidserver::SinksVanStromen(), StroomOp("tintavo_null"), Ruim);
         auto opname = Luister("tintavo_null");
         QVERIFY(opname);
         const std::size_t begin = opname->Aantal();
@@ -156,7 +156,7 @@ private Q_SLOTS:
         QVERIFY(m_server->Start());
         GeluidProxy geluid(m_mappen);
         geluid.MaakKlaar();
-        QTRY_VERIFY_WITH_TIMEOUT(StroomOp("tintavo_null"), Ruim);
+        QTRY_COMPARE_WITH_TIMEOUT(EigenGeluidserver::SinksVanStromen(), StroomOp("tintavo_null"), Ruim);
         auto eerste = Luister("tintavo_null");
         auto tweede = Luister("tweede");
         QVERIFY(eerste && tweede);
@@ -180,8 +180,7 @@ private Q_SLOTS:
         geluid.Speel("Lang.wav");
         QTRY_VERIFY_WITH_TIMEOUT(tweede->EersteLuid(begin).has_value(), Ruim);
         QVERIFY(EigenGeluidserver::Pactl({"set-default-sink", "tintavo_null"}));
-        QTRY_COMPARE_WITH_TIMEOUT(EigenGeluidserver::SinksVanStromen(),
-                                  QStringList{EigenGeluidserver::SinkNummer("tintavo_null")}, Ruim);
+        QTRY_COMPARE_WITH_TIMEOUT(EigenGeluidserver::SinksVanStromen(), StroomOp("tintavo_null"), Ruim);
         QTRY_VERIFY_WITH_TIMEOUT(eerste->SterkteLaatste(440.0, 200) > 0.3, Ruim);
         QTRY_VERIFY_WITH_TIMEOUT(tweede->RmsLaatste(200) < Stil, Ruim);
     }
@@ -205,7 +204,7 @@ private Q_SLOTS:
         QVERIFY(m_server->Start());
         GeluidProxy geluid(m_mappen);
         geluid.MaakKlaar();
-        QTRY_VERIFY_WITH_TIMEOUT(StroomOp("tintavo_null"), Ruim);
+        QTRY_COMPARE_WITH_TIMEOUT(EigenGeluidserver::SinksVanStromen(), StroomOp("tintavo_null"), Ruim);
         auto opname = Luister("tintavo_null");
         QVERIFY(opname);
         if (overEenAnder) {
@@ -230,6 +229,10 @@ private Q_SLOTS:
                  qPrintable(QString("a silence of %1 ms inside the name").arg(gehoord.langsteStilte)));
         QVERIFY2(gehoord.lengte >= 1390 && gehoord.lengte <= 1420,
                  qPrintable(QString("heard for %1 ms").arg(gehoord.lengte)));
+        // And the next press is heard as well.
+        const std::size_t daarna = opname->Aantal();
+        geluid.Speel("Blauw.wav");
+        QTRY_VERIFY_WITH_TIMEOUT(opname->EersteLuid(daarna).has_value(), Ruim);
     }
 
     void eenNaamDieNietOpTijdBegintKlinktNooitLater()
@@ -237,7 +240,7 @@ private Q_SLOTS:
         QVERIFY(m_server->Start());
         GeluidProxy geluid(m_mappen);
         geluid.MaakKlaar();
-        QTRY_VERIFY_WITH_TIMEOUT(StroomOp("tintavo_null"), Ruim);
+        QTRY_COMPARE_WITH_TIMEOUT(EigenGeluidserver::SinksVanStromen(), StroomOp("tintavo_null"), Ruim);
         auto opname = Luister("tintavo_null");
         QVERIFY(opname);
 
