@@ -94,9 +94,9 @@ template <typename F> bool WachtOp(F klaar, int ms)
 
 struct Uitslag {
     int gehoord = 0;
-    int gebroken = 0;                // with a silence of 5 ms or more in it
-    std::size_t langsteStilte = 0;   // the longest of those, ms
-    std::size_t meestLanger = 0;     // the most a name lasted longer than it is, ms
+    int gebroken = 0;              // with a silence of 5 ms or more in it
+    std::size_t langsteStilte = 0; // the longest of those, ms
+    std::size_t meestLanger = 0;   // the most a name lasted longer than it is, ms
     std::vector<std::size_t> stiltes;
 
     void Voeg(const Gehoord& g, std::size_t ms)
@@ -122,9 +122,7 @@ template <typename F> bool Meet(Opname& opname, const Naam& naam, F speel, Uitsl
         return false;
     const std::size_t eerste = *opname.EersteLuid(begin);
     if (!WachtOp(
-            [&] {
-                return opname.Aantal() > eerste + (naam.ms + 400) * Ms && opname.RmsLaatste(200) < Stil;
-            },
+            [&] { return opname.Aantal() > eerste + (naam.ms + 400) * Ms && opname.RmsLaatste(200) < Stil; },
             15000))
         return false;
     uitslag.Voeg(HoeGehoord(opname, begin), naam.ms);
@@ -143,8 +141,8 @@ void Druk(const char* wie, const Uitslag& u, int n)
     std::printf("\n");
 }
 
-void MeetOp(EigenGeluidserver::Soort soort, const char* naam, const QString& map, const std::vector<Naam>& namen,
-            int n)
+void MeetOp(EigenGeluidserver::Soort soort, const char* naam, const QString& map,
+            const std::vector<Naam>& namen, int n)
 {
     EigenGeluidserver server(soort);
     if (!server.Start()) {
@@ -170,7 +168,8 @@ void MeetOp(EigenGeluidserver::Soort soort, const char* naam, const QString& map
         for (int i = 0; i < n; ++i) {
             const Naam& wat = namen[std::size_t(i) % namen.size()];
             const auto metTintavo = [&] {
-                return Meet(opname, wat, [&] { geluid.Speel(wat.bestand.toStdString()); }, tintavo);
+                return Meet(
+                    opname, wat, [&] { geluid.Speel(wat.bestand.toStdString()); }, tintavo);
             };
             QProcess speler;
             const auto metPaplay = [&] {
@@ -218,9 +217,10 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "bench_heel_namen: no recordings in %s\n", qPrintable(argumenten[0]));
         return 2;
     }
-    std::printf("%d names (tones as long as the built-in recordings, %zu to %zu ms), each beside paplay\n", n,
-                std::min_element(namen.begin(), namen.end(), [](auto& a, auto& b) { return a.ms < b.ms; })->ms,
-                std::max_element(namen.begin(), namen.end(), [](auto& a, auto& b) { return a.ms < b.ms; })->ms);
+    std::printf(
+        "%d names (tones as long as the built-in recordings, %zu to %zu ms), each beside paplay\n", n,
+        std::min_element(namen.begin(), namen.end(), [](auto& a, auto& b) { return a.ms < b.ms; })->ms,
+        std::max_element(namen.begin(), namen.end(), [](auto& a, auto& b) { return a.ms < b.ms; })->ms);
     MeetOp(EigenGeluidserver::Soort::PulseAudio, "PulseAudio", map.path(), namen, n);
     MeetOp(EigenGeluidserver::Soort::PipeWire, "PipeWire with its PulseAudio server", map.path(), namen, n);
     return 0;
