@@ -67,17 +67,27 @@ klank_sinds() {
 rms = math.sqrt(sum(x * x for x in s) / len(s)) if s else 0.0
 if rms < 0.03:
     print("stil"); sys.exit()
-# The part of the sound at 660 Hz (Goertzel), against all of it.
-w = 2 * math.pi * 660 / 44100
-c, s1, s2 = 2 * math.cos(w), 0.0, 0.0
-# From the first to the last loud sample, whole, so the tone keeps its phase.
+# The part of the sound at 660 Hz (Goertzel) against all of it, in each loud 20 ms of it from
+# its first to its last loud sample: the tone must hold in nearly all of them.  Judged in short
+# windows, since a stutter on a busy machine (a moment of silence where the stream ran dry, or a
+# piece the sink's recorder missed) shifts the tone's phase, and over the whole sound the parts
+# before and after it would cancel each other out.  The built-in voice holds it in none.
 plekken = [i for i, x in enumerate(s) if abs(x) > 0.01]
 luid = s[plekken[0]:plekken[-1] + 1]
-for x in luid:
-    s1, s2 = x + c * s1 - s2, s1
-toon = 2 * math.sqrt(max(s1 * s1 + s2 * s2 - c * s1 * s2, 0.0)) / len(luid) / math.sqrt(2)
-luid_rms = math.sqrt(sum(x * x for x in luid) / len(luid))
-print("eigen" if toon > 0.7 * luid_rms else "ingebouwd")
+w = 2 * math.pi * 660 / 44100
+c, n = 2 * math.cos(w), 882
+vensters = toon = 0
+for i in range(0, len(luid) - n + 1, n):
+    v = luid[i:i + n]
+    v_rms = math.sqrt(sum(x * x for x in v) / n)
+    if v_rms < 0.03:
+        continue
+    s1 = s2 = 0.0
+    for x in v:
+        s1, s2 = x + c * s1 - s2, s1
+    vensters += 1
+    toon += 2 * math.sqrt(max(s1 * s1 + s2 * s2 - c * s1 * s2, 0.0)) / n / math.sqrt(2) > 0.7 * v_rms
+print("eigen" if vensters > 0 and toon >= 0.8 * vensters else "ingebouwd")
 PY
 }
 # hoor_rood <what>: clicks the red tile in a fresh trainer and waits to hear <what>.

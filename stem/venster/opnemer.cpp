@@ -38,9 +38,7 @@ bool Opnemer::Begin()
         };
         meldingen.einde = [this](quint64 nummer, geluidlaag::Opnameeinde einde) {
             QMetaObject::invokeMethod(
-                this,
-                [this, nummer, einde] { Einde(nummer, einde == geluidlaag::Opnameeinde::GeenMicrofoon); },
-                Qt::QueuedConnection);
+                this, [this, nummer, einde] { Einde(nummer, einde); }, Qt::QueuedConnection);
         };
         m_laag.reset(module->maakOpnemer(std::move(meldingen)));
     }
@@ -67,17 +65,19 @@ void Opnemer::Neem(quint64 nummer, const std::vector<float>& samples)
         Stop();
 }
 
-void Opnemer::Einde(quint64 nummer, bool geenMicrofoon)
+void Opnemer::Einde(quint64 nummer, geluidlaag::Opnameeinde einde)
 {
     if (nummer != m_nummer || !Bezig())
         return;
-    if (!geenMicrofoon) {
-        Stop(); // the server went away: the recording ends with what it has
-        return;
-    }
     m_uiterste.stop();
     m_bezig = false;
-    Q_EMIT GeenMicrofoon();
+    m_samples.clear();
+    if (einde == geluidlaag::Opnameeinde::GeenMicrofoon) {
+        Q_EMIT GeenMicrofoon();
+        return;
+    }
+    Q_EMIT Niveau(0.0);
+    Q_EMIT Weggevallen();
 }
 
 void Opnemer::Stop()

@@ -3,8 +3,10 @@
 // Begin() starts a recording; it ends on Stop(), or by itself (Stopwachter): 1.5 s after the
 // last speech, or after 5 s in all.  While it runs, Niveau reports the loudness of what comes in,
 // for a level meter.  At the end, Klaar hands over everything recorded, mono, with its rate.
-// When there is no input at all (no sound server within a second, or none it can record from),
-// GeenMicrofoon says so instead.  The sound layer keeps its connection to the server between
+// When there is no input at all (no sound server within a second, none it can record from, or
+// only an output's monitor), GeenMicrofoon says so instead; when the input goes away while it
+// records (unplugged, or the sound server gone), Weggevallen does, and nothing is handed over:
+// half a word is no recording.  The sound layer keeps its connection to the server between
 // recordings and makes it again when the server restarts.  Everything is reported on the thread
 // the Opnemer lives on; a sound server that stops sending ends the recording at the 5 s mark
 // all the same.
@@ -24,7 +26,8 @@ namespace tintavo {
 
 namespace geluidlaag {
 class Opnemer;
-}
+enum class Opnameeinde;
+} // namespace geluidlaag
 
 class Opnemer final : public QObject {
     Q_OBJECT
@@ -48,10 +51,12 @@ Q_SIGNALS:
     void Klaar(const QList<float>& samples, int rate);
     // The recording could not start: there is no input to record from.  Nothing runs any more.
     void GeenMicrofoon();
+    // The input went away while it recorded; what came in is dropped.  Nothing runs any more.
+    void Weggevallen();
 
 private:
     void Neem(quint64 nummer, const std::vector<float>& samples);
-    void Einde(quint64 nummer, bool geenMicrofoon);
+    void Einde(quint64 nummer, geluidlaag::Opnameeinde einde);
 
     std::unique_ptr<geluidlaag::Opnemer> m_laag;
     bool m_bezig = false;

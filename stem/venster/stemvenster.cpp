@@ -171,6 +171,14 @@ StemVenster::StemVenster(Geluid& geluid, QString map, QWidget* parent)
         ToonMelding(QStringLiteral("Geen microfoon gevonden."));
         WerkBij();
     });
+    // Half a word replaces no recording: the one there stays.
+    connect(&m_opnemer, &Opnemer::Weggevallen, this, [this] {
+        if (m_opnameRij >= 0)
+            m_rijen[std::size_t(m_opnameRij)].niveau->setValue(0);
+        m_opnameRij = -1;
+        ToonMelding(QStringLiteral("De microfoon is weggevallen. Probeer opnieuw."));
+        WerkBij();
+    });
 
     ToonMelding({});
     WerkBij();

@@ -47,7 +47,8 @@ enum class Opnameeinde { GeenMicrofoon, Afgebroken };
 struct Opnemermeldingen {
     // Samples just in, mono floats in -1..1 at the rate asked for.
     std::function<void(quint64 nummer, std::vector<float> samples)> samples;
-    // The recording could not start (no input) or was broken off (the server went away).
+    // The recording could not start (no input, or only an output's monitor) or was broken off
+    // (the input or the server went away, or the input was replaced by a monitor).
     std::function<void(quint64 nummer, Opnameeinde einde)> einde;
 };
 

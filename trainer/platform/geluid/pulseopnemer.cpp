@@ -3,9 +3,12 @@
 //
 // One record stream at a time, made at Begin() on the input that is the default at that moment.
 // Begin() waits up to a second for a server that is not (yet, or again) there, then reports
-// GeenMicrofoon, as it does for an input the server refuses at the start.  An input that goes
-// away once the recording runs, or the server going away with the stream, ends it with
-// Afgebroken.  Samples are handed on in pieces of about 50 ms, on the loop's thread.
+// GeenMicrofoon, as it does for an input the server refuses at the start, and for one that is
+// an output's monitor: a desktop without a microphone offers what it plays as its input, and
+// that is no voice.  Samples are handed on only once the input is known to be a microphone.
+// An input that goes away once the recording runs (unplugged: the stream fails, or the server
+// moves it to another input), or the server going away with the stream, ends it with Afgebroken.
+// Samples are handed on in pieces of about 50 ms, on the loop's thread.
 #include "geluidlaag.h"
 #include "pulseverbinding.h"
 
@@ -106,6 +109,7 @@ private:
     {
         StopWachten();
         m_begonnen = false;
+        m_microfoon = false;
         m_stapel.clear();
         m_stroom = pa_stream_new(Context(), "Opname", &m_monsterformaat, nullptr);
         if (m_stroom == nullptr) {
@@ -114,6 +118,7 @@ private:
         }
         pa_stream_set_state_callback(m_stroom, &PulseOpnemer::OpStroom, this);
         pa_stream_set_read_callback(m_stroom, &PulseOpnemer::OpLees, this);
+        pa_stream_set_moved_callback(m_stroom, &PulseOpnemer::OpVerplaatst, this);
         pa_buffer_attr buffer;
         buffer.maxlength = std::uint32_t(-1);
         buffer.tlength = std::uint32_t(-1);
@@ -137,7 +142,28 @@ private:
         }
     }
 
-    void LaatStroom() { LaatGaan(m_stroom); }
+    void LaatStroom()
+    {
+        Vergeet(m_vraag);
+        LaatGaan(m_stroom);
+    }
+
+    // Asks the server what the input the stream now records from is (OpBron answers).
+    void VraagBron()
+    {
+        Vergeet(m_vraag);
+        const std::uint32_t bron = pa_stream_get_device_index(m_stroom);
+        if (bron != PA_INVALID_INDEX && Context() != nullptr)
+            m_vraag = pa_context_get_source_info_by_index(Context(), bron, &PulseOpnemer::OpBron, this);
+    }
+
+    static void Vergeet(pa_operation*& operatie)
+    {
+        if (operatie != nullptr) {
+            pa_operation_cancel(operatie);
+            pa_operation_unref(std::exchange(operatie, nullptr));
+        }
+    }
 
     void Meld(Opnameeinde einde)
     {
@@ -165,8 +191,43 @@ private:
             const bool begonnen = o->m_begonnen;
             o->LaatStroom();
             o->Meld(begonnen ? Opnameeinde::Afgebroken : Opnameeinde::GeenMicrofoon);
+            return;
         }
         o->m_begonnen = toestand == PA_STREAM_READY;
+        if (o->m_begonnen)
+            o->VraagBron();
+    }
+
+    // The server moved the stream to another input: its own went away (unplugged), or the
+    // default changed.  Once the recording runs that breaks it off: the word would be half from
+    // one input and half from another, or half from a monitor.  Before, the new one is looked at.
+    static void OpVerplaatst(pa_stream*, void* zelf)
+    {
+        auto* o = static_cast<PulseOpnemer*>(zelf);
+        if (!o->m_microfoon) {
+            o->VraagBron();
+            return;
+        }
+        o->LaatStroom();
+        o->Meld(Opnameeinde::Afgebroken);
+    }
+
+    // What the stream records from: a monitor is no microphone.  At the start that means there is
+    // none; later, that the microphone went and the server put its monitor in its place.
+    static void OpBron(pa_context*, const pa_source_info* bron, int einde, void* zelf)
+    {
+        auto* o = static_cast<PulseOpnemer*>(zelf);
+        if (einde != 0 || bron == nullptr)
+            return; // the list's end, or an input that went meanwhile: its stream says so
+        pa_operation_unref(std::exchange(o->m_vraag, nullptr));
+        if (bron->monitor_of_sink != PA_INVALID_INDEX) {
+            const bool microfoon = o->m_microfoon;
+            o->LaatStroom();
+            o->Meld(microfoon ? Opnameeinde::Afgebroken : Opnameeinde::GeenMicrofoon);
+            return;
+        }
+        o->m_microfoon = true;
+        o->GeefDoor();
     }
 
     static void OpLees(pa_stream* stroom, std::size_t, void* zelf)
@@ -187,9 +248,15 @@ private:
             }
             pa_stream_drop(stroom);
         }
-        // Handed on in pieces of about 50 ms, as a level meter wants them.
-        if (samples.size() >= o->m_monsterformaat.rate / 20 && o->m_meldingen.samples)
-            o->m_meldingen.samples(o->m_nummer, std::exchange(samples, {}));
+        o->GeefDoor();
+    }
+
+    // Hands on what came in, in pieces of about 50 ms, as a level meter wants them, once the
+    // input is known to be a microphone.
+    void GeefDoor()
+    {
+        if (m_microfoon && m_stapel.size() >= m_monsterformaat.rate / 20 && m_meldingen.samples)
+            m_meldingen.samples(m_nummer, std::exchange(m_stapel, {}));
     }
 
     const Opnemermeldingen m_meldingen;
@@ -200,6 +267,8 @@ private:
     pa_stream* m_stroom = nullptr;
     std::vector<float> m_stapel; // samples in, not yet handed on
     bool m_begonnen = false;
+    bool m_microfoon = false;            // the input is known to be no monitor
+    pa_operation* m_vraag = nullptr;     // what the input is, asked
     bool m_wachtend = false;             // Begin() waits for the server
     pa_time_event* m_uiterste = nullptr; // ends that wait
 };

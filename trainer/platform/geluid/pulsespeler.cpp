@@ -31,10 +31,12 @@ namespace {
 // What a longer sound has beyond that follows as the server asks for more.  Only one
 // decoding block is held here at a time, so a sound of any length plays in the same memory.
 //
-// Half a second after the press the player asks the server how far the stream has been read,
-// and drops what is left of the sound when the reading did not move in the quarter second
-// before: the output is suspended, or the sound did not start in time.  (A player held up
-// past that moment looks again a quarter second after its first look, not at once.)
+// The player asks the server how far the stream has been read as the sound begins, where the
+// sound's first sample waits, and again half a second after the press; when the reading has not
+// moved past that first one, the sound did not start in time (the output is suspended, or the
+// server is not playing) and what is left of it goes.  A sound that started stays, even when the
+// stream ran dry for a moment after its start: the rest of the word follows at once.  (A player
+// held up past that moment looks again a quarter second after its first look, not at once.)
 class PulseSpeler final : public Speler, private Verbinding {
 public:
     // The server's buffer, and so the first part written: small, so the server starts the
@@ -46,7 +48,9 @@ public:
     // How long after its press a sound may start.  One asked for while the stream is being made
     // waits for it that long at most.
     static constexpr pa_usec_t OpTijd = 500 * PA_USEC_PER_MSEC;
-    // How long before that moment the reading of the stream is first looked at.
+    // Less than this left of a sound whose reading stands still: it has been heard.
+    static constexpr pa_usec_t Staart = 50 * PA_USEC_PER_MSEC;
+    // How long after the first look at the reading the second comes at the least.
     static constexpr pa_usec_t Peilafstand = 250 * PA_USEC_PER_MSEC;
 
     PulseSpeler(QStringList mappen, Spelermeldingen meldingen)
@@ -140,12 +144,11 @@ private:
             Vul(pa_usec_to_bytes(BufferMicroseconden, &m_monsterformaat));
             if (m_klank != nullptr)
                 Over(m_aanvuller, 0, &PulseSpeler::OpAanvullen);
-            // Watched from a quarter second before the last moment it may start.
+            // Watched from its start, where the stream's reading stands now, to the last moment
+            // it may start.
             m_uiterste = verzoek.gedrukt + OpTijd;
             m_eerderGelezen.reset();
-            const pa_usec_t nu = pa_rtclock_now();
-            const pa_usec_t resterend = m_uiterste > nu ? m_uiterste - nu : 0;
-            Over(m_peiler, resterend > Peilafstand ? resterend - Peilafstand : 0, &PulseSpeler::OpPeilen);
+            OpPeilen(Api(), nullptr, nullptr, this);
         }
     }
 
@@ -189,7 +192,8 @@ private:
         LaatWekker(m_aanvuller);
         LaatWekker(m_peiler);
         Vergeet(m_meting);
-        Vergeet(m_afvoer);
+        LaatWekker(m_afloop);
+        Vergeet(m_afloopmeting);
     }
 
     // Lets an operation under way go without its callback.
@@ -226,8 +230,12 @@ private:
             if (m_klank->IsOp()) {
                 if (pa_operation* o = pa_stream_trigger(m_stroom, nullptr, nullptr))
                     pa_operation_unref(o);
-                // Once it has been heard, the stream is corked until the next sound.
-                m_afvoer = pa_stream_drain(m_stroom, &PulseSpeler::OpLeeg, this);
+                // Once it has been heard, the stream is corked until the next sound.  Watched from
+                // here rather than left to the server to drain: a server that drains a stream
+                // (PipeWire's) may keep on draining after the next sound's flush, and stop that
+                // sound at its first moment short of data.
+                m_afloopGelezen.reset();
+                Over(m_afloop, PA_USEC_PER_MSEC * 50, &PulseSpeler::OpAfloop);
                 if (m_meldingen.doorgegeven)
                     m_meldingen.doorgegeven(m_klank->Gelezen(), m_meestGebufferd);
                 m_klank.reset();
@@ -289,9 +297,9 @@ private:
             s->m_meting = pa_stream_update_timing_info(s->m_stroom, &PulseSpeler::OpGepeild, s);
     }
 
-    // The first reading is kept and the second asked for at the last moment the sound may start,
-    // and a quarter second after the first at the least; when the second is no further, the
-    // sound is not playing and goes.
+    // The first reading, as the sound begins, is kept and the second asked for at the last
+    // moment the sound may start, and a quarter second after the first at the least; when the
+    // second is no further, the sound has not started and goes.
     static void OpGepeild(pa_stream* stroom, int gelukt, void* zelf)
     {
         auto* s = static_cast<PulseSpeler*>(zelf);
@@ -322,15 +330,40 @@ private:
             s->Begin(*std::exchange(s->m_wachtend, std::nullopt), true); // silent when it comes too late
     }
 
-    static void OpLeeg(pa_stream* stroom, int gelukt, void* zelf)
+    // Asks the server whether the sound handed over has been played to its end.
+    static void OpAfloop(pa_mainloop_api*, pa_time_event*, const timeval*, void* zelf)
     {
         auto* s = static_cast<PulseSpeler*>(zelf);
-        pa_operation_unref(std::exchange(s->m_afvoer, nullptr));
-        if (gelukt == 0 || s->m_gekurkt)
+        if (s->m_afloopmeting == nullptr && s->m_stroom != nullptr
+            && pa_stream_get_state(s->m_stroom) == PA_STREAM_READY)
+            s->m_afloopmeting = pa_stream_update_timing_info(s->m_stroom, &PulseSpeler::OpAfgelopen, s);
+    }
+
+    // Played to its end: the stream is corked.  Not yet: looked at again once what is left of it
+    // may have played.  A server that plays only whole periods (PipeWire's) keeps the last part
+    // of a period for a drain that never comes: once the reading stands still with less than
+    // Staart left, that counts as the end.
+    static void OpAfgelopen(pa_stream* stroom, int gelukt, void* zelf)
+    {
+        auto* s = static_cast<PulseSpeler*>(zelf);
+        pa_operation_unref(std::exchange(s->m_afloopmeting, nullptr));
+        if (gelukt == 0 || stroom != s->m_stroom || s->m_gekurkt)
             return;
-        if (pa_operation* o = pa_stream_cork(stroom, 1, nullptr, nullptr))
-            pa_operation_unref(o);
-        s->m_gekurkt = true;
+        const pa_timing_info* meting = pa_stream_get_timing_info(stroom);
+        pa_usec_t wacht = 50 * PA_USEC_PER_MSEC;
+        if (meting != nullptr && !meting->read_index_corrupt && !meting->write_index_corrupt) {
+            const std::int64_t over = meting->write_index - meting->read_index;
+            const bool stil = s->m_afloopGelezen == meting->read_index;
+            s->m_afloopGelezen = meting->read_index;
+            if (over <= 0 || (stil && pa_bytes_to_usec(std::uint64_t(over), &s->m_monsterformaat) < Staart)) {
+                if (pa_operation* o = pa_stream_cork(stroom, 1, nullptr, nullptr))
+                    pa_operation_unref(o);
+                s->m_gekurkt = true;
+                return;
+            }
+            wacht = std::max(wacht, pa_bytes_to_usec(std::uint64_t(over), &s->m_monsterformaat));
+        }
+        s->Over(s->m_afloop, wacht, &PulseSpeler::OpAfloop);
     }
 
     static void OpVraag(pa_stream*, std::size_t bytes, void* zelf)
@@ -352,11 +385,13 @@ private:
     qint64 m_meestGebufferd = 0;
     bool m_gekurkt = false;                      // the stream is corked
     pa_time_event* m_aanvuller = nullptr;        // writes the next block of the sound
-    pa_operation* m_afvoer = nullptr;            // waits for the end of the sound, to cork the stream
+    pa_time_event* m_afloop = nullptr;           // looks for the end of the sound, to cork the stream
+    pa_operation* m_afloopmeting = nullptr;      // that look, while it is under way
+    std::optional<std::int64_t> m_afloopGelezen; // the stream's reading at the look before
     pa_time_event* m_peiler = nullptr;           // asks how far the stream has been read
     pa_operation* m_meting = nullptr;            // that question, while it is under way
     pa_usec_t m_uiterste = 0;                    // pa_rtclock_now() by which the sound must play
-    std::optional<std::int64_t> m_eerderGelezen; // the stream's reading at the first look
+    std::optional<std::int64_t> m_eerderGelezen; // the stream's reading as the sound began
 };
 
 } // namespace

@@ -44,7 +44,8 @@ public:
                                                          : QStringLiteral("native"));
     }
 
-    // Starts the server and waits until it answers; false when it did not within 15 s.
+    // Starts the server and waits until it answers and has its sinks; false when it did not within
+    // 30 s (a busy machine starts PipeWire's three processes slowly).
     bool Start()
     {
         QProcessEnvironment omgeving = QProcessEnvironment::systemEnvironment();
@@ -77,7 +78,7 @@ public:
                             "module-native-protocol-unix socket=" + Socket() + " auth-anonymous=1"});
         if (!m_server.waitForStarted(5000))
             return false;
-        const QDeadlineTimer binnen(15000);
+        const QDeadlineTimer binnen(30000);
         while (!binnen.hasExpired()) {
             if (m_server.state() != QProcess::Running)
                 return false;
@@ -137,6 +138,19 @@ public:
         return {};
     }
 
+    // The number of the module loaded with `argument` among its arguments (as
+    // "source_name=bron_laag"); empty when there is none.
+    static QString ModuleNummer(const QString& argument)
+    {
+        QByteArray uit;
+        if (Pactl({"list", "short", "modules"}, &uit))
+            for (const QByteArray& regel : uit.split('\n'))
+                if (const QList<QByteArray> velden = regel.split('\t');
+                    velden.size() > 2 && QString::fromLatin1(velden[2]).split(' ').contains(argument))
+                    return QString::fromLatin1(velden[0]);
+        return {};
+    }
+
 private:
     // PipeWire's sinks, made through its PulseAudio server as a desktop's settings would.
     static bool Richt()
@@ -145,7 +159,7 @@ private:
             if (!Pactl({"load-module", "module-null-sink", QStringLiteral("sink_name=%1").arg(sink),
                         "rate=44100"}))
                 return false;
-        const QDeadlineTimer binnen(10000);
+        const QDeadlineTimer binnen(30000);
         while (!binnen.hasExpired()) {
             QByteArray standaard;
             if (Pactl({"set-default-sink", "tintavo_null"}) && Pactl({"get-default-sink"}, &standaard)

@@ -47,6 +47,8 @@ public:
     Opname(const Opname&) = delete;
     Opname& operator=(const Opname&) = delete;
 
+    // parec runs: it reached the sink's monitor, or is still trying.
+    bool Loopt() const { return m_parec.state() != QProcess::NotRunning; }
     // Samples recorded so far.
     std::size_t Aantal() const { return m_begin + m_samples.size(); }
     // Number of the oldest sample still kept.
@@ -98,5 +100,33 @@ private:
     std::size_t m_begin = 0;
     std::vector<float> m_samples;
 };
+
+// How a sound was heard in what `opname` recorded from `van` on, to the millisecond: from its
+// first loud 5 ms to its last, and the longest silence between.
+struct Gehoord {
+    std::size_t lengte = 0;
+    std::size_t langsteStilte = 0;
+};
+
+inline Gehoord HoeGehoord(const Opname& opname, std::size_t van)
+{
+    std::vector<bool> luid; // per millisecond: the 5 ms from there on are heard
+    for (std::size_t i = van; i + 5 * Ms <= opname.Aantal(); i += Ms)
+        luid.push_back(opname.Rms(i, i + 5 * Ms) > Stil);
+    const auto eerste = std::find(luid.begin(), luid.end(), true);
+    const auto laatste = std::find(luid.rbegin(), luid.rend(), true).base();
+    Gehoord gehoord;
+    if (eerste >= laatste)
+        return gehoord;
+    gehoord.lengte = std::size_t(laatste - eerste) + 4; // the last window's 5 ms
+    std::size_t stil = 0;
+    for (auto i = eerste; i < laatste; ++i) {
+        stil = *i ? 0 : stil + 1;
+        gehoord.langsteStilte = std::max(gehoord.langsteStilte, stil);
+    }
+    if (gehoord.langsteStilte > 0)
+        gehoord.langsteStilte += 4; // a window is quiet only once all its 5 ms are
+    return gehoord;
+}
 
 } // namespace testgeluiden
