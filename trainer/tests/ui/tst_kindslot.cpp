@@ -296,22 +296,27 @@ void TestKindslot::trillendeHandHoudtVast()
     QTest::mouseMove(s.Raam(), s.OpScherm(s.o.Punt(QStringLiteral("BitBtn1"), {-3, 15})));
     s.Wacht(s.nu + 3000);
     s.Los(stop);
+    QVERIFY(!s.StippenZichtbaar());
     QVERIFY(!s.o.trainer.scherm().afsluiten);
 
-    // Trembling on it for two seconds: STOP acts, while still held.
+    // Trembling on it for two seconds: the hold completes (the dots), and STOP acts once they
+    // are tapped.
     s.Druk(stop);
     tril();
-    QVERIFY(!s.o.trainer.scherm().afsluiten);
+    QVERIFY(!s.StippenZichtbaar());
     s.Wacht(s.nu + 500);
-    QVERIFY(s.o.trainer.scherm().afsluiten);
+    QVERIFY(s.StippenZichtbaar());
     s.Los(stop);
+    QVERIFY(!s.o.trainer.scherm().afsluiten);
+    s.TikStippen();
+    QVERIFY(s.o.trainer.scherm().afsluiten);
 }
 
 void TestKindslot::stilleLuidsprekerAlleenVastgehouden()
 {
     // The sound turned off before the lock: the muted loudspeaker is as much the adult's as
     // the one it stands for.  A click, a double click or a tap leaves the sound off; a hold of
-    // two seconds turns it on.
+    // two seconds and the dots turn it on.
     Slot s(false);
     QVERIFY(QTest::qWaitForWindowExposed(s.Bovenste()));
     s.o.Klik(QStringLiteral("MenuKnopGeluid"));
@@ -331,8 +336,10 @@ void TestKindslot::stilleLuidsprekerAlleenVastgehouden()
 
     s.Druk(p);
     s.Wacht(s.nu + 2000);
-    QCOMPARE(Stand(s), QStringLiteral("modus 1, geluid 1, opties 0, help 0, contact 0, stop 0"));
     s.Los(p);
+    QCOMPARE(Stand(s), stil);
+    s.TikStippen();
+    QCOMPARE(Stand(s), QStringLiteral("modus 1, geluid 1, opties 0, help 0, contact 0, stop 0"));
     QVERIFY(s.o.Zichtbaar(QStringLiteral("MenuKnopGeluid")));
 }
 
