@@ -102,7 +102,9 @@ private:
 // touch on the window comes here while it shows, and goes no further.
 class Stippenlaag final : public QWidget {
 public:
-    Stippenlaag(QWidget* ouder, std::function<void(QPoint)> tik) : QWidget(ouder), m_tik(std::move(tik))
+    // `tik` gets the tap in the layer's (the window's) pixels and on the screen.
+    Stippenlaag(QWidget* ouder, std::function<void(QPoint, QPointF)> tik)
+        : QWidget(ouder), m_tik(std::move(tik))
     {
         setObjectName(QStringLiteral("Stippenlaag"));
         setAttribute(Qt::WA_AcceptTouchEvents);
@@ -123,8 +125,11 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), QColor(255, 255, 255, 90)); }
-    void mousePressEvent(QMouseEvent* e) override { m_tik(e->position().toPoint()); }
-    void mouseDoubleClickEvent(QMouseEvent* e) override { m_tik(e->position().toPoint()); }
+    void mousePressEvent(QMouseEvent* e) override { m_tik(e->position().toPoint(), e->globalPosition()); }
+    void mouseDoubleClickEvent(QMouseEvent* e) override
+    {
+        m_tik(e->position().toPoint(), e->globalPosition());
+    }
     void contextMenuEvent(QContextMenuEvent*) override {}
     bool event(QEvent* e) override
     {
@@ -132,8 +137,10 @@ protected:
         case QEvent::TouchBegin: {
             // The first finger taps; any more fingers, and their moves, add nothing.
             const auto* aanraking = static_cast<QTouchEvent*>(e);
-            if (!aanraking->points().isEmpty())
-                m_tik(aanraking->points().front().position().toPoint());
+            if (!aanraking->points().isEmpty()) {
+                const QEventPoint& vinger = aanraking->points().front();
+                m_tik(vinger.position().toPoint(), vinger.globalPosition());
+            }
             e->accept();
             return true;
         }
@@ -149,7 +156,7 @@ protected:
     }
 
 private:
-    std::function<void(QPoint)> m_tik;
+    std::function<void(QPoint, QPointF)> m_tik;
     std::vector<Stiptekening*> m_stippen;
 };
 
@@ -206,7 +213,7 @@ Kindslot::Kindslot(QWidget& venster, std::vector<QWidget*> volwassen)
     };
     m_toeval.Zaai(static_cast<std::uint64_t>(m_klok()));
     m_houdring = new Houdring(&m_venster);
-    m_stippenlaag = new Stippenlaag(&m_venster, [this](QPoint p) { TikStip(p); });
+    m_stippenlaag = new Stippenlaag(&m_venster, [this](QPoint p, QPointF opScherm) { TikStip(p, opScherm); });
     // For the adult, small in a corner: how to leave.  A toddler cannot read it.
     m_uitleg =
         new QLabel(QStringLiteral("Volwassene: houd STOP 2 seconden vast, tik dan 1, 2, 3"), &m_venster);
@@ -263,6 +270,7 @@ void Kindslot::ZetAan(bool aan)
     WerkHoudringBij();
     m_stippen.Weg();
     WerkStippenBij();
+    m_rustpunt.reset();
     m_uitleg->move(m_venster.width() - m_uitleg->width() - 4, m_venster.height() - m_uitleg->height() - 2);
     m_uitleg->raise();
     m_uitleg->setVisible(aan);
@@ -296,6 +304,14 @@ bool Kindslot::eventFilter(QObject* object, QEvent* e)
         if (e->type() == QEvent::WindowDeactivate && m_houd.Bezig()) {
             m_houd.Breek();
             WerkHoudringBij();
+        }
+        // When the dots go, Qt tells the window beneath the resting pointer with a move of its
+        // own, at the very place of the tap: taken here, until the pointer really moves.
+        if (e->type() == QEvent::MouseMove && m_rustpunt) {
+            const QPointF waar = static_cast<QMouseEvent*>(e)->globalPosition();
+            if ((waar - *m_rustpunt).manhattanLength() < 1)
+                return true;
+            m_rustpunt.reset();
         }
         return false;
     }
@@ -380,8 +396,9 @@ void Kindslot::ToonStippen(int bediening)
     WerkStippenBij();
 }
 
-void Kindslot::TikStip(QPoint p)
+void Kindslot::TikStip(QPoint p, QPointF opScherm)
 {
+    m_rustpunt = opScherm;
     const auto klaar = m_stippen.Tik(p.x(), p.y(), m_klok());
     WerkStippenBij();
     if (klaar)

@@ -7,7 +7,10 @@
 // of them, feeds the hold's rule (Vasthouden) and draws how far the hold has come (its ring and
 // fill over the held control).  A complete hold shows the second step (stippen.h): three
 // numbered dots over the window, which take every tap while they show; tapped in order, the
-// control does what its click does.  It also filters the window, so that a hold ends when the window loses the user.  With
+// control does what its click does.  It also filters the window, so that a hold ends when the
+// window loses the user, and so that the dots' going is no move of the pointer: the window
+// closes the options panel when the pointer moves over its bare background, and the dots
+// leaving a pointer at rest there is not that (the panel the last dot opened stays).  With
 // the lock on, the adult controls leave the focus chain (Tab and Shift+Tab stay on the board,
 // Space and Enter never press one of them); off, they get their own focus policies back and
 // every event passes untouched.
@@ -29,11 +32,13 @@
 
 #include <QObject>
 #include <QPoint>
+#include <QPointF>
 #include <QTimer>
 
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QLabel;
@@ -76,7 +81,7 @@ private:
     void HoudTik();
     void WerkHoudringBij();
     void ToonStippen(int bediening);
-    void TikStip(QPoint p);
+    void TikStip(QPoint p, QPointF opScherm);
     void WerkStippenBij();
     void VoerUit(int bediening);
 
@@ -92,6 +97,7 @@ private:
     MersenneToeval m_toeval;
     QTimer m_stippenKlok;
     Stippenlaag* m_stippenlaag = nullptr;
+    std::optional<QPointF> m_rustpunt;              // on the screen, where the last tap left the pointer
     QLabel* m_uitleg = nullptr;                     // how an adult leaves, shown while locked
     std::vector<Qt::FocusPolicy> m_focusZonderSlot; // the controls' focus policies while the lock is off
 };

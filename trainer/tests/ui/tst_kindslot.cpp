@@ -9,6 +9,7 @@
 #include "kindslotscherm.h"
 #include "schaalvenster.h"
 #include "stippen.h"
+#include "vormtegel.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -151,6 +152,8 @@ private Q_SLOTS:
     void toetsenBlijvenOpHetBord();
     void ingehoudenToetsTeltEenmaal();
     void vakjeKindslotInDeOpties();
+    void optiesAchterDeStippenBlijvenOpenTotDeMuisBeweegt_data();
+    void optiesAchterDeStippenBlijvenOpenTotDeMuisBeweegt();
     void tabBereiktDeKnoppenAlleenZonderSlot();
     void aanraken_data();
     void aanraken();
@@ -493,6 +496,54 @@ void TestKindslot::vakjeKindslotInDeOpties()
     // Without the lock a click acts at once again.
     s.Klik(s.Op(QStringLiteral("MenuKnopAanwijzen")));
     QCOMPARE(s.o.trainer.toestand().Leerproces, Modus::Aanwijzen);
+}
+
+void TestKindslot::optiesAchterDeStippenBlijvenOpenTotDeMuisBeweegt_data()
+{
+    // The seed of the dots' places, and what lies under the last dot once the dots are gone.
+    QTest::addColumn<quint64>("zaad");
+    QTest::addColumn<QString>("onder");
+    QTest::newRow("laatste stip op de kale achtergrond") << quint64{2} << "achtergrond";
+    QTest::newRow("laatste stip op een tegel") << quint64{1} << "tegel";
+}
+
+void TestKindslot::optiesAchterDeStippenBlijvenOpenTotDeMuisBeweegt()
+{
+    // The options panel that the last dot opens stays open under the resting pointer, wherever
+    // that dot lay, so that the adult can clear the box "Kindslot"; the pointer moved over the
+    // bare background closes it, as it does without the lock.
+    QFETCH(quint64, zaad);
+    QFETCH(QString, onder);
+    for (const bool beweegt : {false, true}) {
+        Slot s(true);
+        QVERIFY(QTest::qWaitForWindowExposed(s.Bovenste()));
+        s.o.venster.ZetStippenZaad(zaad);
+        const QPoint opties = s.Op(QStringLiteral("MenuKnopKleuren"));
+        s.Druk(opties);
+        s.Wacht(s.nu + 2000);
+        s.Los(opties);
+        QVERIFY(s.StippenZichtbaar());
+        const QPoint laatste = s.o.Midden(QStringLiteral("Stip3"));
+        s.TikStippen();
+        QVERIFY(!s.StippenZichtbaar());
+        QWidget* daar = s.o.venster.childAt(laatste);
+        QCOMPARE(!daar                            ? QStringLiteral("achtergrond")
+                 : qobject_cast<Vormtegel*>(daar) ? QStringLiteral("tegel")
+                                                  : daar->objectName(),
+                 onder);
+        QVERIFY(s.o.trainer.scherm().kleurenkeuzePaneelZichtbaar);
+        if (beweegt) {
+            const QPoint kaal(4, 700);
+            QCOMPARE(s.o.venster.childAt(kaal), nullptr);
+            QTest::mouseMove(s.Raam(), s.OpScherm(kaal));
+            QTRY_VERIFY(!s.o.trainer.scherm().kleurenkeuzePaneelZichtbaar);
+            QVERIFY(s.o.venster.Kindslot());
+        } else {
+            s.Klik(s.Op(QStringLiteral("CheckBoxKindslot")));
+            QVERIFY(!s.o.venster.Kindslot());
+            QTRY_VERIFY(!s.VolledigScherm());
+        }
+    }
 }
 
 void TestKindslot::tabBereiktDeKnoppenAlleenZonderSlot()
