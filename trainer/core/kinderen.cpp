@@ -6,36 +6,65 @@
 
 namespace tintavo {
 
-bool ZelfdeKindnaam(std::string_view a, std::string_view b)
+namespace {
+
+// A name with its capitals folded away and its accents taken apart from their letters, in a
+// fixed order: two names are one child's when these are equal (Unicode's canonical caseless
+// match).
+std::u32string Vergelijkbaar(std::string_view naam)
 {
-    const std::u32string x = Tekens(a);
-    const std::u32string y = Tekens(b);
-    return std::equal(x.begin(), x.end(), y.begin(), y.end(),
-                      [](char32_t p, char32_t q) { return Gevouwen(p) == Gevouwen(q); });
+    std::u32string tekens = Ontleed(Tekens(naam));
+    std::transform(tekens.begin(), tekens.end(), tekens.begin(), Gevouwen);
+    return Ontleed(tekens);
 }
 
-std::string GeldigeKindnaam(std::string_view getypt, const std::vector<std::string>& namen,
-                            std::string_view behalve)
+} // namespace
+
+bool ZelfdeKindnaam(std::string_view a, std::string_view b)
 {
+    return Vergelijkbaar(a) == Vergelijkbaar(b);
+}
+
+Kindnaamkeuring KeurKindnaam(std::string_view getypt, const std::vector<std::string>& namen,
+                             std::string_view behalve)
+{
+    // White space is cut and made single a whole character at a time: a space that carries an
+    // accent is a character a person sees, and stays whole.
+    const std::u32string tekens = Tekens(getypt);
     std::u32string naam;
     bool wit = false;
-    for (const char32_t t : Tekens(getypt)) {
-        if (IsWit(t)) {
+    for (const std::u32string_view teken : DeelInTekens(tekens)) {
+        if (std::all_of(teken.begin(), teken.end(), IsWit)) {
             wit = true;
             continue;
         }
         if (wit && !naam.empty())
             naam += U' ';
         wit = false;
-        naam += t;
+        naam += teken;
     }
-    if (naam.empty() || Utf16Lengte(naam) > LangsteKindnaam)
-        return {};
-    std::string uit = Utf8(naam);
-    for (const std::string& ander : namen)
-        if (ander != behalve && ZelfdeKindnaam(ander, uit))
-            return {};
-    return uit;
+    Kindnaamkeuring keuring;
+    keuring.naam = Utf8(naam);
+    keuring.tekens = AantalTekens(naam);
+    using enum Kindnaamkeuring::Bezwaar;
+    if (naam.empty())
+        keuring.bezwaar = Leeg;
+    else if (keuring.tekens > LangsteKindnaam)
+        keuring.bezwaar = TeLang;
+    else if (std::any_of(namen.begin(), namen.end(), [&](const std::string& ander) {
+                 return ander != behalve && ZelfdeKindnaam(ander, keuring.naam);
+             }))
+        keuring.bezwaar = Bestaat;
+    else
+        keuring.bezwaar = Geen;
+    return keuring;
+}
+
+std::string GeldigeKindnaam(std::string_view getypt, const std::vector<std::string>& namen,
+                            std::string_view behalve)
+{
+    Kindnaamkeuring keuring = KeurKindnaam(getypt, namen, behalve);
+    return keuring.bezwaar == Kindnaamkeuring::Bezwaar::Geen ? std::move(keuring.naam) : std::string();
 }
 
 std::vector<std::string> Kinderen::Namen() const
@@ -45,6 +74,34 @@ std::vector<std::string> Kinderen::Namen() const
     if (namen.empty())
         namen.emplace_back(EersteKind);
     return namen;
+}
+
+std::string Exportbestand(std::string_view naam)
+{
+    constexpr std::u32string_view Geweigerd = U"/\\:*?\"<>|";
+    std::u32string uit;
+    for (char32_t t : Tekens(naam)) {
+        // Control characters, and those that turn the direction of what follows them, which
+        // would show the file's name other than it is.
+        const bool stuur = t < 0x20 || (t >= 0x7F && t <= 0x9F) || (t >= 0x202A && t <= 0x202E)
+                           || (t >= 0x2066 && t <= 0x2069);
+        if (stuur || IsWit(t) || Geweigerd.find(t) != std::u32string_view::npos)
+            t = U' ';
+        if (t == U' ' && (uit.empty() || uit.back() == U' '))
+            continue;
+        uit += t;
+    }
+    const auto rand = [](char32_t t) { return t == U' ' || t == U'.'; };
+    while (!uit.empty() && rand(uit.back()))
+        uit.pop_back();
+    const auto begin = std::find_if_not(uit.begin(), uit.end(), rand);
+    uit.erase(uit.begin(), begin);
+    return (uit.empty() ? std::string("antwoorden") : Utf8(uit)) + ".csv";
+}
+
+Kindnaamkeuring Kinderen::Keur(std::string_view getypt, std::string_view behalve) const
+{
+    return KeurKindnaam(getypt, Namen(), behalve);
 }
 
 std::string Kinderen::GeldigeNaam(std::string_view getypt, std::string_view behalve) const

@@ -12,18 +12,45 @@
 
 namespace tintavo {
 
-// The longest name a child may have, counted as the name field counts: in UTF-16 code units
-// (tekens.h).
+// The longest name a child may have, in characters as a person counts them (AantalTekens in
+// tekens.h): a letter with its accent, an emoji, a flag count one each.  A longer name is
+// refused whole, never cut.
 inline constexpr std::size_t LangsteKindnaam = 30;
 
-// Two names are one child's when they are the same but for capitals.
+// Two names are one child's when they are the same but for capitals, and but for how an accent
+// was typed (on its letter, or as a combining mark after it).
 bool ZelfdeKindnaam(std::string_view a, std::string_view b);
 
-// A name as the adult typed it, as it is kept: white space cut at both ends and each run of it
-// inside made one space.  Empty when it cannot be a child's name: blank, longer than
-// LangsteKindnaam, or the name of a child in `namen` other than `behalve`, whatever its capitals.
+// What the rule makes of a name the adult typed.
+struct Kindnaamkeuring {
+    enum class Bezwaar {
+        Geen,    // it can be a child's name
+        Leeg,    // blank
+        TeLang,  // longer than LangsteKindnaam
+        Bestaat, // another child has it (ZelfdeKindnaam)
+    };
+    Bezwaar bezwaar = Bezwaar::Leeg;
+    // The name as it is kept: white space cut at both ends and each run of it inside made one
+    // space.  Also when it is refused.
+    std::string naam;
+    // Its length in characters, as LangsteKindnaam counts.
+    std::size_t tekens = 0;
+};
+
+// The name `getypt` among the children `namen`, the child `behalve` (being renamed) left out.
+Kindnaamkeuring KeurKindnaam(std::string_view getypt, const std::vector<std::string>& namen,
+                             std::string_view behalve = {});
+
+// KeurKindnaam's name when it can be a child's name; empty when not.
 std::string GeldigeKindnaam(std::string_view getypt, const std::vector<std::string>& namen,
                             std::string_view behalve = {});
+
+// The file name an export of child `naam`'s answers is offered under: the name and ".csv", safe
+// on any disk a parent may save to and tidy: no path separators, control characters (those that
+// turn the text's direction too) or characters that a memory stick's file system refuses (each
+// becomes a space), white space made single, and no spaces or dots at either end.
+// "antwoorden.csv" when nothing of the name is left.
+std::string Exportbestand(std::string_view naam);
 
 class Kinderen {
 public:
@@ -36,7 +63,8 @@ public:
     // In the order they were added; never empty.
     std::vector<std::string> Namen() const;
 
-    // GeldigeKindnaam among these children.
+    // KeurKindnaam and GeldigeKindnaam among these children.
+    Kindnaamkeuring Keur(std::string_view getypt, std::string_view behalve = {}) const;
     std::string GeldigeNaam(std::string_view getypt, std::string_view behalve = {}) const;
     bool Voeg(std::string_view naam);
     bool Hernoem(std::string_view oud, std::string_view nieuw);

@@ -88,14 +88,16 @@ struct AntwoordRij {
 struct VoortgangStand {
     bool schrijfbaar = false; // it keeps the answers given from now on
     std::string melding;      // what the adult should know, in Dutch; empty when all is well
+    int wachtend = 0;         // answers given that the file does not hold yet
 };
 
 // The record of answers, kept between runs: rows per child, under the child's name.  The
 // window reaches it only through here; voortgang.h says what is made of the rows.
 //
-// Schrijf and LeesLaatste return without waiting on the disk or the network; Vergeet and
-// Hernoem may wait until they are done.  The calls take effect in the order they are made: a
-// read sees every row given and every change asked for before it.
+// Every call returns without waiting on the disk or the network; Stand is cheap and may be
+// called from any thread.  The calls take effect in the order they are made: a read sees every
+// row given and every change asked for before it, also while they still wait to be written
+// (another program holds the file, the disk is full).
 class Voortgang {
 public:
     virtual ~Voortgang() = default;

@@ -4,6 +4,10 @@
 #include <array>
 #include <cstdint>
 #include <iterator>
+#include <memory>
+
+#include <unicode/ubrk.h>
+#include <unicode/unorm2.h>
 
 namespace tintavo {
 namespace {
@@ -228,6 +232,41 @@ constexpr Vouwing Vouwingen[]{
     // clang-format on
 };
 
+// ICU speaks UTF-16.
+std::u16string Utf16(std::u32string_view tekens)
+{
+    std::u16string uit;
+    uit.reserve(tekens.size());
+    for (char32_t t : tekens) {
+        if (t > 0x10FFFF || (t >= 0xD800 && t <= 0xDFFF))
+            t = Vervanging;
+        if (t < 0x10000) {
+            uit += static_cast<char16_t>(t);
+        } else {
+            uit += static_cast<char16_t>(0xD800 + ((t - 0x10000) >> 10));
+            uit += static_cast<char16_t>(0xDC00 + ((t - 0x10000) & 0x3FF));
+        }
+    }
+    return uit;
+}
+
+std::u32string Utf32(std::u16string_view tekst)
+{
+    std::u32string uit;
+    uit.reserve(tekst.size());
+    for (std::size_t i = 0; i < tekst.size(); ++i) {
+        const char32_t t = tekst[i];
+        if (t >= 0xD800 && t <= 0xDBFF && i + 1 < tekst.size() && tekst[i + 1] >= 0xDC00
+            && tekst[i + 1] <= 0xDFFF) {
+            uit += 0x10000 + ((t - 0xD800) << 10) + (tekst[i + 1] - 0xDC00);
+            ++i;
+        } else {
+            uit += t >= 0xD800 && t <= 0xDFFF ? Vervanging : t;
+        }
+    }
+    return uit;
+}
+
 } // namespace
 
 std::u32string Tekens(std::string_view utf8)
@@ -284,11 +323,62 @@ std::string Utf8(std::u32string_view tekens)
     return uit;
 }
 
-std::size_t Utf16Lengte(std::u32string_view tekens)
+std::vector<std::u32string_view> DeelInTekens(std::u32string_view tekens)
 {
-    return tekens.size()
-           + static_cast<std::size_t>(
-               std::count_if(tekens.begin(), tekens.end(), [](char32_t t) { return t > 0xFFFF; }));
+    std::vector<std::u32string_view> delen;
+    if (tekens.empty())
+        return delen;
+    const std::u16string tekst = Utf16(tekens);
+    UErrorCode fout = U_ZERO_ERROR;
+    const std::unique_ptr<UBreakIterator, decltype(&ubrk_close)> grenzen(
+        ubrk_open(UBRK_CHARACTER, "", tekst.data(), static_cast<std::int32_t>(tekst.size()), &fout),
+        &ubrk_close);
+    // ICU's rules come with its library; should they not load, each code point stands alone,
+    // which never counts a name shorter than it is.
+    if (U_FAILURE(fout) || !grenzen) {
+        for (std::size_t i = 0; i < tekens.size(); ++i)
+            delen.push_back(tekens.substr(i, 1));
+        return delen;
+    }
+    // ICU counts in UTF-16 units; `van` and `i` in code points, `eenheid` in units.
+    std::size_t van = 0;
+    std::size_t i = 0;
+    std::size_t eenheid = 0;
+    for (std::int32_t grens = ubrk_next(grenzen.get()); grens != UBRK_DONE;
+         grens = ubrk_next(grenzen.get())) {
+        while (eenheid < static_cast<std::size_t>(grens) && i < tekens.size())
+            eenheid += tekens[i++] > 0xFFFF ? 2 : 1;
+        delen.push_back(tekens.substr(van, i - van));
+        van = i;
+    }
+    return delen;
+}
+
+std::size_t AantalTekens(std::u32string_view tekens)
+{
+    return DeelInTekens(tekens).size();
+}
+
+std::u32string Ontleed(std::u32string_view tekens)
+{
+    const std::u16string tekst = Utf16(tekens);
+    UErrorCode fout = U_ZERO_ERROR;
+    const UNormalizer2* nfd = unorm2_getNFDInstance(&fout);
+    if (U_FAILURE(fout) || tekst.empty())
+        return std::u32string(tekens);
+    std::u16string uit(tekst.size() * 3, u'\0');
+    std::int32_t lengte = unorm2_normalize(nfd, tekst.data(), static_cast<std::int32_t>(tekst.size()),
+                                           uit.data(), static_cast<std::int32_t>(uit.size()), &fout);
+    if (fout == U_BUFFER_OVERFLOW_ERROR) {
+        fout = U_ZERO_ERROR;
+        uit.resize(static_cast<std::size_t>(lengte));
+        lengte = unorm2_normalize(nfd, tekst.data(), static_cast<std::int32_t>(tekst.size()), uit.data(),
+                                  static_cast<std::int32_t>(uit.size()), &fout);
+    }
+    if (U_FAILURE(fout))
+        return std::u32string(tekens);
+    uit.resize(static_cast<std::size_t>(lengte));
+    return Utf32(uit);
 }
 
 bool IsWit(char32_t teken)

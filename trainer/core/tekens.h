@@ -1,11 +1,13 @@
 // Text as a person types it: the characters of UTF-8 text, white space and capitals, decided
 // as the window's toolkit decides them, so that a rule here agrees with what the adult's view
-// shows and with what the settings keep.
+// shows and with what the settings keep.  Characters are counted, and accents told apart from
+// their letters, by ICU, which the toolkit on this system is built with too.
 #pragma once
 
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tintavo {
 
@@ -13,9 +15,16 @@ namespace tintavo {
 std::u32string Tekens(std::string_view utf8);
 std::string Utf8(std::u32string_view tekens);
 
-// The length of text in UTF-16 code units, as a text field counts it: a code point above
-// U+FFFF (an emoji, say) counts two.
-std::size_t Utf16Lengte(std::u32string_view tekens);
+// The number of characters in text as a person counts them: Unicode's extended grapheme
+// clusters.  A letter with its accents, typed as one code point or as a letter and combining
+// marks, counts one; so does an emoji with its skin tone or joined to others, and a flag.
+std::size_t AantalTekens(std::u32string_view tekens);
+// Those characters, each the code points of `tekens` it is made of, in order.
+std::vector<std::u32string_view> DeelInTekens(std::u32string_view tekens);
+
+// Text in Unicode's canonical decomposition (NFD): a letter with its accent typed as one code
+// point and typed as the letter and a combining mark come out the same.
+std::u32string Ontleed(std::u32string_view tekens);
 
 // White space: the controls U+0009 to U+000D and U+0085, and Unicode's separators (the space,
 // the no-break space, the line and paragraph separators, ...).

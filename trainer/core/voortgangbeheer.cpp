@@ -25,6 +25,11 @@ void Voortgangbeheer::LaatSpelen(const std::string& kind)
     m_antwoorden.ZetKind(kind);
 }
 
+Kindnaamkeuring Voortgangbeheer::KeurNaam(std::string_view getypt, std::string_view behalve) const
+{
+    return m_kinderen.Keur(getypt, behalve);
+}
+
 std::optional<std::string> Voortgangbeheer::Voeg(std::string_view getypt)
 {
     std::string naam = m_kinderen.GeldigeNaam(getypt);

@@ -30,6 +30,9 @@ public:
     const std::string& Speler() const;
     void LaatSpelen(const std::string& kind);
 
+    // What the rule makes of `getypt` as a new name, or as child `behalve`'s new name: why it
+    // cannot be used, for the adult (KeurKindnaam).
+    Kindnaamkeuring KeurNaam(std::string_view getypt, std::string_view behalve = {}) const;
     // A new child named `getypt`: the name as kept, or none when it cannot be a child's name
     // (GeldigeKindnaam).
     std::optional<std::string> Voeg(std::string_view getypt);

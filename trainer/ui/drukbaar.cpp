@@ -1,5 +1,7 @@
 #include "drukbaar.h"
 
+#include "getekendeplaats.h"
+
 #include <QAccessibleWidget>
 #include <QWidget>
 
@@ -9,6 +11,7 @@ namespace {
 class Knoptoegang final : public QAccessibleWidget {
 public:
     explicit Knoptoegang(QWidget* bediening) : QAccessibleWidget(bediening, QAccessible::Button) {}
+    QRect rect() const override { return GetekendePlaats(widget()); }
     QStringList actionNames() const override { return {pressAction()}; }
     void doAction(const QString& actie) override
     {

@@ -1,6 +1,7 @@
 #include "kindkeuze.h"
 
 #include "catalogus.h"
+#include "passend.h"
 #include "qtkleur.h"
 #include "scherm.h"
 #include "toepassing.h"
@@ -14,6 +15,10 @@ namespace {
 
 // Cheerful catalogue colours for the buttons, each with the text colour its stars use.
 constexpr std::array<int, 8> KnopKleuren{7, 13, 10, 25, 22, 16, 26, 14};
+
+// The smallest type a name is drawn in on its button, in pixels: 30 wide characters still fit
+// a button of the smallest block over three lines.
+constexpr int KleinsteLetter = 16;
 
 } // namespace
 
@@ -32,22 +37,26 @@ Kindkeuze::Kindkeuze(const QStringList& namen, QWidget* ouder) : QWidget(ouder)
     titel->setAlignment(Qt::AlignCenter);
     titel->setGeometry(0, 40, VensterBreedte, 80);
 
-    // Up to three buttons in a row, rows as many as needed, the whole block centred.
+    // Up to three buttons in a row, rows as many as needed, the whole block centred; two in a
+    // row are wider, for long names in big type.
     const int aantal = static_cast<int>(namen.size());
     const int perRij = aantal <= 4 ? 2 : 3;
     const int rijen = (aantal + perRij - 1) / perRij;
-    const int breedte = 280;
+    const int breedte = perRij == 2 ? 420 : 300;
     const int hoogte = std::min(130, (520 - (rijen - 1) * 20) / std::max(1, rijen));
     const int boven = 150 + (520 - (rijen * hoogte + (rijen - 1) * 20)) / 2;
     for (int i = 0; i < aantal; ++i) {
         const int rij = i / perRij;
         const int inRij = std::min(perRij, aantal - rij * perRij);
         const int links = (VensterBreedte - (inRij * breedte + (inRij - 1) * 30)) / 2;
-        auto* knop = new QPushButton(namen[i], this);
+        // The whole name, smaller and over more lines when it is long: no two children look
+        // alike on their buttons.
+        auto* knop = new Passendeknop(namen[i], this);
         knop->setObjectName(QStringLiteral("KindKnop%1").arg(i + 1));
         knop->setGeometry(links + (i % perRij) * (breedte + 30), boven + rij * (hoogte + 20), breedte,
                           hoogte);
         knop->setFont(Letter(hoogte > 90 ? 40 : 28, true));
+        knop->ZetKleinste(KleinsteLetter);
         const KleurInfo& k = KleurVan(KnopKleuren[static_cast<std::size_t>(i) % KnopKleuren.size()]);
         knop->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: 4px solid #333;"
                                            " border-radius: 24px; }")

@@ -1,12 +1,17 @@
 #include "toepassing.h"
 
+#include "getekendeplaats.h"
 #include "svgicoon.h"
 
 #include <QFont>
 #include <QFontDatabase>
+#include <QLibraryInfo>
 #include <QMessageBox>
+#include <QPointer>
+#include <QTranslator>
 
 #include <algorithm>
+#include <memory>
 
 namespace tintavo {
 
@@ -41,6 +46,22 @@ QFont Letter(int pixels, bool vet)
     return f;
 }
 
+bool LaadQtVertalingen(const QLocale& taal)
+{
+    static QPointer<QTranslator> geladen;
+    if (geladen) {
+        QCoreApplication::removeTranslator(geladen);
+        delete geladen;
+    }
+    auto vertaler = std::make_unique<QTranslator>(QCoreApplication::instance());
+    if (!vertaler->load(taal, QStringLiteral("qtbase"), QStringLiteral("_"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return false;
+    QCoreApplication::installTranslator(vertaler.get());
+    geladen = vertaler.release();
+    return true;
+}
+
 void MeldFout(std::exception_ptr fout)
 {
     QString tekst = QStringLiteral("Er is een onverwachte fout opgetreden.");
@@ -59,6 +80,8 @@ Toepassing::Toepassing(int& argc, char** argv) : QApplication(argc, argv)
 {
     setApplicationName(QStringLiteral("tintavo"));
     ZetLettertypen();
+    ToegangOpGetekendePlaats();
+    LaadQtVertalingen(QLocale(QLocale::Dutch, QLocale::Netherlands));
 }
 
 void ZetVensterIcoon()

@@ -1,8 +1,9 @@
-// The application object of the trainer, and what every Tintavo window shares: the fonts and
-// the error box.
+// The application object of the trainer, and what every Tintavo window shares: the fonts, Qt's
+// own texts in the program's language, and the error box.
 #pragma once
 
 #include <QApplication>
+#include <QLocale>
 
 #include <exception>
 
@@ -22,13 +23,19 @@ void ZetVensterIcoon();
 // else the first of its stand-ins that it has.  Call it once the application exists.
 QFont Letter(int pixels, bool vet = false);
 
+// Qt's own texts, on its dialogs (the export's save dialog: its buttons, labels and the names
+// of the places), in the language of `taal`, read from the translations Qt has on this system.
+// A later call replaces the texts of the former.  False when Qt has none in that language; its
+// texts are then English.
+bool LaadQtVertalingen(const QLocale& taal);
+
 // The error box for an error that escaped a handler: caption "tintavo", the error's text,
 // one OK button.  The program goes on when it is closed.
 void MeldFout(std::exception_ptr fout);
 
 // Qt does not carry an exception through its event loop: one that escapes an event handler
 // ends the program.  This application shows it in the error box instead and goes on with the
-// next event.
+// next event.  It speaks Dutch, Qt's own dialogs too.
 class Toepassing final : public QApplication {
 public:
     Toepassing(int& argc, char** argv);

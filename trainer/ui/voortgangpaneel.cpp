@@ -1,6 +1,7 @@
 #include "voortgangpaneel.h"
 
 #include "kinderen.h"
+#include "passend.h"
 #include "qtkleur.h"
 #include "scherm.h"
 #include "toepassing.h"
@@ -134,6 +135,16 @@ QString Datum(const std::string& dag)
     return d.isValid() ? d.toString(QStringLiteral("dd-MM-yyyy")) : QString::fromStdString(dag);
 }
 
+// What the rule says against a name the adult typed, or `anders` when it is not the length.
+QString Bezwaar(const Kindnaamkeuring& keuring, const QString& anders)
+{
+    if (keuring.bezwaar != Kindnaamkeuring::Bezwaar::TeLang)
+        return anders;
+    return QStringLiteral("Een naam heeft ten hoogste %1 tekens; deze heeft er %2.")
+        .arg(LangsteKindnaam)
+        .arg(keuring.tekens);
+}
+
 QStringList Lijst(const std::vector<std::string>& namen)
 {
     QStringList lijst;
@@ -157,30 +168,33 @@ Voortgangpaneel::Voortgangpaneel(Voortgangbeheer& beheer, std::function<std::vec
     setPalette(p);
     setFont(Letter(17));
 
-    m_titel = Maak<QLabel>(this, "VoortgangTitel", {20, 8, 840, 46});
-    m_titel->setFont(Letter(32, true));
+    // A child's name is shown whole wherever it stands, in smaller type where it is long.
+    auto* titel = Maak<Passendlabel>(this, "VoortgangTitel", {20, 8, 580, 46});
+    titel->setFont(Letter(32, true));
+    titel->ZetKleinste(16);
+    m_titel = titel;
+    m_nuSpeelt = Maak<Passendlabel>(this, "NuSpeelt", {610, 8, 252, 46});
     auto* sluiten = Knop(this, "VoortgangSluiten", {872, 12, 110, 38}, QStringLiteral("Sluiten"));
     connect(sluiten, &QPushButton::clicked, this, &Voortgangpaneel::Sluit);
 
     auto* kindLabel = Maak<QLabel>(this, "KindLabel", {20, 62, 50, 32});
     kindLabel->setText(QStringLiteral("Kind:"));
-    m_kindKeuze = Maak<QComboBox>(this, "KindKeuze", {72, 62, 180, 32});
+    m_kindKeuze = Maak<Passendekeuze>(this, "KindKeuze", {72, 62, 320, 32});
     kindLabel->setBuddy(m_kindKeuze);
     connect(m_kindKeuze, &QComboBox::currentIndexChanged, this, [this] { Vernieuw(); });
-    auto* laatSpelen = Knop(this, "KindSpeelt", {260, 62, 120, 32}, QStringLiteral("Laat spelen"));
+    auto* laatSpelen = Knop(this, "KindSpeelt", {400, 62, 120, 32}, QStringLiteral("Laat spelen"));
     connect(laatSpelen, &QPushButton::clicked, this, &Voortgangpaneel::LaatSpelen);
-    m_nuSpeelt = Maak<QLabel>(this, "NuSpeelt", {390, 62, 220, 32});
-
-    m_kindNaam = Maak<QLineEdit>(this, "KindNaam", {20, 102, 232, 32});
-    m_kindNaam->setPlaceholderText(QStringLiteral("Naam"));
-    m_kindNaam->setMaxLength(static_cast<int>(LangsteKindnaam));
-    m_kindNaam->setAccessibleName(QStringLiteral("Naam"));
-    auto* nieuw = Knop(this, "KindNieuw", {260, 102, 120, 32}, QStringLiteral("Nieuw kind"));
-    connect(nieuw, &QPushButton::clicked, this, &Voortgangpaneel::NieuwKind);
-    auto* hernoem = Knop(this, "KindHernoem", {388, 102, 140, 32}, QStringLiteral("Naam wijzigen"));
-    connect(hernoem, &QPushButton::clicked, this, &Voortgangpaneel::HernoemKind);
-    m_kindWeg = Knop(this, "KindWeg", {536, 102, 120, 32}, QStringLiteral("Verwijderen"));
+    m_kindWeg = Knop(this, "KindWeg", {528, 62, 120, 32}, QStringLiteral("Verwijderen"));
     connect(m_kindWeg, &QPushButton::clicked, this, &Voortgangpaneel::VerwijderKind);
+
+    // The field takes a name of any length: one too long is refused with its length, not cut.
+    m_kindNaam = Maak<QLineEdit>(this, "KindNaam", {20, 102, 372, 32});
+    m_kindNaam->setPlaceholderText(QStringLiteral("Naam"));
+    m_kindNaam->setAccessibleName(QStringLiteral("Naam"));
+    auto* nieuw = Knop(this, "KindNieuw", {400, 102, 120, 32}, QStringLiteral("Nieuw kind"));
+    connect(nieuw, &QPushButton::clicked, this, &Voortgangpaneel::NieuwKind);
+    auto* hernoem = Knop(this, "KindHernoem", {528, 102, 140, 32}, QStringLiteral("Naam wijzigen"));
+    connect(hernoem, &QPushButton::clicked, this, &Voortgangpaneel::HernoemKind);
 
     m_bijhouden = Maak<QCheckBox>(this, "Bijhouden", {690, 62, 300, 32});
     m_bijhouden->setText(QStringLiteral("Antwoorden bijhouden"));
@@ -192,7 +206,7 @@ Voortgangpaneel::Voortgangpaneel(Voortgangbeheer& beheer, std::function<std::vec
                        "keren fout had vaker terug."));
     connect(m_moeilijkVaker, &QCheckBox::toggled, this, [this](bool aan) { m_beheer.ZetMoeilijkVaker(aan); });
 
-    m_melding = Maak<QLabel>(this, "VoortgangMelding", {20, 140, 962, 48});
+    m_melding = Maak<Passendlabel>(this, "VoortgangMelding", {20, 140, 962, 48});
     m_melding->setWordWrap(true);
     m_melding->setFont(Letter(16, true));
     QPalette rood = m_melding->palette();
@@ -200,6 +214,11 @@ Voortgangpaneel::Voortgangpaneel(Voortgangbeheer& beheer, std::function<std::vec
     m_melding->setPalette(rood);
 
     m_kleuren = Maak<QWidget>(this, "Kleuren", {10, 192, 982, 2 * (KleurStaaf::Hoogte + 4)});
+    m_lezen = Maak<QLabel>(this, "VoortgangLezen", m_kleuren->geometry());
+    m_lezen->setAlignment(Qt::AlignCenter);
+    m_lezen->setFont(Letter(20));
+    m_lezen->setText(QStringLiteral("De antwoorden worden gelezen."));
+    m_lezen->hide();
 
     auto* legenda = Maak<QLabel>(this, "Legenda", {20, 442, 962, 26});
     legenda->setFont(Letter(15));
@@ -207,11 +226,14 @@ Voortgangpaneel::Voortgangpaneel(Voortgangbeheer& beheer, std::function<std::vec
         QStringLiteral("Groen: kent de kleur (de laatste 3 vragen goed).   Oranje: nog niet zeker.   "
                        "Grijs: nog niet gevraagd."));
 
+    // Nine lines each at most: a heading, seven days and "en nog ... dagen eerder".
     m_verwisselingen = Maak<QLabel>(this, "Verwisselingen", {20, 474, 470, 172});
     m_verwisselingen->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_verwisselingen->setWordWrap(true);
+    m_verwisselingen->setFont(Letter(15));
     m_dagen = Maak<QLabel>(this, "Dagen", {510, 474, 472, 172});
     m_dagen->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_dagen->setFont(Letter(15));
 
     auto* exporteren = Knop(this, "Exporteren", {20, 656, 140, 38}, QStringLiteral("Exporteren"));
     exporteren->setToolTip(QStringLiteral("Alle antwoorden van dit kind bewaren als CSV-bestand"));
@@ -224,7 +246,7 @@ Voortgangpaneel::Voortgangpaneel(Voortgangbeheer& beheer, std::function<std::vec
     QPalette geel = m_bevestiging->palette();
     geel.setColor(QPalette::Window, QColor(0xFF, 0xF0, 0xB0));
     m_bevestiging->setPalette(geel);
-    m_vraag = Maak<QLabel>(m_bevestiging, "Vraag", {8, 4, 440, 38});
+    m_vraag = Maak<Passendlabel>(m_bevestiging, "Vraag", {8, 4, 440, 38});
     m_vraag->setFont(Letter(16, true));
     auto* ja = Knop(m_bevestiging, "Ja", {456, 4, 90, 38}, QStringLiteral("Ja"));
     auto* nee = Knop(m_bevestiging, "Nee", {552, 4, 90, 38}, QStringLiteral("Nee"));
@@ -256,9 +278,11 @@ void Voortgangpaneel::LaatSpelen()
 
 void Voortgangpaneel::NieuwKind()
 {
-    const auto naam = m_beheer.Voeg(m_kindNaam->text().toStdString());
+    const std::string getypt = m_kindNaam->text().toStdString();
+    const auto naam = m_beheer.Voeg(getypt);
     if (!naam) {
-        Melding(QStringLiteral("Typ eerst een naam die nog niet gebruikt wordt."));
+        Melding(Bezwaar(m_beheer.KeurNaam(getypt),
+                        QStringLiteral("Typ eerst een naam die nog niet gebruikt wordt.")));
         return;
     }
     m_kindNaam->clear();
@@ -267,9 +291,12 @@ void Voortgangpaneel::NieuwKind()
 
 void Voortgangpaneel::HernoemKind()
 {
-    const auto naam = m_beheer.Hernoem(GekozenKind().toStdString(), m_kindNaam->text().toStdString());
+    const std::string oud = GekozenKind().toStdString();
+    const std::string getypt = m_kindNaam->text().toStdString();
+    const auto naam = m_beheer.Hernoem(oud, getypt);
     if (!naam) {
-        Melding(QStringLiteral("Typ eerst de nieuwe naam, een die nog niet gebruikt wordt."));
+        Melding(Bezwaar(m_beheer.KeurNaam(getypt, oud),
+                        QStringLiteral("Typ eerst de nieuwe naam, een die nog niet gebruikt wordt.")));
         return;
     }
     m_kindNaam->clear();
@@ -301,7 +328,8 @@ void Voortgangpaneel::VergeetAlles()
 void Voortgangpaneel::Exporteren()
 {
     const QString pad = QFileDialog::getSaveFileName(
-        this, QStringLiteral("Antwoorden exporteren"), QStringLiteral("%1.csv").arg(GekozenKind()),
+        this, QStringLiteral("Antwoorden exporteren"),
+        QString::fromStdString(Exportbestand(GekozenKind().toStdString())),
         QStringLiteral("CSV-bestand (*.csv)"), nullptr, QFileDialog::DontUseNativeDialog);
     if (!pad.isEmpty())
         Exporteer(pad);
@@ -328,6 +356,7 @@ void Voortgangpaneel::VulKinderen(const QString& kiezen)
         m_kindKeuze->addItems(namen);
         m_kindKeuze->setCurrentIndex(std::max(0, static_cast<int>(namen.indexOf(kiezen))));
     }
+
     m_kindWeg->setEnabled(namen.size() > 1);
     Vernieuw();
 }
@@ -369,7 +398,8 @@ void Voortgangpaneel::Vernieuw()
         for (QWidget* oud : m_kleuren->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
             delete oud;
         m_verwisselingen->clear();
-        m_dagen->setText(QStringLiteral("De antwoorden worden gelezen."));
+        m_dagen->clear();
+        m_lezen->show();
     }
     m_actueel = false;
     const int lezing = ++m_lezing;
@@ -390,6 +420,7 @@ void Voortgangpaneel::Vernieuw()
 
 void Voortgangpaneel::Teken(const Overzicht& o)
 {
+    m_lezen->hide();
     for (QWidget* oud : m_kleuren->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         delete oud;
     constexpr int PerRij = 13;

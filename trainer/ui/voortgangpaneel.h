@@ -94,6 +94,7 @@ private:
     QCheckBox* m_moeilijkVaker = nullptr;
     QLabel* m_melding = nullptr;
     QWidget* m_kleuren = nullptr;
+    QLabel* m_lezen = nullptr; // over the colours while they are read
     QLabel* m_verwisselingen = nullptr;
     QLabel* m_dagen = nullptr;
     QWidget* m_bevestiging = nullptr;

@@ -3,10 +3,13 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 #include <thread>
 #include <utility>
@@ -15,12 +18,20 @@ namespace tintavo {
 namespace {
 
 namespace fs = std::filesystem;
+using Klok = std::chrono::steady_clock;
 
-// How long a write waits for another Tintavo holding the file before it tries again.
-constexpr int WachtOpAnderenMs = 5000;
+// How long one try to write waits for another program holding the file.  Short: the worker
+// answers reads in between its tries, so a read never waits long behind a held file.
+constexpr int WachtOpAnderenMs = 200;
+// How long after a failed try the worker tries again.
+constexpr auto Tussenpoos = std::chrono::milliseconds(300);
+// How long the program, when it ends, keeps trying to write what still waits.
+constexpr auto LaatsteKans = std::chrono::seconds(3);
+// How many changes go into one transaction when many wait.
+constexpr std::size_t PerKeer = 1000;
 
-// Bezet: another Tintavo opening the same file at the same moment held it.
-enum class Uitkomst { Goed, Beschadigd, Nieuwer, NietSchrijfbaar, Bezet };
+// Bezet: another program holds the file; Vol: the disk is full.
+enum class Uitkomst { Goed, Beschadigd, Nieuwer, NietSchrijfbaar, Bezet, Vol };
 
 bool Vastgehouden(int rc)
 {
@@ -32,6 +43,11 @@ bool Onleesbaar(int rc)
 {
     const int basis = rc & 0xff;
     return basis == SQLITE_NOTADB || basis == SQLITE_CORRUPT;
+}
+
+bool SchijfVol(int rc)
+{
+    return (rc & 0xff) == SQLITE_FULL;
 }
 
 // A prepared statement that finalizes itself.
@@ -67,6 +83,44 @@ std::string Stempel()
     char buf[32];
     std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &tm);
     return buf;
+}
+
+// The local date of a UTC time as the file keeps it, as SQLite's date(tijd, 'localtime') gives
+// it; empty when it is no such time.
+std::string LokaleDag(const std::string& tijd)
+{
+    std::tm tm{};
+    const char* rest = strptime(tijd.c_str(), "%Y-%m-%dT%H:%M:%S", &tm);
+    if (rest == nullptr)
+        return {};
+    const std::time_t t = timegm(&tm);
+    std::tm lokaal{};
+    localtime_r(&t, &lokaal);
+    char buf[16];
+    std::strftime(buf, sizeof buf, "%Y-%m-%d", &lokaal);
+    return buf;
+}
+
+// "file:" and the path, for a URI filename: everything but the plainest characters escaped.
+std::string Uri(const std::string& pad)
+{
+    static const char* cijfers = "0123456789ABCDEF";
+    std::string uri = "file:";
+    for (const unsigned char c : pad) {
+        if (std::isalnum(c) || c == '/' || c == '-' || c == '.' || c == '_' || c == '~') {
+            uri += static_cast<char>(c);
+        } else {
+            uri += '%';
+            uri += cijfers[c >> 4];
+            uri += cijfers[c & 15];
+        }
+    }
+    return uri;
+}
+
+std::string Aantal(int n, const char* een, const char* meer)
+{
+    return std::to_string(n) + " " + (n == 1 ? een : meer);
 }
 
 } // namespace
@@ -114,21 +168,52 @@ template <typename T> T Opslag::Vraag(std::function<T()> vraag)
     return antwoord.get();
 }
 
+bool Opslag::Opnieuw() const
+{
+    return m_openOpnieuw || (m_vast != Vast::Niet && !m_wachtrij.empty());
+}
+
 void Opslag::Werk()
 {
+    std::unique_lock slot(m_slot);
     for (;;) {
-        std::function<void()> taak;
-        {
-            std::unique_lock slot(m_slot);
-            m_wakker.wait(slot, [this] { return m_stop || !m_taken.empty(); });
-            if (m_taken.empty())
-                break; // stopping, and everything asked for is done
-            taak = std::move(m_taken.front());
+        if (!m_taken.empty()) {
+            std::function<void()> taak = std::move(m_taken.front());
             m_taken.pop_front();
+            slot.unlock();
+            taak();
+            slot.lock();
+            continue;
         }
-        taak();
+        if (m_stop)
+            break; // everything asked for is done
+        const auto wakker = [this] { return m_stop || !m_taken.empty(); };
+        if (!Opnieuw()) {
+            m_wakker.wait(slot, wakker);
+        } else if (!m_wakker.wait_until(slot, m_volgendePoging, wakker)) {
+            // A deadline, not a pause: answers coming in while the file is held must not put
+            // the next try off.
+            slot.unlock();
+            Probeer();
+            slot.lock();
+        }
+    }
+    slot.unlock();
+    // The program ends: a last few tries for what still waits, then it is given up.
+    const auto tot = Klok::now() + LaatsteKans;
+    while (Opnieuw() && Klok::now() < tot) {
+        std::this_thread::sleep_until(std::min(m_volgendePoging, tot));
+        Probeer();
     }
     Sluit();
+}
+
+void Opslag::Probeer()
+{
+    if (m_openOpnieuw)
+        Openen();
+    if (!m_openOpnieuw)
+        Bewaar();
 }
 
 void Opslag::Open()
@@ -146,7 +231,26 @@ void Opslag::Schrijf(AntwoordRij rij)
 {
     if (rij.tijd.empty())
         rij.tijd = Nu();
-    Taak([this, rij = std::move(rij)] { SchrijfNu(rij); });
+    Wijziging w;
+    w.rij = std::move(rij);
+    Taak([this, w = std::move(w)]() mutable { Voeg(std::move(w)); });
+}
+
+void Opslag::Vergeet(const std::string& kind)
+{
+    Wijziging w;
+    w.soort = Wijziging::Soort::Vergeet;
+    w.kind = kind;
+    Taak([this, w = std::move(w)]() mutable { Voeg(std::move(w)); });
+}
+
+void Opslag::Hernoem(const std::string& oud, const std::string& nieuw)
+{
+    Wijziging w;
+    w.soort = Wijziging::Soort::Hernoem;
+    w.kind = oud;
+    w.nieuw = nieuw;
+    Taak([this, w = std::move(w)]() mutable { Voeg(std::move(w)); });
 }
 
 void Opslag::Wacht()
@@ -156,27 +260,58 @@ void Opslag::Wacht()
 
 bool Opslag::Schrijfbaar() const
 {
-    const std::lock_guard slot(m_slot);
-    return m_schrijfbaar;
+    return Stand().schrijfbaar;
 }
 
 std::string Opslag::Melding() const
 {
-    const std::lock_guard slot(m_slot);
-    return m_melding;
+    return Stand().melding;
 }
 
 VoortgangStand Opslag::Stand() const
 {
     const std::lock_guard slot(m_slot);
-    return {m_schrijfbaar, m_melding};
+    return m_stand;
 }
 
 // [SECTION] The worker's own steps ---------------------------------------------------------------
 
-bool Opslag::Voer(const char* sql)
+void Opslag::Meld()
 {
-    return sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+    VoortgangStand stand;
+    stand.schrijfbaar = m_openGeprobeerd && !m_uit;
+    stand.wachtend = m_wachtendeRijen;
+    std::vector<std::string> delen;
+    if (!m_meldingOpen.empty())
+        delen.push_back(m_meldingOpen);
+    const Vast vast = m_openOpnieuw ? m_openVast : m_vast;
+    switch (vast) {
+    case Vast::Niet:
+        break;
+    case Vast::Bezet:
+        delen.emplace_back("Een ander programma houdt het bestand met de antwoorden bezet; de antwoorden "
+                           "wachten tot het vrij is.");
+        break;
+    case Vast::Vol:
+        delen.emplace_back("De antwoorden kunnen nu niet bewaard worden, want de schijf is vol. Ze wachten "
+                           "tot er weer ruimte is; spelen gaat gewoon door.");
+        break;
+    case Vast::Fout:
+        delen.emplace_back("De antwoorden kunnen nu niet in het bestand geschreven worden; Tintavo probeert "
+                           "het steeds opnieuw.");
+        break;
+    }
+    if (vast != Vast::Niet && m_wachtendeRijen > 0)
+        delen.push_back(m_wachtendeRijen == 1 ? std::string("1 antwoord wacht nog om bewaard te worden.")
+                                              : std::to_string(m_wachtendeRijen)
+                                                    + " antwoorden wachten nog om bewaard te worden.");
+    if (m_verloren > 0)
+        delen.push_back("Er konden niet meer antwoorden wachten: "
+                        + Aantal(m_verloren, "antwoord is", "antwoorden zijn") + " niet bewaard.");
+    for (const std::string& deel : delen)
+        stand.melding += (stand.melding.empty() ? "" : " ") + deel;
+    const std::lock_guard slot(m_slot);
+    m_stand = std::move(stand);
 }
 
 void Opslag::Sluit()
@@ -188,7 +323,59 @@ void Opslag::Sluit()
 
 namespace {
 
-// Opens `pad` as the record: the file is read, checked and, when new, given its table.
+// Opens `pad` read-only and checks it as the record, writing nothing, not even a journal mode;
+// `grondig`, every page too.  Goed leaves the connection in `db` for reading.  A file in a
+// folder where SQLite cannot keep its shared memory beside it (a read-only one) is read as a
+// file that does not change.
+Uitkomst Keur(sqlite3*& db, const std::string& pad, bool grondig)
+{
+    int versie = 0;
+    int rc = SQLITE_OK;
+    for (const bool vast : {false, true}) {
+        const std::string naam = vast ? Uri(pad) + "?immutable=1" : pad;
+        rc = sqlite3_open_v2(naam.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_URI,
+                             nullptr);
+        if (rc == SQLITE_OK) {
+            sqlite3_busy_timeout(db, WachtOpAnderenMs);
+            Stap lees(db, "PRAGMA user_version");
+            rc = lees.Volgende();
+            if (rc == SQLITE_ROW)
+                versie = sqlite3_column_int(*lees, 0);
+        }
+        if (rc == SQLITE_ROW || (rc & 0xff) != SQLITE_CANTOPEN)
+            break;
+        sqlite3_close_v2(db);
+        db = nullptr;
+    }
+    if (Onleesbaar(rc))
+        return Uitkomst::Beschadigd;
+    if (Vastgehouden(rc))
+        return Uitkomst::Bezet;
+    if (rc != SQLITE_ROW)
+        return Uitkomst::NietSchrijfbaar;
+    if (versie > Opslag::Versie)
+        return Uitkomst::Nieuwer;
+    if (!grondig)
+        return Uitkomst::Goed;
+    Stap controle(db, "PRAGMA quick_check");
+    rc = controle.Volgende();
+    if (Onleesbaar(rc) || (rc == SQLITE_ROW && controle.Kolom(0) != "ok"))
+        return Uitkomst::Beschadigd;
+    if (Vastgehouden(rc))
+        return Uitkomst::Bezet;
+    return rc == SQLITE_ROW ? Uitkomst::Goed : Uitkomst::NietSchrijfbaar;
+}
+
+Uitkomst Fout(int rc)
+{
+    return Onleesbaar(rc)     ? Uitkomst::Beschadigd
+           : Vastgehouden(rc) ? Uitkomst::Bezet
+           : SchijfVol(rc)    ? Uitkomst::Vol
+                              : Uitkomst::NietSchrijfbaar;
+}
+
+// Opens `pad`, checked before by Keur or new, for writing: WAL mode and the table, each written
+// only when the file lacks it, so that a file in use opens while another holds it.
 Uitkomst Begin(sqlite3*& db, const std::string& pad)
 {
     if (sqlite3_open_v2(pad.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
@@ -198,43 +385,27 @@ Uitkomst Begin(sqlite3*& db, const std::string& pad)
     if (sqlite3_db_readonly(db, "main") == 1) // a file or folder we may only read
         return Uitkomst::NietSchrijfbaar;
     sqlite3_busy_timeout(db, WachtOpAnderenMs);
-    int versie = 0;
-    {
-        Stap lees(db, "PRAGMA user_version");
-        const int rc = lees.Volgende();
-        if (Onleesbaar(rc))
-            return Uitkomst::Beschadigd;
-        if (Vastgehouden(rc))
-            return Uitkomst::Bezet;
-        if (rc != SQLITE_ROW)
-            return Uitkomst::NietSchrijfbaar;
-        versie = sqlite3_column_int(*lees, 0);
-    }
-    if (versie > Opslag::Versie)
-        return Uitkomst::Nieuwer;
     {
         // Switching to WAL needs the file to itself for a moment.  When another connection
         // holds it, SQLite does not wait but answers at once with the mode it keeps.
         Stap wal(db, "PRAGMA journal_mode=WAL");
         const int rc = wal.Volgende();
-        if (Onleesbaar(rc))
-            return Uitkomst::Beschadigd;
-        if (Vastgehouden(rc) || (rc == SQLITE_ROW && wal.Kolom(0) != "wal"))
+        if (rc == SQLITE_ROW && wal.Kolom(0) != "wal")
             return Uitkomst::Bezet;
         if (rc != SQLITE_ROW)
-            return Uitkomst::NietSchrijfbaar;
+            return Fout(rc);
     }
     // Committed in the WAL is kept when the process dies; only a power cut may lose the last.
     sqlite3_exec(db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
     {
-        Stap controle(db, "PRAGMA quick_check");
-        const int rc = controle.Volgende();
-        if (Onleesbaar(rc) || (rc == SQLITE_ROW && controle.Kolom(0) != "ok"))
-            return Uitkomst::Beschadigd;
-        if (Vastgehouden(rc))
-            return Uitkomst::Bezet;
+        Stap heeft(db, "SELECT (SELECT user_version FROM pragma_user_version) = 1 AND EXISTS (SELECT 1 FROM"
+                       " sqlite_master WHERE name = 'antwoorden') AND EXISTS (SELECT 1 FROM sqlite_master"
+                       " WHERE name = 'antwoorden_kind')");
+        const int rc = heeft.Volgende();
+        if (rc == SQLITE_ROW && sqlite3_column_int(*heeft, 0) == 1)
+            return Uitkomst::Goed;
         if (rc != SQLITE_ROW)
-            return Uitkomst::NietSchrijfbaar;
+            return Fout(rc);
     }
     const char* schema = "BEGIN IMMEDIATE;"
                          "CREATE TABLE IF NOT EXISTS antwoorden(id INTEGER PRIMARY KEY, tijd TEXT, kind TEXT,"
@@ -245,28 +416,9 @@ Uitkomst Begin(sqlite3*& db, const std::string& pad)
     const int rc = sqlite3_exec(db, schema, nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) {
         sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-        return Onleesbaar(rc)     ? Uitkomst::Beschadigd
-               : Vastgehouden(rc) ? Uitkomst::Bezet
-                                  : Uitkomst::NietSchrijfbaar;
+        return Fout(rc);
     }
     return Uitkomst::Goed;
-}
-
-// Begin, tried again while another Tintavo opening the same file holds it (two started at
-// once), for as long as a write waits for one; then the file counts as not writable.
-Uitkomst BeginWachtend(sqlite3*& db, const std::string& pad)
-{
-    const auto tot = std::chrono::steady_clock::now() + std::chrono::milliseconds(WachtOpAnderenMs);
-    for (;;) {
-        const Uitkomst uitkomst = Begin(db, pad);
-        if (uitkomst != Uitkomst::Bezet)
-            return uitkomst;
-        sqlite3_close_v2(db);
-        db = nullptr;
-        if (std::chrono::steady_clock::now() >= tot)
-            return Uitkomst::NietSchrijfbaar;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
 }
 
 std::string Opzij(const fs::path& pad, const char* waarom)
@@ -290,7 +442,7 @@ std::string Opzij(const fs::path& pad, const char* waarom)
     if (fout)
         return {};
     // The journal files belong to the old file: a fresh one must not take them up.
-    for (const char* deel : {"-wal", "-shm"}) {
+    for (const char* deel : {"-wal", "-shm", "-journal"}) {
         const fs::path bij = fs::path(pad.string() + deel);
         if (fs::exists(bij, fout))
             fs::rename(bij, fs::path(doel.string() + deel), fout);
@@ -302,51 +454,88 @@ std::string Opzij(const fs::path& pad, const char* waarom)
 
 void Opslag::Openen()
 {
+    Sluit();
+    m_openGeprobeerd = true;
+    m_openOpnieuw = false;
     std::error_code fout;
     const fs::path pad(m_pad);
     fs::create_directories(pad.parent_path(), fout);
-    Uitkomst uitkomst = fout ? Uitkomst::NietSchrijfbaar : BeginWachtend(m_db, m_pad);
-    std::string melding;
+    sqlite3* lezer = nullptr; // the checked file, read-only
+    Uitkomst uitkomst = Uitkomst::Goed;
+    if (fs::exists(pad, fout)) {
+        // Every page is checked once a run; a try again after a lock only looks at the version.
+        uitkomst = Keur(lezer, m_pad, !m_gekeurd);
+        m_gekeurd = uitkomst == Uitkomst::Goed;
+    }
     if (uitkomst == Uitkomst::Beschadigd || uitkomst == Uitkomst::Nieuwer) {
-        Sluit();
+        sqlite3_close_v2(lezer);
+        lezer = nullptr;
         const bool nieuwer = uitkomst == Uitkomst::Nieuwer;
         const std::string naam = Opzij(pad, nieuwer ? "nieuwere-versie" : "beschadigd");
         if (naam.empty()) {
             uitkomst = Uitkomst::NietSchrijfbaar;
         } else {
-            melding = std::string(nieuwer ? "Het bestand met de antwoorden komt van een nieuwere Tintavo."
-                                          : "Het bestand met de antwoorden was beschadigd.")
-                      + " Het is apart gezet als \"" + naam
-                      + "\"; de antwoorden worden vanaf nu in een nieuw bestand bewaard.";
-            uitkomst = BeginWachtend(m_db, m_pad);
+            m_meldingOpen =
+                std::string(nieuwer ? "Het bestand met de antwoorden komt van een nieuwere Tintavo."
+                                    : "Het bestand met de antwoorden was beschadigd.")
+                + " Het is apart gezet als \"" + naam
+                + "\"; de antwoorden worden vanaf nu in een nieuw bestand bewaard.";
+            uitkomst = Uitkomst::Goed;
         }
     }
-    if (uitkomst != Uitkomst::Goed) {
+    const bool leesbaar = uitkomst == Uitkomst::Goed && lezer != nullptr;
+    // Read-only it could not be read (a journal left to roll back, say): writing may still go.
+    if (uitkomst == Uitkomst::Goed || uitkomst == Uitkomst::NietSchrijfbaar)
+        uitkomst = Begin(m_db, m_pad);
+    if (uitkomst == Uitkomst::Bezet || uitkomst == Uitkomst::Vol) {
+        // Tried again in a moment; meanwhile the file is read, when it could be.
         Sluit();
-        melding = "De antwoorden worden niet bewaard: Tintavo kan niet schrijven in de map \""
-                  + pad.parent_path().string() + "\". Spelen gaat gewoon door.";
+        m_openOpnieuw = true;
+        m_openVast = uitkomst == Uitkomst::Bezet ? Vast::Bezet : Vast::Vol;
+        m_volgendePoging = Klok::now() + Tussenpoos;
+        m_db = leesbaar ? std::exchange(lezer, nullptr) : nullptr;
+    } else if (uitkomst != Uitkomst::Goed) {
+        Sluit();
+        m_uit = true;
+        m_meldingOpen = "De antwoorden worden niet bewaard: Tintavo kan niet schrijven in de map \""
+                        + pad.parent_path().string() + "\". Spelen gaat gewoon door.";
+        // Nothing is kept from now on; what the file holds is still shown.
+        m_wachtrij.clear();
+        m_wachtendeRijen = 0;
+        m_db = leesbaar ? std::exchange(lezer, nullptr) : nullptr;
     }
-    {
-        const std::lock_guard slot(m_slot);
-        m_schrijfbaar = uitkomst == Uitkomst::Goed;
-        m_melding = melding;
-    }
-    if (!m_openGeprobeerd) {
-        m_openGeprobeerd = true;
-        for (const AntwoordRij& rij : std::exchange(m_voorOpenen, {}))
-            SchrijfNu(rij);
-    }
+    sqlite3_close_v2(lezer);
+    Meld();
+    if (uitkomst == Uitkomst::Goed)
+        Bewaar();
 }
 
-void Opslag::SchrijfNu(const AntwoordRij& rij)
+void Opslag::Voeg(Wijziging w)
 {
-    if (!m_openGeprobeerd) {
-        m_voorOpenen.push_back(rij); // kept for the file, in order
+    if (m_uit)
+        return;
+    if (w.soort == Wijziging::Soort::Rij) {
+        if (m_wachtendeRijen >= MaxWachtend) {
+            // The oldest waiting answers are kept in their order; this one is counted as lost.
+            ++m_verloren;
+            Meld();
+            return;
+        }
+        ++m_wachtendeRijen;
+    }
+    m_wachtrij.push_back(std::move(w));
+    if (!m_openGeprobeerd || Opnieuw()) {
+        Meld(); // waits: for Open, or for the next try
         return;
     }
-    if (!m_db)
-        return;
-    for (int poging = 0; poging < 3; ++poging) {
+    Bewaar();
+}
+
+int Opslag::Pas(const Wijziging& w)
+{
+    switch (w.soort) {
+    case Wijziging::Soort::Rij: {
+        const AntwoordRij& rij = w.rij;
         Stap schrijf(m_db, "INSERT INTO antwoorden(tijd, kind, modus, gevraagd, gekozen, goed)"
                            " VALUES(?1, ?2, ?3, ?4, ?5, ?6)");
         schrijf.Tekst(1, rij.tijd);
@@ -355,18 +544,58 @@ void Opslag::SchrijfNu(const AntwoordRij& rij)
         schrijf.Tekst(4, rij.gevraagd);
         schrijf.Tekst(5, rij.gekozen);
         sqlite3_bind_int(*schrijf, 6, rij.goed ? 1 : 0);
-        const int rc = schrijf.Volgende();
-        if (rc == SQLITE_DONE)
-            return;
-        if (Onleesbaar(rc)) {
-            // Damaged under our hands: set aside, begin afresh and keep this answer there.
-            Sluit();
-            Openen();
-            if (!m_db)
-                return;
-        }
-        // SQLITE_BUSY after the busy timeout: another Tintavo held the file; try again.
+        return schrijf.Volgende();
     }
+    case Wijziging::Soort::Vergeet: {
+        Stap weg(m_db, "DELETE FROM antwoorden WHERE kind = ?1");
+        weg.Tekst(1, w.kind);
+        return weg.Volgende();
+    }
+    case Wijziging::Soort::Hernoem: {
+        Stap zet(m_db, "UPDATE antwoorden SET kind = ?2 WHERE kind = ?1");
+        zet.Tekst(1, w.kind);
+        zet.Tekst(2, w.nieuw);
+        return zet.Volgende();
+    }
+    }
+    return SQLITE_MISUSE;
+}
+
+void Opslag::Bewaar()
+{
+    bool hersteld = false;
+    while (!m_wachtrij.empty() && m_db != nullptr && !m_uit) {
+        // One transaction for what waits: in play that is the one answer just given.
+        int rc = sqlite3_exec(m_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        std::size_t n = 0;
+        int rijen = 0;
+        for (; rc == SQLITE_OK && n < m_wachtrij.size() && n < PerKeer; ++n) {
+            rc = Pas(m_wachtrij[n]);
+            if (rc == SQLITE_DONE)
+                rc = SQLITE_OK;
+            rijen += m_wachtrij[n].soort == Wijziging::Soort::Rij ? 1 : 0;
+        }
+        if (rc == SQLITE_OK)
+            rc = sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK) {
+            sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+            if (Onleesbaar(rc) && !hersteld) {
+                // Damaged under our hands: set aside, begin afresh and keep these there.
+                hersteld = true;
+                m_gekeurd = false;
+                Openen();
+                return;
+            }
+            m_vast = Vastgehouden(rc) ? Vast::Bezet : SchijfVol(rc) ? Vast::Vol : Vast::Fout;
+            m_volgendePoging = Klok::now() + Tussenpoos;
+            Meld();
+            return;
+        }
+        m_wachtrij.erase(m_wachtrij.begin(), m_wachtrij.begin() + static_cast<std::ptrdiff_t>(n));
+        m_wachtendeRijen -= rijen;
+    }
+    m_vast = Vast::Niet;
+    Meld();
 }
 
 std::vector<AntwoordRij> Opslag::Rijen(const std::string& kind)
@@ -387,52 +616,79 @@ void Opslag::LeesLaatste(const std::string& kind, int hoeveel,
 
 std::vector<AntwoordRij> Opslag::LeesNu(const std::string& kind, int hoeveel)
 {
-    {
-        std::vector<AntwoordRij> rijen;
-        if (!m_db)
-            return rijen;
-        Stap lees(m_db, "SELECT * FROM (SELECT id, tijd, kind, modus, gevraagd, gekozen, goed,"
-                        " date(tijd, 'localtime') FROM antwoorden WHERE kind = ?1 ORDER BY id DESC LIMIT ?2)"
-                        " ORDER BY id");
-        lees.Tekst(1, kind);
-        sqlite3_bind_int(*lees, 2, hoeveel);
-        while (lees.Volgende() == SQLITE_ROW) {
-            AntwoordRij r;
-            r.id = sqlite3_column_int64(*lees, 0);
-            r.tijd = lees.Kolom(1);
-            r.kind = lees.Kolom(2);
-            r.modus = lees.Kolom(3);
-            r.gevraagd = lees.Kolom(4);
-            r.gekozen = lees.Kolom(5);
-            r.goed = sqlite3_column_int(*lees, 6) != 0;
-            r.dag = lees.Kolom(7);
-            rijen.push_back(std::move(r));
+    using Soort = Wijziging::Soort;
+    // Where a name in the file, or a waiting row from place `vanaf` on, ends up once the waiting
+    // changes are made: the name it then has, or none when it is forgotten first.
+    const auto wordt = [this](std::string naam, std::size_t vanaf) -> std::optional<std::string> {
+        for (std::size_t i = vanaf; i < m_wachtrij.size(); ++i) {
+            const Wijziging& w = m_wachtrij[i];
+            if (w.soort == Soort::Vergeet && w.kind == naam)
+                return std::nullopt;
+            if (w.soort == Soort::Hernoem && w.kind == naam)
+                naam = w.nieuw;
         }
-        return rijen;
+        return naam;
+    };
+    std::vector<std::string> namen{kind}; // the names in the file that end up as `kind`
+    for (const Wijziging& w : m_wachtrij)
+        if (w.soort == Soort::Hernoem && std::find(namen.begin(), namen.end(), w.kind) == namen.end())
+            namen.push_back(w.kind);
+    std::erase_if(namen, [&](const std::string& naam) { return wordt(naam, 0) != kind; });
+
+    std::vector<AntwoordRij> rijen;
+    long long volgende = 1; // the id the file would give the next row
+    if (m_db != nullptr) {
+        for (const std::string& naam : namen) {
+            // Every row is read in the index's order; only the last few need turning twice,
+            // which sorts them again (half the time of a read of 100,000 rows).
+            Stap lees(m_db,
+                      hoeveel < 0
+                          ? "SELECT id, tijd, kind, modus, gevraagd, gekozen, goed, date(tijd, 'localtime')"
+                            " FROM antwoorden WHERE kind = ?1 ORDER BY id"
+                          : "SELECT * FROM (SELECT id, tijd, kind, modus, gevraagd, gekozen, goed,"
+                            " date(tijd, 'localtime') FROM antwoorden WHERE kind = ?1 ORDER BY id DESC"
+                            " LIMIT ?2) ORDER BY id");
+            lees.Tekst(1, naam);
+            if (hoeveel >= 0)
+                sqlite3_bind_int(*lees, 2, hoeveel);
+            while (lees.Volgende() == SQLITE_ROW) {
+                AntwoordRij r;
+                r.id = sqlite3_column_int64(*lees, 0);
+                r.tijd = lees.Kolom(1);
+                r.kind = kind;
+                r.modus = lees.Kolom(3);
+                r.gevraagd = lees.Kolom(4);
+                r.gekozen = lees.Kolom(5);
+                r.goed = sqlite3_column_int(*lees, 6) != 0;
+                r.dag = lees.Kolom(7);
+                rijen.push_back(std::move(r));
+            }
+        }
+        if (namen.size() > 1)
+            std::sort(rijen.begin(), rijen.end(),
+                      [](const AntwoordRij& a, const AntwoordRij& b) { return a.id < b.id; });
+        if (!m_wachtrij.empty()) {
+            Stap hoogste(m_db, "SELECT max(id) FROM antwoorden");
+            if (hoogste.Volgende() == SQLITE_ROW)
+                volgende = sqlite3_column_int64(*hoogste, 0) + 1;
+        }
     }
-}
-
-void Opslag::Vergeet(const std::string& kind)
-{
-    Vraag<int>([this, kind] {
-        if (!m_db)
-            return 0;
-        Stap weg(m_db, "DELETE FROM antwoorden WHERE kind = ?1");
-        weg.Tekst(1, kind);
-        return weg.Volgende();
-    });
-}
-
-void Opslag::Hernoem(const std::string& oud, const std::string& nieuw)
-{
-    Vraag<int>([this, oud, nieuw] {
-        if (!m_db)
-            return 0;
-        Stap zet(m_db, "UPDATE antwoorden SET kind = ?2 WHERE kind = ?1");
-        zet.Tekst(1, oud);
-        zet.Tekst(2, nieuw);
-        return zet.Volgende();
-    });
+    for (std::size_t i = 0; i < m_wachtrij.size(); ++i) {
+        const Wijziging& w = m_wachtrij[i];
+        if (w.soort != Soort::Rij)
+            continue;
+        const long long id = volgende++;
+        if (wordt(w.rij.kind, i + 1) != kind)
+            continue;
+        AntwoordRij r = w.rij;
+        r.id = id;
+        r.kind = kind;
+        r.dag = LokaleDag(r.tijd);
+        rijen.push_back(std::move(r));
+    }
+    if (hoeveel >= 0 && rijen.size() > static_cast<std::size_t>(hoeveel))
+        rijen.erase(rijen.begin(), rijen.end() - hoeveel);
+    return rijen;
 }
 
 } // namespace tintavo

@@ -2,22 +2,33 @@
 // SQLite tool can read.
 //
 // The file holds the table antwoorden(id, tijd, kind, modus, gevraagd, gekozen, goed) and its
-// schema version in PRAGMA user_version.  One worker thread owns the one connection of this
-// process: every call below hands it a task, so the caller (the window) never waits on the
-// disk to keep an answer.  The file is in WAL mode, each answer its own transaction, committed
-// as soon as the worker takes it (well under a second after the press): a process killed at
-// any moment, even with SIGKILL, keeps every answer committed before.  A busy timeout lets
-// several Tintavo processes on one account write to the same file.
+// schema version in PRAGMA user_version.  One worker thread owns the connections of this
+// process: every call below hands it a task and returns, so the caller (the window) never waits
+// on the disk.  The file is in WAL mode, each answer its own transaction, committed as soon as
+// the worker takes it (well under a second after the press): a process killed at any moment,
+// even with SIGKILL, keeps every answer committed before.
 //
-// A file that cannot be read as the record (not a database, damaged, written by a newer
-// Tintavo) is moved aside under a name that says so, never deleted, and a fresh one is
-// begun; a folder that cannot be written leaves the record off.  Either way Melding() says
-// what happened, in Dutch, for the adult.
+// Answers and the changes asked of the record (forgetting a child, renaming one) are kept in
+// order in a queue of the worker and taken from it once the file has them.  When the file
+// cannot take them now (another program holds it locked, the disk is full, a write fails), they
+// wait there, in order, and the worker tries again every few hundred milliseconds in between its
+// other tasks; a read meanwhile sees the file with the waiting changes laid over it.  At most
+// MaxWachtend answers wait; an answer beyond that is not kept, and counted.  A record that
+// could not be opened because it was locked or the disk was full is opened again the same way.
+// Only when the program ends are waiting answers given up, after a last few tries.
+//
+// Before anything is written to an existing file it is read and checked on a read-only
+// connection.  A file that cannot be read as the record (not a database, damaged, written by a
+// newer Tintavo) is moved aside exactly as found under a name that says so, never deleted, and
+// a fresh one is begun.  A folder that cannot be written leaves the record off (answers are not
+// kept), but a record already in it is still read.  Stand() says what happened, in Dutch, for
+// the adult, and how many answers wait.
 #pragma once
 
 #include "poorten.h"
 #include "voortgang.h"
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -35,10 +46,12 @@ class Opslag final : public Voortgang {
 public:
     // The schema this program writes; a file with a higher user_version is a newer one's.
     static constexpr int Versie = 1;
+    // How many answers wait in memory at most for a file that cannot take them.
+    static constexpr int MaxWachtend = 10000;
 
     // Nothing is opened yet: Open() does that.
     explicit Opslag(std::string pad);
-    // Writes what is still queued, then closes the file.
+    // Writes what still waits (trying for a few seconds at most), then closes the file.
     ~Opslag() override;
     Opslag(const Opslag&) = delete;
     Opslag& operator=(const Opslag&) = delete;
@@ -47,11 +60,12 @@ public:
     // before are kept in order and written once it is open.
     void Open();
 
-    // Queues one row; the worker writes it at once.  id is given by the file; tijd, when
-    // empty, is now.  Returns at once.
+    // Queues one row; the worker writes it at once, or as soon as the file takes it.  id is
+    // given by the file; tijd, when empty, is now.  Returns at once.
     void Schrijf(AntwoordRij rij) override;
 
     // Blocks until every task queued before has run (Open included, when it was asked for).
+    // Changes that wait for the file may still wait.
     void Wacht();
 
     // One child's rows, oldest first, with dag their local date.  Blocks for the read.
@@ -61,14 +75,15 @@ public:
     // The same, handed to `dan` on the worker thread when read, without waiting for it.
     void LeesLaatste(const std::string& kind, int hoeveel,
                      std::function<void(std::vector<AntwoordRij>)> dan) override;
-    // Removes every row of a child; renames a child's rows.  Block until done.
+    // Removes every row of a child; renames a child's rows.  Return at once, as Schrijf.
     void Vergeet(const std::string& kind) override;
     void Hernoem(const std::string& oud, const std::string& nieuw) override;
 
-    // True once the file is open and takes rows.  Melding: what the adult should know about
-    // the record, in Dutch; empty when all is well.
+    // Schrijfbaar: the answers given from now on are kept (written, or waiting for the file).
+    // Melding: what the adult should know about the record, in Dutch; empty when all is well.
     bool Schrijfbaar() const;
     std::string Melding() const;
+    // Cheap: no disk, from any thread.
     VoortgangStand Stand() const override;
     const std::string& Pad() const { return m_pad; }
 
@@ -76,27 +91,51 @@ public:
     static std::string Nu();
 
 private:
+    // Why the changes wait: nothing, another holds the file, the disk is full, a write failed.
+    enum class Vast { Niet, Bezet, Vol, Fout };
+    // One change for the file: a row, or forgetting `kind`, or renaming `kind` to `nieuw`.
+    struct Wijziging {
+        enum class Soort { Rij, Vergeet, Hernoem } soort = Soort::Rij;
+        AntwoordRij rij;
+        std::string kind;
+        std::string nieuw;
+    };
+
     void Taak(std::function<void()> taak);
     template <typename T> T Vraag(std::function<T()> vraag);
     void Werk();
+    bool Opnieuw() const;
+    void Probeer();
     void Openen();
     void Sluit();
-    bool Voer(const char* sql);
-    void SchrijfNu(const AntwoordRij& rij);
+    void Voeg(Wijziging w);
+    void Bewaar();
+    int Pas(const Wijziging& w);
+    void Meld();
     std::vector<AntwoordRij> LeesNu(const std::string& kind, int hoeveel);
 
     const std::string m_pad;
-    sqlite3* m_db = nullptr;               // the worker's alone
-    bool m_openGeprobeerd = false;         // the worker's alone: Openen has run
-    std::vector<AntwoordRij> m_voorOpenen; // the worker's alone: rows given before Open
+
+    // The worker's alone.
+    sqlite3* m_db = nullptr;
+    bool m_openGeprobeerd = false;    // Openen has run
+    bool m_openOpnieuw = false;       // it must run again: the file was held or the disk full
+    bool m_gekeurd = false;           // the file was checked page by page in this run
+    bool m_uit = false;               // the folder cannot be written: changes are not kept
+    Vast m_vast = Vast::Niet;         // why the last try to write failed
+    Vast m_openVast = Vast::Niet;     // why the last try to open failed
+    std::deque<Wijziging> m_wachtrij; // in the order asked, not yet in the file
+    int m_wachtendeRijen = 0;         // the rows among them
+    int m_verloren = 0;               // answers not kept: more than MaxWachtend waited
+    std::string m_meldingOpen;        // what opening found (set aside, not writable)
+    std::chrono::steady_clock::time_point m_volgendePoging;
 
     mutable std::mutex m_slot;
     std::condition_variable m_wakker;
     std::deque<std::function<void()>> m_taken;
     bool m_stop = false;
     bool m_geopend = false;
-    bool m_schrijfbaar = false;
-    std::string m_melding;
+    VoortgangStand m_stand; // what Meld last published
     std::thread m_werker;
 };
 

@@ -1,14 +1,17 @@
-// The application object: its name, the stand-in fonts, the icons drawn from SVG, and the
-// error box for an error that escapes an event handler anywhere in the program.
+// The application object: its name, the stand-in fonts, the icons drawn from SVG, Qt's own
+// texts in the program's language, and the error box for an error that escapes an event
+// handler anywhere in the program.
 #include "opstart.h"
 #include "svgicoon.h"
 #include "toepassing.h"
 
 #include "venster.h"
 
+#include <QDialogButtonBox>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QPainter>
+#include <QPushButton>
 #include <QSvgRenderer>
 #include <QtTest>
 
@@ -47,6 +50,7 @@ private Q_SLOTS:
     void iconenScherpOpElkeSchaal();
     void ontsnapteFoutToontFoutvenster();
     void naDeFoutGaatDeLusDoor();
+    void qtsEigenTekstenInDeTaalVanHetProgramma();
 };
 
 void TestToepassing::naamEnLetters()
@@ -141,6 +145,23 @@ void TestToepassing::naDeFoutGaatDeLusDoor()
     QCoreApplication::postEvent(&zender, new QEvent(QEvent::Type(QEvent::User + 1)));
     QTRY_COMPARE(zender.gekregen, 1);
     QCOMPARE(doos.aantal, 1);
+}
+
+// Qt's own buttons speak Dutch from the start; another language's texts replace them.
+void TestToepassing::qtsEigenTekstenInDeTaalVanHetProgramma()
+{
+    const auto knoppen = [] {
+        const QDialogButtonBox doos(QDialogButtonBox::Save | QDialogButtonBox::Cancel);
+        return QStringList{doos.button(QDialogButtonBox::Save)->text().remove(QLatin1Char('&')),
+                           doos.button(QDialogButtonBox::Cancel)->text().remove(QLatin1Char('&'))};
+    };
+    QCOMPARE(knoppen(), (QStringList{QStringLiteral("Opslaan"), QStringLiteral("Annuleren")}));
+    QVERIFY(LaadQtVertalingen(QLocale(QLocale::German, QLocale::Germany)));
+    QCOMPARE(knoppen(), (QStringList{QStringLiteral("Speichern"), QStringLiteral("Abbrechen")}));
+    LaadQtVertalingen(QLocale(QLocale::English, QLocale::UnitedStates));
+    QCOMPARE(knoppen(), (QStringList{QStringLiteral("Save"), QStringLiteral("Cancel")}));
+    QVERIFY(LaadQtVertalingen(QLocale(QLocale::Dutch, QLocale::Belgium)));
+    QCOMPARE(knoppen(), (QStringList{QStringLiteral("Opslaan"), QStringLiteral("Annuleren")}));
 }
 
 int main(int argc, char** argv)

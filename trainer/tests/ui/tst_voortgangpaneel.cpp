@@ -1,7 +1,13 @@
 // The adult's view and the choice of who plays, in the real window over a real record file:
-// what the view says (read back as assistive technology reads it), the export line by line,
-// forgetting and removing only after "Ja", and what the view says about a damaged file.
+// what the view says (read back as assistive technology reads it), the export line by line
+// and its save dialog, forgetting and removing only after "Ja", what the view says about a
+// damaged file, and children's names: long ones shown whole (also drawn smaller, as on a
+// small screen), too long ones refused with their length.
+#include "kinderen.h"
 #include "opslag.h"
+#include "passend.h"
+#include "schaalvenster.h"
+#include "tekens.h"
 #include "toepassing.h"
 #include "venster.h"
 #include "voorkeuren.h"
@@ -9,17 +15,22 @@
 #include "voortgangbeheer.h"
 #include "voortgangpaneel.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTime>
+#include <QDeadlineTimer>
+#include <QDialogButtonBox>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimer>
 
 using namespace tintavo;
 using namespace tintavo::test;
@@ -54,6 +65,87 @@ QString Toegankelijk(QWidget* w)
     return i ? i->text(QAccessible::Name) : QString();
 }
 
+// Whether nothing is drawn in a band along the left and right edge of button `knop`, inside its
+// border, in `beeld` of it: a text cut by the button's edges runs through it.
+bool RandenLeeg(const QImage& beeld, const QWidget* knop)
+{
+    const double schaal = static_cast<double>(beeld.width()) / knop->width();
+    const int breedte = knop->width();
+    const int hoogte = knop->height();
+    for (const int links : {6, breedte - 10}) {
+        const QRect band(qRound(links * schaal), qRound(hoogte / 4 * schaal), qRound(4 * schaal),
+                         qRound(hoogte / 2 * schaal));
+        const QRgb vlak = beeld.pixel(band.topLeft());
+        for (int y = band.top(); y <= band.bottom(); ++y)
+            for (int x = band.left(); x <= band.right(); ++x)
+                if (beeld.pixel(x, y) != vlak)
+                    return false;
+    }
+    return true;
+}
+
+// Two names of LangsteKindnaam characters that differ only in the last, the children beside
+// them, and the scale the window is drawn at: 1, or 0.75 as on a screen of 1024 x 600.
+void LangeNamen()
+{
+    QTest::addColumn<QString>("eerste");
+    QTest::addColumn<QString>("tweede");
+    QTest::addColumn<int>("anderen");
+    QTest::addColumn<double>("schaal");
+    const QString w29(29, QLatin1Char('W'));
+    const QString naam = QStringLiteral("Zoë 👍🏽 Ångström-Dvořák van Smi");
+    for (const double schaal : {1.0, 0.75}) {
+        const auto rij = [schaal](const char* wat) -> QTestData& {
+            return QTest::addRow("%s, at %g", wat, schaal);
+        };
+        rij("a long Dutch name") << QStringLiteral("Anne-Marie van den Heuvel-Smit")
+                                 << QStringLiteral("Anne-Marie van den Heuvel-Smid") << 1 << schaal;
+        rij("30 wide letters") << w29 + QLatin1Char('M') << w29 + QLatin1Char('N') << 1 << schaal;
+        rij("30 wide letters among 12 children")
+            << w29 + QLatin1Char('M') << w29 + QLatin1Char('N') << 11 << schaal;
+        rij("accents typed both ways and an emoji")
+            << naam + QStringLiteral("e\u0301") << naam + QStringLiteral("e\u0300") << 5 << schaal;
+    }
+}
+
+// Types `tekst` into the widget with the focus, one key press per code point, as a keyboard
+// sends an emoji: one press with the whole character as its text.
+void TypTekens(const QString& tekst)
+{
+    for (const char32_t teken : tekst.toUcs4())
+        QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_unknown,
+                            QString::fromUcs4(&teken, 1), Qt::NoModifier);
+}
+
+QStringList MetAnderen(const QString& eerste, int anderen)
+{
+    QStringList namen{eerste};
+    for (int i = 0; i < anderen; ++i)
+        namen << QStringLiteral("Kind %1").arg(i + 2);
+    return namen;
+}
+
+// Whether a widget that shows a name draws the whole of its text inside itself, by the metrics
+// of the font it draws in.
+template <typename W> bool HeelIn(const W* w, const QString& tekst)
+{
+    const Passend getekend = w->Getekend();
+    const QRect vak = w->Vak();
+    return w->rect().contains(vak)
+           && vak.contains(QFontMetrics(getekend.letter).boundingRect(vak, getekend.vlaggen, tekst));
+}
+
+bool HeelZichtbaar(const QWidget* w)
+{
+    if (const auto* label = qobject_cast<const Passendlabel*>(w))
+        return HeelIn(label, label->text());
+    if (const auto* knop = qobject_cast<const Passendeknop*>(w))
+        return HeelIn(knop, knop->text());
+    if (const auto* keuze = qobject_cast<const Passendekeuze*>(w))
+        return HeelIn(keuze, keuze->currentText());
+    return false;
+}
+
 } // namespace
 
 class TestVoortgangpaneel : public QObject {
@@ -66,6 +158,8 @@ private:
     std::unique_ptr<VoortgangAntwoorden> m_antwoorden;
     std::unique_ptr<Voortgangbeheer> m_beheer;
     std::unique_ptr<VensterOpstelling> o;
+    // The window drawn smaller, as on a small screen; none at scale 1.
+    std::unique_ptr<Schaalvenster> m_klein;
 
     QString Pad() const { return m_map.filePath(QStringLiteral("voortgang.db")); }
 
@@ -111,6 +205,25 @@ private:
         WachtOpCijfers();
     }
 
+    // The window from now on drawn at `schaal`, through the view a small screen shows it in.
+    void Verklein(double schaal)
+    {
+        if (schaal >= 1)
+            return;
+        m_klein = std::make_unique<Schaalvenster>(&o->venster, schaal);
+        m_klein->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_klein.get()));
+    }
+
+    // What widget `w` shows on the screen, at the window's scale.
+    QImage Beeld(QWidget* w) const
+    {
+        if (!m_klein)
+            return w->grab().toImage();
+        const QRectF plek(w->mapTo(&o->venster, QPoint()), w->size());
+        return m_klein->grab(m_klein->mapFromScene(plek).boundingRect()).toImage();
+    }
+
     QString Tekst(const char* naam) const { return o->Bediening<QLabel>(QString::fromLatin1(naam))->text(); }
 
     int Rijen(const char* kind) const { return static_cast<int>(m_opslag->Rijen(kind).size()); }
@@ -134,6 +247,7 @@ private Q_SLOTS:
 
     void cleanup()
     {
+        m_klein.reset();
         o.reset();
         m_beheer.reset();
         m_antwoorden.reset();
@@ -165,6 +279,125 @@ private Q_SLOTS:
         QCOMPARE(QString::fromStdString(rijen[0].gevraagd), Naam(o->trainer.toestand().KleurNummer));
         QVERIFY(rijen[0].goed);
         QCOMPARE(Rijen("Noor"), 0);
+    }
+
+    // Every button shows its whole name, so that two children whose names differ only at the
+    // end look different: on a large screen and, drawn smaller, on a small one.
+    void langeNamenHeelOpDeKnoppen_data() { LangeNamen(); }
+
+    void langeNamenHeelOpDeKnoppen()
+    {
+        QFETCH(QString, eerste);
+        QFETCH(QString, tweede);
+        QFETCH(int, anderen);
+        QFETCH(double, schaal);
+        QCOMPARE(AantalTekens(Tekens(eerste.toStdString())), LangsteKindnaam);
+        QImage beelden[2];
+        for (int i = 0; i < 2; ++i) {
+            Start(MetAnderen(i == 0 ? eerste : tweede, anderen));
+            Verklein(schaal);
+            auto* knop = o->Bediening<QPushButton>(QStringLiteral("KindKnop1"));
+            QCOMPARE(knop->text(), i == 0 ? eerste : tweede);
+            QVERIFY(HeelZichtbaar(knop));
+            beelden[i] = Beeld(knop);
+            QVERIFY2(RandenLeeg(beelden[i], knop), "the name runs over the button's edges");
+            cleanup();
+        }
+        QVERIFY(beelden[0] != beelden[1]);
+    }
+
+    // The view shows the chosen child's whole name: in its title, the list of children, who
+    // plays, and the question before forgetting.
+    void langeNamenHeelInHetOverzicht_data() { LangeNamen(); }
+
+    void langeNamenHeelInHetOverzicht()
+    {
+        QFETCH(QString, eerste);
+        QFETCH(QString, tweede);
+        QFETCH(int, anderen);
+        QFETCH(double, schaal);
+        Start(MetAnderen(eerste, anderen) << tweede);
+        o->Klik(QStringLiteral("KindKnop1"));
+        OpenVoortgang();
+        // Drawn smaller, the window takes its presses through the view: the buttons are
+        // pressed here as a keyboard would.
+        Verklein(schaal);
+        const auto druk = [this](const char* knop) {
+            o->Bediening<QPushButton>(QString::fromLatin1(knop))->click();
+        };
+        const QStringList namen{QStringLiteral("VoortgangTitel"), QStringLiteral("KindKeuze"),
+                                QStringLiteral("NuSpeelt"), QStringLiteral("Vraag")};
+        QList<QImage> beelden[2];
+        for (int i = 0; i < 2; ++i) {
+            KiesKind(i == 0 ? eerste : tweede);
+            druk("KindSpeelt");
+            druk("AllesVergeten");
+            for (const QString& naam : namen) {
+                beelden[i] << Beeld(o->Bediening(naam));
+                QVERIFY2(HeelZichtbaar(o->Bediening(naam)), qPrintable(naam));
+            }
+            druk("Nee");
+        }
+        for (int n = 0; n < namen.size(); ++n)
+            QVERIFY2(beelden[0][n] != beelden[1][n], qPrintable(namen[n]));
+
+        // The list, opened, is as wide as the longest name.
+        auto* keuze = o->Bediening<QComboBox>(QStringLiteral("KindKeuze"));
+        keuze->showPopup();
+        QAbstractItemView* lijst = keuze->view();
+        QTRY_VERIFY(lijst->isVisible());
+        for (const QString& naam : {eerste, tweede})
+            QVERIFY(lijst->viewport()->width() > QFontMetrics(lijst->font()).horizontalAdvance(naam));
+        keuze->hidePopup();
+    }
+
+    // A name is kept whole or refused with the reason: one too long is not cut to a shorter
+    // name, nor taken for a child's name that shorter form is.
+    void hetNaamveldKnipNiet_data()
+    {
+        QTest::addColumn<QString>("knop");
+        QTest::addColumn<QString>("getypt");
+        QTest::addColumn<QString>("melding");
+        QTest::addColumn<QStringList>("kinderen");
+        const QString dertig = QStringLiteral("Anne-Marie van den Heuvel-Smit");
+        const QString eenendertig = dertig + QLatin1Char('s');
+        const QString teLang = QStringLiteral("Een naam heeft ten hoogste 30 tekens; deze heeft er 31.");
+        const QString emoji = QString(29, QLatin1Char('a')) + QStringLiteral("😀");
+        QTest::newRow("a new child of 31 characters")
+            << "KindNieuw" << eenendertig << teLang << QStringList{dertig};
+        QTest::newRow("renamed to 31 characters")
+            << "KindHernoem" << eenendertig << teLang << QStringList{dertig};
+        QTest::newRow("31 with an emoji last")
+            << "KindNieuw" << QLatin1Char('a') + emoji << teLang << QStringList{dertig};
+        QTest::newRow("30 with an emoji last, kept whole")
+            << "KindNieuw" << emoji << QString() << QStringList{dertig, emoji};
+        QTest::newRow("renamed to 30 with an emoji last, kept whole")
+            << "KindHernoem" << emoji << QString() << QStringList{emoji};
+        QTest::newRow("in use") << "KindNieuw" << dertig.toUpper()
+                                << QStringLiteral("Typ eerst een naam die nog niet gebruikt wordt.")
+                                << QStringList{dertig};
+    }
+
+    void hetNaamveldKnipNiet()
+    {
+        QFETCH(QString, knop);
+        QFETCH(QString, getypt);
+        QFETCH(QString, melding);
+        QFETCH(QStringList, kinderen);
+        const QString dertig = QStringLiteral("Anne-Marie van den Heuvel-Smit");
+        Start({dertig});
+        Rij(*m_opslag, "Anne-Marie van den Heuvel-Smit", 1, 0, "Rood", "Rood");
+        m_opslag->Wacht();
+        OpenVoortgang();
+        o->Bediening(QStringLiteral("KindNaam"))->setFocus();
+        TypTekens(getypt);
+        o->Klik(knop);
+        QCOMPARE(Tekst("VoortgangMelding"), melding);
+        QCOMPARE(Kinderen(), kinderen);
+        // The answers go with the name as kept, and the settings read it back the same.
+        const std::string hernoemd = kinderen.constFirst().toStdString();
+        QCOMPARE(Rijen(hernoemd.c_str()), 1);
+        QCOMPARE(QString::fromStdString(Voorkeuren().Kinderen().front()), kinderen.constFirst());
     }
 
     void eenKindSpeeltMeteen()
@@ -245,16 +478,46 @@ private Q_SLOTS:
         QVERIFY(paneel.isVisible());
         QCOMPARE(paneel.findChild<QLabel*>(QStringLiteral("VoortgangTitel"))->text(),
                  QStringLiteral("Wat kent Kind?"));
-        QCOMPARE(paneel.findChild<QLabel*>(QStringLiteral("Dagen"))->text(),
-                 QStringLiteral("De antwoorden worden gelezen."));
+        auto* lezen = paneel.findChild<QLabel*>(QStringLiteral("VoortgangLezen"));
+        QVERIFY(lezen->isVisible());
+        QCOMPARE(lezen->text(), QStringLiteral("De antwoorden worden gelezen."));
         QVERIFY(!paneel.findChild<QWidget*>(QStringLiteral("Kleur7")));
         QVERIFY(!paneel.Actueel());
 
         voortgang.LaatLezen();
         QTRY_VERIFY(paneel.Actueel());
+        QVERIFY(!lezen->isVisible());
         QCOMPARE(
             Toegankelijk(paneel.findChild<QWidget*>(QStringLiteral("Kleur7"))),
             QStringLiteral("Rood: nog niet zeker. Laatste 7 dagen 1 van 1 goed, in totaal 1 van 1 goed."));
+    }
+
+    // While the view is open the record's word changes (answers wait for a lock, then are
+    // written): the view says so without being opened again, and reads its figures afresh.
+    void deWeergaveVolgtWatDeOpslagZegt()
+    {
+        FakeVoortgang voortgang;
+        FakeVoortgangkeuzes keuzes;
+        VoortgangAntwoorden antwoorden(voortgang, keuzes);
+        Voortgangbeheer beheer(voortgang, antwoorden, keuzes);
+        Voortgangpaneel paneel(
+            beheer, [] { return std::vector<int>{7}; }, nullptr);
+        paneel.Toon();
+        QTRY_VERIFY(paneel.Actueel());
+        auto* melding = paneel.findChild<QLabel*>(QStringLiteral("VoortgangMelding"));
+        QCOMPARE(melding->text(), QString());
+
+        voortgang.stand.melding = "3 antwoorden wachten nog om bewaard te worden.";
+        voortgang.stand.wachtend = 3;
+        QTRY_COMPARE(melding->text(), QStringLiteral("3 antwoorden wachten nog om bewaard te worden."));
+
+        voortgang.Schrijf({0, Tijd(1, 0), "Kind", "Aanwijzen", "Rood", "Rood", true, {}});
+        voortgang.stand.melding.clear();
+        voortgang.stand.wachtend = 0;
+        QTRY_COMPARE(melding->text(), QString());
+        QTRY_VERIFY(paneel.Actueel());
+        QVERIFY(Toegankelijk(paneel.findChild<QWidget*>(QStringLiteral("Kleur7")))
+                    .endsWith(QStringLiteral("in totaal 1 van 1 goed.")));
     }
 
     void exportRegelVoorRegel()
@@ -285,6 +548,39 @@ private Q_SLOTS:
                                   .arg(rijen[1].id)
                                   .arg(QString::fromStdString(rijen[1].tijd)),
                               QString()}));
+    }
+
+    // "Exporteren" asks where in Qt's own save dialog, in Dutch, and offers the child's name as
+    // a tidy file name.
+    void exporterenVraagtInHetNederlandsNaarEenNetteNaam()
+    {
+        Start({QStringLiteral("O'Brien, Jr.")});
+        OpenVoortgang();
+        QString bestand, opslaan, annuleren, naamLabel;
+        QTimer kijk;
+        QDeadlineTimer deadline(20'000);
+        connect(&kijk, &QTimer::timeout, this, [&] {
+            auto* dialoog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialoog && !deadline.hasExpired())
+                return;
+            kijk.stop();
+            if (!dialoog)
+                return;
+            bestand = dialoog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
+            naamLabel = dialoog->findChild<QLabel*>(QStringLiteral("fileNameLabel"))->text();
+            auto* knoppen = dialoog->findChild<QDialogButtonBox*>();
+            opslaan = knoppen->button(QDialogButtonBox::Save)->text();
+            annuleren = knoppen->button(QDialogButtonBox::Cancel)->text();
+            dialoog->reject();
+        });
+        kijk.start(10);
+        o->Klik(QStringLiteral("Exporteren"));
+        QTRY_VERIFY_WITH_TIMEOUT(!kijk.isActive(), 20'000);
+        QCOMPARE(bestand, QStringLiteral("O'Brien, Jr.csv"));
+        QCOMPARE(opslaan.remove(QLatin1Char('&')), QStringLiteral("Opslaan"));
+        QCOMPARE(annuleren.remove(QLatin1Char('&')), QStringLiteral("Annuleren"));
+        QCOMPARE(naamLabel.remove(QLatin1Char('&')), QStringLiteral("Bestandsnaam:"));
+        QCOMPARE(Tekst("VoortgangMelding"), QString()); // nothing saved, nothing said
     }
 
     void allesVergetenVraagtEerst()

@@ -1,5 +1,6 @@
 // The record of answers on a real SQLite file.  The same program is also the writer that the
-// kill and the two-writer tests start as a child process (see main).
+// kill and the two-writer tests start as a child process, and the other program that holds the
+// file locked (see main).
 #include "fakes.h"
 #include "opslag.h"
 #include "voortgangantwoorden.h"
@@ -12,6 +13,10 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <fcntl.h>
+#include <sys/mount.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <cstdio>
@@ -50,6 +55,103 @@ int Schrijver(const char* pad, const char* kind, int aantal, int pauzeMs)
             std::this_thread::sleep_for(std::chrono::milliseconds(pauzeMs));
     }
     return 0;
+}
+
+// Another program that holds the file: it takes it with BEGIN EXCLUSIVE, says "vast" on stdout,
+// and lets go once a line comes in on stdin.
+int Houder(const char* pad)
+{
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(pad, &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+        return 1;
+    sqlite3_busy_timeout(db, 30000);
+    if (sqlite3_exec(db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) != SQLITE_OK)
+        return 2;
+    std::printf("vast\n");
+    std::fflush(stdout);
+    char regel[16];
+    if (std::fgets(regel, sizeof regel, stdin) == nullptr)
+        return 3;
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    return 0;
+}
+
+// Runs `sql` on the file with a connection of its own.
+void Voer(const QString& pad, const char* sql)
+{
+    sqlite3* db = nullptr;
+    QCOMPARE(sqlite3_open_v2(pad.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    const int rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    QCOMPARE(rc, SQLITE_OK);
+}
+
+// A small file system of its own (tmpfs), where this process may mount one: a disk that can be
+// filled, or made read-only, for real.
+struct EigenSchijf {
+    QTemporaryDir map;
+    QByteArray opties;
+    bool aan = false;
+    explicit EigenSchijf(const char* grootte) : opties(QByteArray("size=") + grootte)
+    {
+        aan = map.isValid()
+              && ::mount("tmpfs", QFile::encodeName(map.path()).constData(), "tmpfs", 0, opties.constData())
+                     == 0;
+    }
+    ~EigenSchijf()
+    {
+        if (aan)
+            ::umount2(QFile::encodeName(map.path()).constData(), MNT_DETACH);
+    }
+    EigenSchijf(const EigenSchijf&) = delete;
+    EigenSchijf& operator=(const EigenSchijf&) = delete;
+    bool AlleenLezen()
+    {
+        return ::mount("tmpfs", QFile::encodeName(map.path()).constData(), "tmpfs", MS_REMOUNT | MS_RDONLY,
+                       opties.constData())
+               == 0;
+    }
+    QString Pad(const char* naam) const { return map.filePath(QString::fromUtf8(naam)); }
+};
+
+// Mounting needs root.  Another user runs the test function again in a user and mount namespace
+// of its own (unshare), where it may mount on its own: its exit code, or -1 when the system
+// allows no such namespace (or this already is one).
+int InEigenNaamruimte(const char* functie)
+{
+    if (qEnvironmentVariableIsSet("TINTAVO_EIGEN_NAAMRUIMTE"))
+        return -1;
+    const QStringList naamruimte{QStringLiteral("--user"), QStringLiteral("--map-root-user"),
+                                 QStringLiteral("--mount")};
+    QProcess proef;
+    proef.start(QStringLiteral("unshare"), naamruimte + QStringList{QStringLiteral("true")});
+    if (!proef.waitForFinished(30000) || proef.exitStatus() != QProcess::NormalExit || proef.exitCode() != 0)
+        return -1;
+    QProcess p;
+    QProcessEnvironment omgeving = QProcessEnvironment::systemEnvironment();
+    omgeving.insert(QStringLiteral("TINTAVO_EIGEN_NAAMRUIMTE"), QStringLiteral("1"));
+    p.setProcessEnvironment(omgeving);
+    p.setProcessChannelMode(QProcess::ForwardedChannels);
+    p.start(QStringLiteral("unshare"),
+            naamruimte + QStringList{QCoreApplication::applicationFilePath(), QString::fromLatin1(functie)});
+    if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit)
+        return 99;
+    return p.exitCode();
+}
+
+// Waits until `p` has said `regel` on stdout, for at most `ms`.
+bool Zegt(QProcess* p, const QByteArray& regel, int ms)
+{
+    QElapsedTimer klok;
+    klok.start();
+    QByteArray gezegd;
+    while (!gezegd.contains(regel + '\n') && klok.elapsed() < ms && p->state() != QProcess::NotRunning) {
+        p->waitForReadyRead(100);
+        gezegd += p->readAllStandardOutput();
+    }
+    gezegd += p->readAllStandardOutput();
+    return gezegd.contains(regel + '\n');
 }
 
 // Reads the file with a connection of its own, as any SQLite tool would.
@@ -235,7 +337,8 @@ private Q_SLOTS:
     }
 
     // Another Tintavo started at the same moment has the file open while this one turns it to
-    // WAL: the switch waits for it, and the record is kept, not given up as not writable.
+    // WAL: the switch is tried again until it goes, and the record is kept, not given up as not
+    // writable.
     void eenAnderHoudtHetBestandEvenVast()
     {
         QTemporaryDir map;
@@ -259,10 +362,219 @@ private Q_SLOTS:
             opslag.Wacht();
             laatLos.join();
             QVERIFY(opslag.Schrijfbaar());
-            QCOMPARE(opslag.Melding(), std::string());
+            QTRY_COMPARE_WITH_TIMEOUT(opslag.Melding(), std::string(), 30000);
         }
         QCOMPARE(Lees(pad, "PRAGMA journal_mode"), QStringList{QStringLiteral("wal")});
         QCOMPARE(Lees(pad, "SELECT kind FROM antwoorden"), QStringList{QStringLiteral("Noor")});
+    }
+
+    // Another program holds the file locked (BEGIN EXCLUSIVE) while the child plays, or already
+    // when Tintavo starts: the answers, a rename and a child forgotten wait in order, the view
+    // says why and how many, the history shows whenever the file can be read, and all is
+    // written once the lock goes.
+    void antwoordenWachtenOpEenSlot_data()
+    {
+        QTest::addColumn<bool>("openVoorSlot");
+        QTest::addColumn<bool>("wal");
+        QTest::newRow("geopend voor het slot") << true << true;
+        QTest::newRow("gestart tijdens het slot") << false << true;
+        QTest::newRow("gestart tijdens het slot, zonder WAL") << false << false;
+    }
+    void antwoordenWachtenOpEenSlot()
+    {
+        QFETCH(bool, openVoorSlot);
+        QFETCH(bool, wal);
+        QTemporaryDir map;
+        const QString pad = map.filePath(QStringLiteral("voortgang.db"));
+        const auto genummerd = [](const char* kind, int n) {
+            AntwoordRij r = Rij(kind, n);
+            r.tijd = std::to_string(n);
+            return r;
+        };
+        {
+            Opslag eerder(pad.toStdString());
+            eerder.Open();
+            for (int n = 0; n < 3; ++n)
+                eerder.Schrijf(genummerd("Noor", n));
+            eerder.Schrijf(genummerd("Daan", 9));
+        }
+        if (!wal)
+            Voer(pad, "PRAGMA journal_mode=DELETE"); // as another SQLite tool may leave it
+        Opslag opslag(pad.toStdString());
+        if (openVoorSlot) {
+            opslag.Open();
+            opslag.Wacht();
+        }
+        QProcess houder; // gone before the record, should a check fail
+        houder.setProgram(QCoreApplication::applicationFilePath());
+        houder.setArguments({QStringLiteral("--houder"), pad});
+        houder.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        houder.start();
+        QVERIFY(Zegt(&houder, "vast", 30000));
+        opslag.Open();
+
+        const std::string bezet =
+            "Een ander programma houdt het bestand met de antwoorden bezet; de antwoorden "
+            "wachten tot het vrij is.";
+        opslag.Schrijf(genummerd("Noor", 3));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            opslag.Stand().melding == bezet + " 1 antwoord wacht nog om bewaard te worden.", 30000);
+        for (int n = 4; n < 7; ++n)
+            opslag.Schrijf(genummerd("Noor", n));
+        opslag.Hernoem("Noor", "Nora");
+        opslag.Schrijf(genummerd("Nora", 7));
+        opslag.Vergeet("Daan");
+        opslag.Schrijf(genummerd("Daan", 8));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            opslag.Stand().melding == bezet + " 6 antwoorden wachten nog om bewaard te worden.", 30000);
+        QCOMPARE(opslag.Stand().wachtend, 6);
+        QVERIFY(opslag.Schrijfbaar());
+        // What the file holds shows while it is held, where SQLite can read it; the waiting
+        // answers always.
+        QVERIFY(opslag.Rijen("Noor").empty());
+        const auto rijen = opslag.Rijen("Nora");
+        const std::size_t gelezen = wal ? 3 : 0;
+        QCOMPARE(rijen.size(), gelezen + 5);
+        for (std::size_t i = 0; i < rijen.size(); ++i)
+            QCOMPARE(rijen[i].tijd, std::to_string(i + 3 - gelezen));
+        const auto daan = opslag.Rijen("Daan");
+        QCOMPARE(daan.size(), std::size_t{1});
+        QCOMPARE(daan[0].tijd, std::string("8"));
+
+        houder.write("\n");
+        houder.closeWriteChannel();
+        QVERIFY(houder.waitForFinished(30000));
+        QCOMPARE(houder.exitCode(), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(opslag.Stand().wachtend == 0 && opslag.Stand().melding.empty(), 30000);
+        QCOMPARE(opslag.Rijen("Nora").size(), std::size_t{8});
+        QCOMPARE(Lees(pad, "SELECT kind || ' ' || tijd FROM antwoorden ORDER BY id"),
+                 QStringList({QStringLiteral("Nora 0"), QStringLiteral("Nora 1"), QStringLiteral("Nora 2"),
+                              QStringLiteral("Nora 3"), QStringLiteral("Nora 4"), QStringLiteral("Nora 5"),
+                              QStringLiteral("Nora 6"), QStringLiteral("Nora 7"), QStringLiteral("Daan 8")}));
+        QCOMPARE(Lees(pad, "PRAGMA journal_mode"), QStringList{QStringLiteral("wal")});
+    }
+
+    // More answers than may wait while the file is held: the oldest wait and are written, the
+    // ones beyond are counted, and the view says how many were not kept.
+    void teveelWachtendeAntwoordenWordenGeteld()
+    {
+        QTemporaryDir map;
+        const QString pad = map.filePath(QStringLiteral("voortgang.db"));
+        Opslag opslag(pad.toStdString());
+        opslag.Open();
+        opslag.Wacht();
+        QProcess houder;
+        houder.setProgram(QCoreApplication::applicationFilePath());
+        houder.setArguments({QStringLiteral("--houder"), pad});
+        houder.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        houder.start();
+        QVERIFY(Zegt(&houder, "vast", 30000));
+        for (int n = 0; n < Opslag::MaxWachtend + 2; ++n) {
+            AntwoordRij r = Rij("Noor", n);
+            r.tijd = std::to_string(n);
+            opslag.Schrijf(r);
+        }
+        const std::string verloren =
+            "Er konden niet meer antwoorden wachten: 2 antwoorden zijn niet bewaard.";
+        QTRY_VERIFY_WITH_TIMEOUT(opslag.Stand().melding.find(verloren) != std::string::npos, 30000);
+        QCOMPARE(opslag.Stand().wachtend, Opslag::MaxWachtend);
+
+        houder.write("\n");
+        houder.closeWriteChannel();
+        QVERIFY(houder.waitForFinished(30000));
+        QTRY_COMPARE_WITH_TIMEOUT(opslag.Stand().wachtend, 0, 30000);
+        QCOMPARE(opslag.Stand().melding, verloren); // for the rest of the run
+        QCOMPARE(
+            Lees(pad, "SELECT count(*), min(tijd + 0), max(tijd + 0) FROM antwoorden"),
+            QStringList{QStringLiteral("%1|0|%2").arg(Opslag::MaxWachtend).arg(Opslag::MaxWachtend - 1)});
+    }
+
+    // The disk is full (a small file system of its own, filled up): play goes on, the view says
+    // why the answers are not kept, they wait in order, and they are written once there is room.
+    void volleSchijfLaatAntwoordenWachten()
+    {
+        EigenSchijf schijf("1m");
+        if (!schijf.aan) {
+            const int uit = InEigenNaamruimte("volleSchijfLaatAntwoordenWachten");
+            if (uit < 0)
+                QSKIP("This process may not mount a file system, not even in a namespace of its own, so "
+                      "there is no disk here that can really be filled.");
+            QCOMPARE(uit, 0);
+            return;
+        }
+        const QString pad = schijf.Pad("voortgang.db");
+        Opslag opslag(pad.toStdString());
+        opslag.Open();
+        for (int n = 0; n < 2; ++n) {
+            AntwoordRij r = Rij("Noor", n);
+            r.tijd = std::to_string(n);
+            opslag.Schrijf(r);
+        }
+        opslag.Wacht();
+        QCOMPARE(Lees(pad, "SELECT count(*) FROM antwoorden"), QStringList{QStringLiteral("2")});
+        {
+            // Fills every block that is left.
+            const QByteArray vulsel = QFile::encodeName(schijf.Pad("vulsel"));
+            const int fd = ::open(vulsel.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            QVERIFY(fd >= 0);
+            const QByteArray blok(4096, 'x');
+            while (::write(fd, blok.constData(), static_cast<std::size_t>(blok.size())) > 0) {
+            }
+            ::close(fd);
+        }
+        for (int n = 2; n < 32; ++n) {
+            AntwoordRij r = Rij("Noor", n);
+            r.tijd = std::to_string(n);
+            opslag.Schrijf(r);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(opslag.Stand().melding.find("de schijf is vol") != std::string::npos, 30000);
+        const VoortgangStand stand = opslag.Stand();
+        QVERIFY(stand.wachtend > 1);
+        QVERIFY2(stand.melding.find(std::to_string(stand.wachtend)
+                                    + " antwoorden wachten nog om bewaard te worden.")
+                     != std::string::npos,
+                 stand.melding.c_str());
+        QCOMPARE(opslag.Rijen("Noor").size(), std::size_t{32});
+
+        QVERIFY(QFile::remove(schijf.Pad("vulsel")));
+        QTRY_VERIFY_WITH_TIMEOUT(opslag.Stand().wachtend == 0 && opslag.Stand().melding.empty(), 30000);
+        const QStringList tijden = Lees(pad, "SELECT tijd FROM antwoorden WHERE kind = 'Noor' ORDER BY id");
+        QCOMPARE(tijden.size(), 32);
+        for (int n = 0; n < 32; ++n)
+            QCOMPARE(tijden[n].toInt(), n);
+    }
+
+    // A record in a folder that cannot be written (a read-only file system): the answers from
+    // now on are not kept and the view says so, but what the file holds is shown.
+    void alleenLezenMapToontGeschiedenis()
+    {
+        EigenSchijf schijf("1m");
+        if (!schijf.aan) {
+            const int uit = InEigenNaamruimte("alleenLezenMapToontGeschiedenis");
+            if (uit < 0)
+                QSKIP("This process may not mount a file system, not even in a namespace of its own, so "
+                      "there is no read-only one here (a folder's mode does not stop root from writing).");
+            QCOMPARE(uit, 0);
+            return;
+        }
+        const QString pad = schijf.Pad("voortgang.db");
+        {
+            Opslag eerder(pad.toStdString());
+            eerder.Open();
+            for (int n = 0; n < 3; ++n)
+                eerder.Schrijf(Rij("Noor", n));
+        }
+        QVERIFY(schijf.AlleenLezen());
+        Opslag opslag(pad.toStdString());
+        opslag.Open();
+        opslag.Schrijf(Rij("Noor", 3));
+        opslag.Wacht();
+        QVERIFY(!opslag.Schrijfbaar());
+        const QString tekst = QString::fromStdString(opslag.Melding());
+        QVERIFY2(tekst.startsWith(QStringLiteral("De antwoorden worden niet bewaard")), qPrintable(tekst));
+        const auto rijen = opslag.Rijen("Noor");
+        QCOMPARE(rijen.size(), std::size_t{3});
+        QCOMPARE(rijen[0].gekozen, std::string("Donker rood"));
     }
 
     void onleesbaarBestandGaatOpzij_data()
@@ -276,6 +588,9 @@ private Q_SLOTS:
         QTest::newRow("a damaged page") << "beschadigd"
                                         << "beschadigd"
                                         << "was beschadigd";
+        QTest::newRow("a damaged page, without WAL") << "beschadigdZonderWal"
+                                                     << "beschadigd"
+                                                     << "was beschadigd";
         QTest::newRow("a newer schema") << "nieuwer"
                                         << "nieuwere-versie"
                                         << "nieuwere Tintavo";
@@ -296,9 +611,11 @@ private Q_SLOTS:
                 for (int n = 0; n < 2000; ++n)
                     opslag.Schrijf(Rij("Noor", n));
             }
+            if (soort == QLatin1String("beschadigdZonderWal"))
+                Voer(pad, "PRAGMA journal_mode=DELETE");
             QByteArray inhoud = Inhoud(pad);
             QVERIFY(inhoud.size() > 4 * 4096);
-            if (soort == QLatin1String("beschadigd"))
+            if (soort.startsWith(QLatin1String("beschadigd")))
                 inhoud.replace(2 * 4096, 4096, QByteArray(4096, '\xA5'));
             else
                 inhoud[63] = 2; // user_version, big-endian at offset 60
@@ -346,6 +663,8 @@ private Q_SLOTS:
 
 int main(int argc, char** argv)
 {
+    if (argc == 3 && QByteArray(argv[1]) == "--houder")
+        return Houder(argv[2]);
     if (argc == 6 && QByteArray(argv[1]) == "--schrijver")
         return Schrijver(argv[2], argv[3], std::atoi(argv[4]), std::atoi(argv[5]));
     QCoreApplication app(argc, argv);
