@@ -1,6 +1,7 @@
 #include "kindslot.h"
 
 #include "afbeelding.h"
+#include "getekendeplaats.h"
 
 #include <QAbstractButton>
 #include <QAccessibleWidget>
@@ -188,6 +189,8 @@ public:
         }
         return toestand;
     }
+
+    QRect rect() const override { return GetekendePlaats(widget()); }
 
     QStringList actionNames() const override { return {pressAction()}; }
     void doAction(const QString& actie) override
