@@ -260,9 +260,24 @@ def houd_vast(b, punt):
         time.sleep(0.3)
 
 
+def als_volwassene(b, handeling, gelukt, wat, keer=3):
+    """An adult's act behind the hold and the dots, once more should it not take: the digits
+    are read off the screen by this test's own rough reading, which may misorder them (the
+    order itself is checked exactly in tst_kindslot).  The hold alone never acts, each time."""
+    for poging in range(keer):
+        handeling()
+        tot = time.monotonic() + 5
+        while time.monotonic() < tot:
+            if gelukt():
+                return
+            time.sleep(0.05)
+        print(f"attempt {poging + 1}: {wat} did not happen; the dots may have been misread", file=sys.stderr)
+    raise Fout(f"not after {keer} attempts: {wat}")
+
+
 def houd_stop_vast(b):
-    houd_vast(b, b.op_scherm(STOP))
-    wacht(lambda: not b.loopt(), "the program to end after STOP was held", 10)
+    als_volwassene(b, lambda: houd_vast(b, b.op_scherm(STOP)), lambda: not b.loopt(),
+                   "the program to end after STOP was held")
     if b.programma.returncode != 0:
         raise Fout(f"the program ended with {b.programma.returncode}")
 
@@ -306,11 +321,13 @@ def ontgrendeld_geeft_toetsenbord_terug(b):
     desktop's keys are the desktop's."""
     wacht(lambda: b.toestand() == GOED, f"the locked window full screen and active (now {b.toestand()})")
     wacht(lambda: not b.anderprogramma.toetsenbord_vrij(), "the locked program to hold the keyboard")
-    houd_vast(b, b.op_scherm(OPTIES))
-    # The options the last dot opened stay open under the resting pointer, wherever it lay.
     vakje = b.op_scherm(VAKJE_KINDSLOT)
-    xdotool("mousemove", vakje[0], vakje[1], "click", "1")
-    wacht(lambda: not b.volledig_scherm(), "a window again after the lock was cleared")
+
+    def ontgrendel():
+        houd_vast(b, b.op_scherm(OPTIES))
+        xdotool("mousemove", vakje[0], vakje[1], "click", "1")
+
+    als_volwassene(b, ontgrendel, lambda: not b.volledig_scherm(), "a window again after the lock was cleared")
     wacht(b.anderprogramma.toetsenbord_vrij, "another program to be able to take the keyboard after the lock")
     xdotool("key", "alt+Tab")
     wacht(lambda: b.actief(b.ander), "alt+Tab to reach the other window after the lock")
