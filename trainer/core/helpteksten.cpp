@@ -121,6 +121,10 @@ std::vector<std::string> HelpOptiesKleuren()
         "aanzien worden als fout. Het zelfde gebeurt als u gevraagd ",
         "wordt om donkerblauw aan te duiden en u duidt 'blauw' aan.",
         "",
+        "Kindslot : knoppen voor volwassenen werken dan pas na 2 ",
+        "seconden vasthouden en het aantikken van 1, 2 en 3. Vink ",
+        "'Kindslot' uit om het slot op te heffen.",
+        "",
     };
 }
 

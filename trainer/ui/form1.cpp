@@ -685,6 +685,11 @@ void TForm1::ZetKlok(std::function<Tijdstip()> klok)
     m_slot->ZetKlok(std::move(klok));
 }
 
+void TForm1::ZetStippenZaad(std::uint64_t zaad)
+{
+    m_slot->ZetZaad(zaad);
+}
+
 bool TForm1::Kindslot() const
 {
     return m_slot->Aan();

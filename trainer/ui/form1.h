@@ -45,6 +45,7 @@
 #include <QWidget>
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -87,6 +88,8 @@ public:
     bool Kindslot() const;
     // The hold's clock in milliseconds; a steady clock unless a test brings its own.
     void ZetKlok(std::function<Tijdstip()> klok);
+    // Seeds the draw of the second step's dots (at start: from the clock).
+    void ZetStippenZaad(std::uint64_t zaad);
 
     // The record of answers and the children, as the adult's view reaches them; must outlive
     // the window.  Sets the child who plays: the only one, or the one chosen at start when

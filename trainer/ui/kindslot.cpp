@@ -1,11 +1,16 @@
 #include "kindslot.h"
 
 #include "afbeelding.h"
+#include "getekendeplaats.h"
 
 #include <QAbstractButton>
+#include <QAccessibleWidget>
 #include <QEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
+#include <QTouchEvent>
 #include <QWidget>
 
 #include <algorithm>
@@ -55,6 +60,152 @@ private:
     double m_vordering = 0;
 };
 
+// One numbered dot of the second step; a dot tapped in order turns green.  It takes no input:
+// the layer beneath it decides what a tap hit.
+class Stiptekening final : public QWidget {
+public:
+    Stiptekening(QWidget* ouder, int nummer) : QWidget(ouder), m_nummer(nummer)
+    {
+        setObjectName(QStringLiteral("Stip%1").arg(nummer));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        resize(2 * StipStraal, 2 * StipStraal);
+    }
+
+    void ZetGetikt(bool getikt)
+    {
+        if (getikt != m_getikt) {
+            m_getikt = getikt;
+            update();
+        }
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter schilder(this);
+        schilder.setRenderHint(QPainter::Antialiasing);
+        schilder.setPen(QPen(Qt::white, 3));
+        schilder.setBrush(m_getikt ? QColor(0, 140, 0) : QColor(20, 40, 140));
+        schilder.drawEllipse(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5));
+        QFont letter = font();
+        letter.setPixelSize(StipStraal);
+        letter.setBold(true);
+        schilder.setFont(letter);
+        schilder.drawText(rect(), Qt::AlignCenter, QString::number(m_nummer));
+    }
+
+private:
+    int m_nummer;
+    bool m_getikt = false;
+};
+
+// The second step over the whole window: a light veil with the dots on it.  Every press and
+// touch on the window comes here while it shows, and goes no further.
+class Stippenlaag final : public QWidget {
+public:
+    // `tik` gets the tap in the layer's (the window's) pixels and on the screen.
+    Stippenlaag(QWidget* ouder, std::function<void(QPoint, QPointF)> tik)
+        : QWidget(ouder), m_tik(std::move(tik))
+    {
+        setObjectName(QStringLiteral("Stippenlaag"));
+        setAttribute(Qt::WA_AcceptTouchEvents);
+        setFocusPolicy(Qt::NoFocus);
+        for (int i = 0; i < AantalStippen; ++i)
+            m_stippen.push_back(new Stiptekening(this, i + 1));
+        hide();
+    }
+
+    void Zet(const Stippen& stippen)
+    {
+        for (std::size_t i = 0; i < m_stippen.size(); ++i) {
+            const Stip& stip = stippen.Plaatsen()[i];
+            m_stippen[i]->move(stip.x - StipStraal, stip.y - StipStraal);
+            m_stippen[i]->ZetGetikt(static_cast<int>(i) < stippen.Getikt());
+        }
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), QColor(255, 255, 255, 90)); }
+    void mousePressEvent(QMouseEvent* e) override { m_tik(e->position().toPoint(), e->globalPosition()); }
+    void mouseDoubleClickEvent(QMouseEvent* e) override
+    {
+        m_tik(e->position().toPoint(), e->globalPosition());
+    }
+    void contextMenuEvent(QContextMenuEvent*) override {}
+    bool event(QEvent* e) override
+    {
+        switch (e->type()) {
+        case QEvent::TouchBegin: {
+            // The first finger taps; any more fingers, and their moves, add nothing.
+            const auto* aanraking = static_cast<QTouchEvent*>(e);
+            if (!aanraking->points().isEmpty()) {
+                const QEventPoint& vinger = aanraking->points().front();
+                m_tik(vinger.position().toPoint(), vinger.globalPosition());
+            }
+            e->accept();
+            return true;
+        }
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+        case QEvent::TouchCancel:
+        case QEvent::Wheel:
+            e->accept();
+            return true;
+        default:
+            return QWidget::event(e);
+        }
+    }
+
+private:
+    std::function<void(QPoint, QPointF)> m_tik;
+    std::vector<Stiptekening*> m_stippen;
+};
+
+namespace {
+
+// An adult control as assistive technology sees it: a button whose press goes to the lock.
+class Slottoegang final : public QAccessibleWidget {
+public:
+    Slottoegang(QWidget* bediening, Kindslot* slot, std::size_t nummer)
+        : QAccessibleWidget(bediening, QAccessible::Button), m_slot(slot), m_nummer(nummer)
+    {
+    }
+
+    QString text(QAccessible::Text soort) const override
+    {
+        auto* knop = qobject_cast<QAbstractButton*>(widget());
+        if (soort == QAccessible::Name && knop && widget()->accessibleName().isEmpty())
+            return knop->text().remove(QLatin1Char('&'));
+        return QAccessibleWidget::text(soort);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State toestand = QAccessibleWidget::state();
+        if (auto* knop = qobject_cast<QAbstractButton*>(widget())) {
+            toestand.checkable = knop->isCheckable();
+            toestand.checked = knop->isChecked();
+            toestand.pressed = knop->isDown();
+        }
+        return toestand;
+    }
+
+    QRect rect() const override { return GetekendePlaats(widget()); }
+
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& actie) override
+    {
+        if (actie == pressAction() && widget()->isVisible() && widget()->isEnabled() && m_slot)
+            m_slot->HulpmiddelDruk(m_nummer);
+    }
+
+private:
+    QPointer<Kindslot> m_slot; // gone before the control while the window closes
+    std::size_t m_nummer;
+};
+
+} // namespace
+
 Kindslot::Kindslot(QWidget& venster, std::vector<QWidget*> volwassen)
     : m_venster(venster), m_volwassen(std::move(volwassen))
 {
@@ -63,12 +214,48 @@ Kindslot::Kindslot(QWidget& venster, std::vector<QWidget*> volwassen)
         return static_cast<Tijdstip>(
             duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
     };
+    m_toeval.Zaai(static_cast<std::uint64_t>(m_klok()));
     m_houdring = new Houdring(&m_venster);
+    m_stippenlaag = new Stippenlaag(&m_venster, [this](QPoint p, QPointF opScherm) { TikStip(p, opScherm); });
+    // For the adult, small in a corner: how to leave.  A toddler cannot read it.
+    m_uitleg =
+        new QLabel(QStringLiteral("Volwassene: houd STOP 2 seconden vast, tik dan 1, 2, 3"), &m_venster);
+    m_uitleg->setObjectName(QStringLiteral("KindslotUitleg"));
+    m_uitleg->setAttribute(Qt::WA_TransparentForMouseEvents);
+    QFont klein = m_uitleg->font();
+    klein.setPixelSize(10);
+    m_uitleg->setFont(klein);
+    m_uitleg->setStyleSheet(QStringLiteral("color: #606060"));
+    m_uitleg->adjustSize();
+    m_uitleg->hide();
+    m_stippenKlok.setInterval(250);
+    connect(&m_stippenKlok, &QTimer::timeout, this, [this] {
+        m_stippen.Klok(m_klok());
+        WerkStippenBij();
+    });
     m_houdKlok.setInterval(30);
     connect(&m_houdKlok, &QTimer::timeout, this, &Kindslot::HoudTik);
     m_venster.installEventFilter(this);
-    for (QWidget* bediening : m_volwassen)
-        bediening->installEventFilter(this);
+    for (std::size_t i = 0; i < m_volwassen.size(); ++i) {
+        m_volwassen[i]->installEventFilter(this);
+        // Registered before anyone asks, this is the control's one interface from now on.
+        QAccessible::registerAccessibleInterface(new Slottoegang(m_volwassen[i], this, i));
+    }
+}
+
+void Kindslot::HulpmiddelDruk(std::size_t bediening)
+{
+    if (!m_aan) {
+        // What Qt's own buttons do for a press of assistive technology.
+        if (auto* knop = qobject_cast<QAbstractButton*>(m_volwassen[bediening]))
+            knop->animateClick();
+        else
+            VoerUit(static_cast<int>(bediening));
+        return;
+    }
+    m_houd.Breek();
+    WerkHoudringBij();
+    ToonStippen(static_cast<int>(bediening));
 }
 
 void Kindslot::ZetKlok(std::function<Tijdstip()> klok)
@@ -84,6 +271,12 @@ void Kindslot::ZetAan(bool aan)
     m_houd.Breek();
     m_houdKlok.stop();
     WerkHoudringBij();
+    m_stippen.Weg();
+    WerkStippenBij();
+    m_rustpunt.reset();
+    m_uitleg->move(m_venster.width() - m_uitleg->width() - 4, m_venster.height() - m_uitleg->height() - 2);
+    m_uitleg->raise();
+    m_uitleg->setVisible(aan);
     if (aan) {
         m_focusZonderSlot.clear();
         for (QWidget* bediening : m_volwassen) {
@@ -115,6 +308,14 @@ bool Kindslot::eventFilter(QObject* object, QEvent* e)
             m_houd.Breek();
             WerkHoudringBij();
         }
+        // When the dots go, Qt tells the window beneath the resting pointer with a move of its
+        // own, at the very place of the tap: taken here, until the pointer really moves.
+        if (e->type() == QEvent::MouseMove && m_rustpunt) {
+            const QPointF waar = static_cast<QMouseEvent*>(e)->globalPosition();
+            if ((waar - *m_rustpunt).manhattanLength() < 1)
+                return true;
+            m_rustpunt.reset();
+        }
         return false;
     }
     if (!m_aan)
@@ -143,7 +344,7 @@ bool Kindslot::Houd(std::size_t bediening, QEvent* e)
             const auto klaar = m_houd.Los(0, m_klok());
             WerkHoudringBij();
             if (klaar)
-                VoerUit(*klaar);
+                ToonStippen(*klaar);
         }
         return true;
     case QEvent::MouseMove:
@@ -172,7 +373,7 @@ void Kindslot::HoudTik()
     const auto klaar = m_houd.Tik(m_klok());
     WerkHoudringBij();
     if (klaar)
-        VoerUit(*klaar);
+        ToonStippen(*klaar);
 }
 
 void Kindslot::WerkHoudringBij()
@@ -189,6 +390,35 @@ void Kindslot::WerkHoudringBij()
     m_houdring->Zet(m_houd.Vordering(m_klok()));
     m_houdring->raise();
     m_houdring->show();
+}
+
+void Kindslot::ToonStippen(int bediening)
+{
+    m_stippen.Toon(bediening, m_venster.width(), m_venster.height(), m_toeval, m_klok());
+    m_stippenKlok.start();
+    WerkStippenBij();
+}
+
+void Kindslot::TikStip(QPoint p, QPointF opScherm)
+{
+    m_rustpunt = opScherm;
+    const auto klaar = m_stippen.Tik(p.x(), p.y(), m_klok());
+    WerkStippenBij();
+    if (klaar)
+        VoerUit(*klaar);
+}
+
+void Kindslot::WerkStippenBij()
+{
+    if (!m_stippen.Zichtbaar()) {
+        m_stippenKlok.stop();
+        m_stippenlaag->hide();
+        return;
+    }
+    m_stippenlaag->setGeometry(m_venster.rect());
+    m_stippenlaag->Zet(m_stippen);
+    m_stippenlaag->raise();
+    m_stippenlaag->show();
 }
 
 void Kindslot::VoerUit(int bediening)

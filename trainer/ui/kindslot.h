@@ -4,12 +4,20 @@
 // loudspeakers, the mode buttons, Help) acts only after a hold of HoudDuur without leaving the
 // control; a shorter press leaves no trace.  Kindslot is an event filter over those controls:
 // it takes every press, release, move, double click and context menu request that reaches one
-// of them, feeds the hold's rule (Vasthouden), draws how far the hold has come (its ring and
-// fill over the held control), and once the hold is complete does what the control's click
-// does.  It also filters the window, so that a hold ends when the window loses the user.  With
+// of them, feeds the hold's rule (Vasthouden) and draws how far the hold has come (its ring and
+// fill over the held control).  A complete hold shows the second step (stippen.h): three
+// numbered dots over the window, which take every tap while they show; tapped in order, the
+// control does what its click does.  It also filters the window, so that a hold ends when the
+// window loses the user, and so that the dots' going is no move of the pointer: the window
+// closes the options panel when the pointer moves over its bare background, and the dots
+// leaving a pointer at rest there is not that (the panel the last dot opened stays).  With
 // the lock on, the adult controls leave the focus chain (Tab and Shift+Tab stay on the board,
 // Space and Enter never press one of them); off, they get their own focus policies back and
 // every event passes untouched.
+//
+// Assistive technology (a screen reader, a switch) sees every adult control as a button with
+// one action, press: without the lock it does what a click does; with the lock it shows the
+// dots, as a complete hold does, and never acts at once.
 //
 // The window (TForm1) builds its controls, hands the adult ones to a Kindslot and asks it
 // whether the lock is on where its own behaviour depends on it (keys, context menus, a dragged
@@ -18,20 +26,28 @@
 // locked run are Kindslotscherm.
 #pragma once
 
+#include "stippen.h"
+#include "toeval.h"
 #include "vasthouden.h"
 
 #include <QObject>
+#include <QPoint>
+#include <QPointF>
 #include <QTimer>
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
+class QLabel;
 class QWidget;
 
 namespace tintavo {
 
 class Houdring;
+class Stippenlaag;
 
 class Kindslot final : public QObject {
 public:
@@ -47,9 +63,15 @@ public:
     // The hold's clock in milliseconds; a steady clock unless a test brings its own.
     void ZetKlok(std::function<Tijdstip()> klok);
 
+    // Seeds the generator the dots' places are drawn from (at start: from the clock).
+    void ZetZaad(std::uint64_t zaad) { m_toeval.Zaai(zaad); }
+
     // A key a child plays with, pressed while the lock is on: whether it counts (Toetsherhaling).
     // `pijl`: an arrow; `herhaling`: the keyboard's auto-repeat made it.
     bool Telt(bool pijl, bool herhaling);
+
+    // Assistive technology pressed the adult control `bediening` (an index into `volwassen`).
+    void HulpmiddelDruk(std::size_t bediening);
 
 protected:
     bool eventFilter(QObject* object, QEvent* e) override;
@@ -58,6 +80,9 @@ private:
     bool Houd(std::size_t bediening, QEvent* e); // an adult control's event under the lock: taken, true
     void HoudTik();
     void WerkHoudringBij();
+    void ToonStippen(int bediening);
+    void TikStip(QPoint p, QPointF opScherm);
+    void WerkStippenBij();
     void VoerUit(int bediening);
 
     QWidget& m_venster;
@@ -68,6 +93,12 @@ private:
     Toetsherhaling m_herhaling;
     QTimer m_houdKlok;
     Houdring* m_houdring = nullptr;
+    Stippen m_stippen;
+    MersenneToeval m_toeval;
+    QTimer m_stippenKlok;
+    Stippenlaag* m_stippenlaag = nullptr;
+    std::optional<QPointF> m_rustpunt;              // on the screen, where the last tap left the pointer
+    QLabel* m_uitleg = nullptr;                     // how an adult leaves, shown while locked
     std::vector<Qt::FocusPolicy> m_focusZonderSlot; // the controls' focus policies while the lock is off
 };
 

@@ -23,8 +23,8 @@ private Q_SLOTS:
         QTest::newRow("point") << 2 << false << "Aanwijzen" << 19;
         QTest::newRow("exercise 1") << 3 << false << "Oefening 1" << 16;
         QTest::newRow("exercise 2") << 4 << false << "Oefening 2" << 16;
-        QTest::newRow("options open in listen") << 1 << true << "Opties kleuren." << 19;
-        QTest::newRow("options open in point") << 2 << true << "Opties kleuren." << 19;
+        QTest::newRow("options open in listen") << 1 << true << "Opties kleuren." << 23;
+        QTest::newRow("options open in point") << 2 << true << "Opties kleuren." << 23;
     }
     void helpPaginaPerModus()
     {
@@ -73,6 +73,10 @@ private Q_SLOTS:
                  std::string("- De eerste rij bevat  de 'gewone' kleuren ( indien bij 'opties "));
         QCOMPARE(HelpOefening2()[2],
                  std::string("Tijdens deze oefening is het de bedoeling dat u alle figuurtjes "));
+        // The options page ends on how the lock is left, then a blank line.
+        const std::vector<std::string> opties = HelpOptiesKleuren();
+        QCOMPARE(opties.size(), std::size_t(23));
+        QCOMPARE(opties[19], std::string("Kindslot : knoppen voor volwassenen werken dan pas na 2 "));
         QCOMPARE(HelpOptiesKleuren().back(), std::string());
     }
 

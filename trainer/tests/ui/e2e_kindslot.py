@@ -6,7 +6,12 @@ and read from the window manager's properties and a screenshot.  What a parent w
 
 - the locked window covers the whole screen, above the other window, and is the active one;
 - Alt+Tab and Alt+F4 leave it running, active and full screen (the keyboard is Tintavo's);
-- a short click on STOP does nothing; STOP held for more than 2 seconds ends the program;
+- the window manager's mouse bindings (openbox's defaults: Alt with the wheel switches the
+  desktop, Alt with a middle click lowers the window) do nothing: the mouse is Tintavo's too;
+- a program that opens a window during the locked run (an xterm) neither stays active nor
+  gets the keys typed afterwards;
+- a short click on STOP does nothing; STOP held for more than 2 seconds shows three numbered
+  dots, and tapped in order they end the program;
 - --kindslot changes nothing of what is remembered (no settings are written);
 - started without the option, the lock the settings remember is on again, and it takes the
   keyboard even when another program held it as the window came up and let go a moment later;
@@ -182,15 +187,97 @@ def blijft(voorwaarde, wat, seconden):
 GOED = {"loopt": True, "actief": True, "volledig scherm": True}
 
 
-def houd_vast(punt):
+def muis_en_nieuwe_vensters(b, werk):
+    """Alt held with the wheel and the middle button, then an xterm that opens on its own."""
+    bureau = xdotool("get_desktop")
+    midden = b.op_scherm((500, 400))
+    xdotool("mousemove", *midden)
+    for knoppen in (["4", "4", "5", "5", "5"], ["2"]):
+        xdotool("keydown", "alt", *[a for k in knoppen for a in ("click", k)], "keyup", "alt")
+        blijft(lambda: b.toestand() == GOED and xdotool("get_desktop") == bureau,
+               f"after Alt with button(s) {knoppen}: {b.toestand()}, desktop {xdotool('get_desktop')}", 1.0)
+    # Another program's window maps; whatever is typed next must not reach it.
+    getypt = os.path.join(werk, "getypt")
+    b.start(["xterm", "-geometry", "60x10+50+50", "-T", "Indringer", "-e", "sh", "-c", f"cat > {getypt}"])
+    zoek("^Indringer$")
+    wacht(lambda: b.toestand() == GOED, f"the locked window active again over the xterm (now {b.toestand()})")
+    blijft(lambda: b.toestand() == GOED, f"the xterm took the window away: {b.toestand()}", 1.5)
+    xdotool("type", "--delay", "20", "hallo")
+    xdotool("key", "Return", "ctrl+d")
+    blijft(lambda: os.path.getsize(getypt) == 0 if os.path.exists(getypt) else True,
+           "the xterm received typed keys", 1.0)
+    gezicht = b.pixel((2, HOOG // 2))
+    if b.pixel((70, 70)) != gezicht:
+        raise Fout("the xterm shows above the locked window")
+
+
+STIP = (20, 40, 140)  # a dot of the second step that is still to be tapped
+
+
+def stippen(b):
+    """The dots on the screen, in the order 1, 2, 3, read as an adult reads them: three blue
+    discs with a white digit.  A "1" is mostly its stem, near the middle; of the other two, the
+    "2" ends in a flat bar at the bottom, the "3" in a curve."""
+    beeld = b.x.screen().root.get_image(0, 0, BREED, HOOG, X.ZPixmap, 0xffffffff).data
+    groepen = []
+    for y in range(0, HOOG, 2):
+        for x in range(0, BREED, 2):
+            i = 4 * (y * BREED + x)
+            if (beeld[i + 2], beeld[i + 1], beeld[i]) == STIP:
+                for g in groepen:
+                    if abs(g[0] - x) < 80 and abs(g[1] - y) < 80:
+                        g[2].append((x, y))
+                        break
+                else:
+                    groepen.append([x, y, [(x, y)]])
+    if len(groepen) != 3:
+        return None
+    kenmerken = []
+    for _, _, punten in groepen:
+        xs, ys = [p[0] for p in punten], [p[1] for p in punten]
+        mx, my, straal = (min(xs) + max(xs)) // 2, (min(ys) + max(ys)) // 2, (max(xs) - min(xs)) // 2
+        wit = [(x, y) for y in range(my - straal, my + straal) for x in range(mx - straal, mx + straal)
+               if (x - mx) ** 2 + (y - my) ** 2 < (straal - 5) ** 2
+               and min(beeld[4 * (y * BREED + x):4 * (y * BREED + x) + 3]) > 200]
+        onder = max(y for _, y in wit)
+        midden = sum(1 for x, _ in wit if abs(x - mx) < straal * 0.15) / len(wit)
+        bodem = len([1 for _, y in wit if y >= onder - 2])
+        kenmerken.append(((mx, my), midden, bodem))
+    een = max(kenmerken, key=lambda k: k[1])
+    rest = sorted((k for k in kenmerken if k is not een), key=lambda k: -k[2])
+    return [een[0], rest[0][0], rest[1][0]]
+
+
+def houd_vast(b, punt):
+    """An adult control held as the adult does: well over two seconds, then the three dots
+    tapped in order."""
     xdotool("mousemove", punt[0], punt[1], "mousedown", "1")
     time.sleep(3.5)  # the user's own hold: well over two seconds, also on a busy machine
     xdotool("mouseup", "1")
+    blijft(b.loopt, "the hold alone ended the program", 0.5)
+    for stip in wacht(lambda: stippen(b), "three dots after the hold", 10):
+        xdotool("mousemove", *stip, "click", "1")
+        time.sleep(0.3)
+
+
+def als_volwassene(b, handeling, gelukt, wat, keer=3):
+    """An adult's act behind the hold and the dots, once more should it not take: the digits
+    are read off the screen by this test's own rough reading, which may misorder them (the
+    order itself is checked exactly in tst_kindslot).  The hold alone never acts, each time."""
+    for poging in range(keer):
+        handeling()
+        tot = time.monotonic() + 5
+        while time.monotonic() < tot:
+            if gelukt():
+                return
+            time.sleep(0.05)
+        print(f"attempt {poging + 1}: {wat} did not happen; the dots may have been misread", file=sys.stderr)
+    raise Fout(f"not after {keer} attempts: {wat}")
 
 
 def houd_stop_vast(b):
-    houd_vast(b.op_scherm(STOP))
-    wacht(lambda: not b.loopt(), "the program to end after STOP was held", 10)
+    als_volwassene(b, lambda: houd_vast(b, b.op_scherm(STOP)), lambda: not b.loopt(),
+                   "the program to end after STOP was held")
     if b.programma.returncode != 0:
         raise Fout(f"the program ended with {b.programma.returncode}")
 
@@ -206,6 +293,8 @@ def controleer(b, werk):
     for toetsen in (["alt+Tab"], ["alt+F4"], ["super"], ["ctrl+q"], ["Escape", "Tab", "Tab", "space"]):
         xdotool("key", *toetsen)
         blijft(lambda: b.toestand() == goed, f"after {toetsen}: {b.toestand()}", 1.0)
+
+    muis_en_nieuwe_vensters(b, werk)
 
     stop = b.op_scherm(STOP)
     xdotool("mousemove", stop[0], stop[1], "click", "1")
@@ -232,10 +321,13 @@ def ontgrendeld_geeft_toetsenbord_terug(b):
     desktop's keys are the desktop's."""
     wacht(lambda: b.toestand() == GOED, f"the locked window full screen and active (now {b.toestand()})")
     wacht(lambda: not b.anderprogramma.toetsenbord_vrij(), "the locked program to hold the keyboard")
-    houd_vast(b.op_scherm(OPTIES))
     vakje = b.op_scherm(VAKJE_KINDSLOT)
-    xdotool("mousemove", vakje[0], vakje[1], "click", "1")
-    wacht(lambda: not b.volledig_scherm(), "a window again after the lock was cleared")
+
+    def ontgrendel():
+        houd_vast(b, b.op_scherm(OPTIES))
+        xdotool("mousemove", vakje[0], vakje[1], "click", "1")
+
+    als_volwassene(b, ontgrendel, lambda: not b.volledig_scherm(), "a window again after the lock was cleared")
     wacht(b.anderprogramma.toetsenbord_vrij, "another program to be able to take the keyboard after the lock")
     xdotool("key", "alt+Tab")
     wacht(lambda: b.actief(b.ander), "alt+Tab to reach the other window after the lock")

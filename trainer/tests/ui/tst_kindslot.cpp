@@ -1,15 +1,20 @@
 // The child lock as the user meets it, through the real window on the screen it fills: a
 // toddler's keys, clicks and taps reach no adult control and end nothing; an adult's hold of
-// two seconds does what a click does without the lock.  The hold's clock is the test's own,
-// so two seconds pass without waiting for them.
+// two seconds, then the three dots tapped in order, does what a click does without the lock.
+// The hold's clock is the test's own, so two seconds pass without waiting for them, and the
+// dots' places come from the test's seed.
 #include "venster.h"
 
+#include "drukbaar.h"
 #include "kindslotscherm.h"
 #include "schaalvenster.h"
+#include "stippen.h"
+#include "vormtegel.h"
 
 #include <QAccessible>
 #include <QCheckBox>
 #include <QGraphicsView>
+#include <QLabel>
 #include <QMenu>
 #include <QPointingDevice>
 #include <QRandomGenerator>
@@ -34,6 +39,7 @@ struct Slot {
     explicit Slot(bool aan)
     {
         o.venster.ZetKlok([this] { return nu; });
+        o.venster.ZetStippenZaad(20261216);
         o.venster.ZetKindslot(aan);
         scherm.emplace(o.venster, 1.0);
         scherm->Toon();
@@ -76,6 +82,23 @@ struct Slot {
     {
         nu = tot;
         QTest::qWait(80); // two ticks of the hold's clock (30 ms) at least
+    }
+
+    // The second step: the dots shown, tapped 1, 2, 3 with the mouse or a finger.
+    bool StippenZichtbaar() const { return o.Zichtbaar(QStringLiteral("Stippenlaag")); }
+    void TikStippen(bool vinger = false)
+    {
+        QVERIFY(StippenZichtbaar());
+        for (int i = 1; i <= AantalStippen; ++i) {
+            const QPoint p = Op(QStringLiteral("Stip%1").arg(i));
+            nu += 700;
+            if (vinger) {
+                QTest::touchEvent(Raam(), aanraakscherm).press(0, p);
+                QTest::touchEvent(Raam(), aanraakscherm).release(0, p);
+            } else {
+                Klik(p);
+            }
+        }
     }
 
     bool PaneelOpen() const
@@ -129,6 +152,8 @@ private Q_SLOTS:
     void toetsenBlijvenOpHetBord();
     void ingehoudenToetsTeltEenmaal();
     void vakjeKindslotInDeOpties();
+    void optiesAchterDeStippenBlijvenOpenTotDeMuisBeweegt_data();
+    void optiesAchterDeStippenBlijvenOpenTotDeMuisBeweegt();
     void tabBereiktDeKnoppenAlleenZonderSlot();
     void aanraken_data();
     void aanraken();
@@ -137,6 +162,11 @@ private Q_SLOTS:
     void plaatjesZijnKnoppenVoorHulpmiddelen_data();
     void plaatjesZijnKnoppenVoorHulpmiddelen();
     void stormVanEenPeuter();
+    void naHetVasthoudenDeStippen_data();
+    void naHetVasthoudenDeStippen();
+    void hulpmiddelDruktViaDeStippen_data();
+    void hulpmiddelDruktViaDeStippen();
+    void uitlegVoorDeVolwassene();
 };
 
 void TestKindslot::vultHetSchermEnTekentHetBordZoGrootAlsHetPast()
@@ -236,13 +266,16 @@ void TestKindslot::vasthoudenDoetWatEenKlikDoet()
     s.Los(p);
     QCOMPARE(Stand(s), voor);
 
-    // Held for two seconds: what a click does, once, while still held.
+    // Held for two seconds: the dots, and nothing yet; tapped in order: what a click does, once.
     s.Druk(p);
     s.Wacht(s.nu + 2000);
-    QCOMPARE(Stand(s), daarna);
+    QVERIFY(s.StippenZichtbaar());
     s.Wacht(s.nu + 4000);
     s.Los(p);
+    QCOMPARE(Stand(s), voor);
+    s.TikStippen();
     QCOMPARE(Stand(s), daarna);
+    QVERIFY(!s.StippenZichtbaar());
     QVERIFY(s.VolledigScherm());
 }
 
@@ -266,22 +299,27 @@ void TestKindslot::trillendeHandHoudtVast()
     QTest::mouseMove(s.Raam(), s.OpScherm(s.o.Punt(QStringLiteral("BitBtn1"), {-3, 15})));
     s.Wacht(s.nu + 3000);
     s.Los(stop);
+    QVERIFY(!s.StippenZichtbaar());
     QVERIFY(!s.o.trainer.scherm().afsluiten);
 
-    // Trembling on it for two seconds: STOP acts, while still held.
+    // Trembling on it for two seconds: the hold completes (the dots), and STOP acts once they
+    // are tapped.
     s.Druk(stop);
     tril();
-    QVERIFY(!s.o.trainer.scherm().afsluiten);
+    QVERIFY(!s.StippenZichtbaar());
     s.Wacht(s.nu + 500);
-    QVERIFY(s.o.trainer.scherm().afsluiten);
+    QVERIFY(s.StippenZichtbaar());
     s.Los(stop);
+    QVERIFY(!s.o.trainer.scherm().afsluiten);
+    s.TikStippen();
+    QVERIFY(s.o.trainer.scherm().afsluiten);
 }
 
 void TestKindslot::stilleLuidsprekerAlleenVastgehouden()
 {
     // The sound turned off before the lock: the muted loudspeaker is as much the adult's as
     // the one it stands for.  A click, a double click or a tap leaves the sound off; a hold of
-    // two seconds turns it on.
+    // two seconds and the dots turn it on.
     Slot s(false);
     QVERIFY(QTest::qWaitForWindowExposed(s.Bovenste()));
     s.o.Klik(QStringLiteral("MenuKnopGeluid"));
@@ -301,8 +339,10 @@ void TestKindslot::stilleLuidsprekerAlleenVastgehouden()
 
     s.Druk(p);
     s.Wacht(s.nu + 2000);
-    QCOMPARE(Stand(s), QStringLiteral("modus 1, geluid 1, opties 0, help 0, contact 0, stop 0"));
     s.Los(p);
+    QCOMPARE(Stand(s), stil);
+    s.TikStippen();
+    QCOMPARE(Stand(s), QStringLiteral("modus 1, geluid 1, opties 0, help 0, contact 0, stop 0"));
     QVERIFY(s.o.Zichtbaar(QStringLiteral("MenuKnopGeluid")));
 }
 
@@ -362,6 +402,10 @@ void TestKindslot::stopVastgehoudenBeeindigtHetProgramma()
                      vastgehouden = true;
                      s.Druk(stop);
                      s.nu += 2000;
+                     QTimer::singleShot(200, [&] {
+                         s.Los(stop);
+                         s.TikStippen();
+                     });
                  });
              }),
              0);
@@ -441,6 +485,7 @@ void TestKindslot::vakjeKindslotInDeOpties()
     s.Druk(opties);
     s.Wacht(s.nu + 2000);
     s.Los(opties);
+    s.TikStippen();
     QVERIFY(s.o.trainer.scherm().kleurenkeuzePaneelZichtbaar);
     QVERIFY(vakje->isChecked());
     s.Klik(s.Op(QStringLiteral("CheckBoxKindslot")));
@@ -451,6 +496,54 @@ void TestKindslot::vakjeKindslotInDeOpties()
     // Without the lock a click acts at once again.
     s.Klik(s.Op(QStringLiteral("MenuKnopAanwijzen")));
     QCOMPARE(s.o.trainer.toestand().Leerproces, Modus::Aanwijzen);
+}
+
+void TestKindslot::optiesAchterDeStippenBlijvenOpenTotDeMuisBeweegt_data()
+{
+    // The seed of the dots' places, and what lies under the last dot once the dots are gone.
+    QTest::addColumn<quint64>("zaad");
+    QTest::addColumn<QString>("onder");
+    QTest::newRow("laatste stip op de kale achtergrond") << quint64{2} << "achtergrond";
+    QTest::newRow("laatste stip op een tegel") << quint64{1} << "tegel";
+}
+
+void TestKindslot::optiesAchterDeStippenBlijvenOpenTotDeMuisBeweegt()
+{
+    // The options panel that the last dot opens stays open under the resting pointer, wherever
+    // that dot lay, so that the adult can clear the box "Kindslot"; the pointer moved over the
+    // bare background closes it, as it does without the lock.
+    QFETCH(quint64, zaad);
+    QFETCH(QString, onder);
+    for (const bool beweegt : {false, true}) {
+        Slot s(true);
+        QVERIFY(QTest::qWaitForWindowExposed(s.Bovenste()));
+        s.o.venster.ZetStippenZaad(zaad);
+        const QPoint opties = s.Op(QStringLiteral("MenuKnopKleuren"));
+        s.Druk(opties);
+        s.Wacht(s.nu + 2000);
+        s.Los(opties);
+        QVERIFY(s.StippenZichtbaar());
+        const QPoint laatste = s.o.Midden(QStringLiteral("Stip3"));
+        s.TikStippen();
+        QVERIFY(!s.StippenZichtbaar());
+        QWidget* daar = s.o.venster.childAt(laatste);
+        QCOMPARE(!daar                            ? QStringLiteral("achtergrond")
+                 : qobject_cast<Vormtegel*>(daar) ? QStringLiteral("tegel")
+                                                  : daar->objectName(),
+                 onder);
+        QVERIFY(s.o.trainer.scherm().kleurenkeuzePaneelZichtbaar);
+        if (beweegt) {
+            const QPoint kaal(4, 700);
+            QCOMPARE(s.o.venster.childAt(kaal), nullptr);
+            QTest::mouseMove(s.Raam(), s.OpScherm(kaal));
+            QTRY_VERIFY(!s.o.trainer.scherm().kleurenkeuzePaneelZichtbaar);
+            QVERIFY(s.o.venster.Kindslot());
+        } else {
+            s.Klik(s.Op(QStringLiteral("CheckBoxKindslot")));
+            QVERIFY(!s.o.venster.Kindslot());
+            QTRY_VERIFY(!s.VolledigScherm());
+        }
+    }
 }
 
 void TestKindslot::tabBereiktDeKnoppenAlleenZonderSlot()
@@ -525,8 +618,10 @@ void TestKindslot::aanraken()
     if (slot) {
         QTest::touchEvent(s.Raam(), s.aanraakscherm).press(0, stop);
         s.Wacht(s.nu + 2000);
-        QVERIFY(s.o.trainer.scherm().afsluiten);
         QTest::touchEvent(s.Raam(), s.aanraakscherm).release(0, stop);
+        QVERIFY(!s.o.trainer.scherm().afsluiten);
+        s.TikStippen(true);
+        QVERIFY(s.o.trainer.scherm().afsluiten);
     }
 }
 
@@ -551,6 +646,8 @@ void TestKindslot::geenContextmenu()
     s.Druk(contact);
     s.Wacht(s.nu + 2000);
     s.Los(contact);
+    if (slot)
+        s.TikStippen();
     QVERIFY(s.o.Zichtbaar(QStringLiteral("EmailPaneel")));
     // A menu that opens would hold the test in its own loop: it is closed at once, and counted.
     int menus = 0;
@@ -714,6 +811,132 @@ void TestKindslot::stormVanEenPeuter()
     QCOMPARE(Stand(s), voor);
     QVERIFY(s.o.venster.Kindslot());
     QVERIFY(s.o.geluid.nep.gespeeld.size() > 100); // the child played all along
+}
+
+void TestKindslot::naHetVasthoudenDeStippen_data()
+{
+    // After a complete hold on STOP, what is tapped or turned on the dots' layer: a digit taps
+    // that dot's centre with the mouse, "v" with a finger, "n" taps where no dot is, "r" is a
+    // right click there, "w" turns the wheel, "k" keys Space and Enter, "t" lets ten seconds
+    // pass.  Whether the program ends, and whether the dots still show.
+    QTest::addColumn<QString>("stappen");
+    QTest::addColumn<bool>("eindigt");
+    QTest::addColumn<bool>("stippen");
+    QTest::newRow("1 2 3") << "1 2 3" << true << false;
+    QTest::newRow("1 2 3 met een vinger") << "v1 v2 v3" << true << false;
+    QTest::newRow("wiel en toetsen tellen niet") << "1 w k 2 w 3" << true << false;
+    QTest::newRow("1 2") << "1 2" << false << true;
+    QTest::newRow("2 eerst") << "2 1 2 3" << false << false;
+    QTest::newRow("1 1") << "1 1 2 3" << false << false;
+    QTest::newRow("ernaast") << "1 n 2 3" << false << false;
+    QTest::newRow("rechtsklik") << "1 r 2 3" << false << false;
+    QTest::newRow("tien seconden") << "1 t 2 3" << false << false;
+}
+
+void TestKindslot::naHetVasthoudenDeStippen()
+{
+    QFETCH(QString, stappen);
+    QFETCH(bool, eindigt);
+    QFETCH(bool, stippen);
+    Slot s(true);
+    QVERIFY(QTest::qWaitForWindowExposed(s.Bovenste()));
+    const QPoint stop = s.Op(QStringLiteral("BitBtn1"));
+    s.Druk(stop);
+    s.Wacht(s.nu + 2000);
+    s.Los(stop);
+    QVERIFY(s.StippenZichtbaar());
+    // Where no dot is: a corner of the board, clear of all three.
+    QPoint nergens = s.OpScherm({4, 700});
+    for (int i = 1; i <= AantalStippen; ++i)
+        QVERIFY((s.o.Midden(QStringLiteral("Stip%1").arg(i)) - QPoint(4, 700)).manhattanLength()
+                > 3 * StipStraal);
+    for (const QString& stap : stappen.split(QLatin1Char(' '))) {
+        s.nu += 500;
+        const QPoint stip = stap.back().isDigit() ? s.Op(QStringLiteral("Stip%1").arg(stap.back())) : nergens;
+        if (stap == QLatin1String("n"))
+            s.Klik(nergens);
+        else if (stap == QLatin1String("r"))
+            QTest::mouseClick(s.Raam(), Qt::RightButton, {}, nergens);
+        else if (stap == QLatin1String("w")) {
+            QWheelEvent wiel(s.Bovenste()->mapFromGlobal(QCursor::pos()), QCursor::pos(), {}, {0, 120},
+                             Qt::NoButton, Qt::AltModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(s.o.Bediening(QStringLiteral("Stippenlaag")), &wiel);
+        } else if (stap == QLatin1String("k")) {
+            s.Toets(Qt::Key_Space);
+            s.Toets(Qt::Key_Return);
+        } else if (stap == QLatin1String("t")) {
+            s.nu += StippenDuur;
+            QTRY_VERIFY(!s.StippenZichtbaar());
+        } else if (stap.startsWith(QLatin1Char('v'))) {
+            QTest::touchEvent(s.Raam(), s.aanraakscherm).press(0, stip);
+            QTest::touchEvent(s.Raam(), s.aanraakscherm).release(0, stip);
+        } else
+            s.Klik(stip);
+    }
+    QCOMPARE(s.o.trainer.scherm().afsluiten, eindigt);
+    QCOMPARE(s.StippenZichtbaar(), stippen);
+    QVERIFY(!s.PaneelOpen());
+}
+
+void TestKindslot::hulpmiddelDruktViaDeStippen_data()
+{
+    QTest::addColumn<QString>("bediening");
+    QTest::addColumn<QString>("daarna");
+    QTest::newRow("stop") << "BitBtn1"
+                          << "modus 1, geluid 1, opties 0, help 0, contact 0, stop 1";
+    QTest::newRow("opties kleuren") << "MenuKnopKleuren"
+                                    << "modus 1, geluid 1, opties 1, help 0, contact 0, stop 0";
+    QTest::newRow("contact") << "Image1"
+                             << "modus 1, geluid 1, opties 0, help 0, contact 1, stop 0";
+    QTest::newRow("luidspreker") << "MenuKnopGeluid"
+                                 << "modus 1, geluid 0, opties 0, help 0, contact 0, stop 0";
+    QTest::newRow("oefening 1") << "MenuKnopOefening1"
+                                << "modus 3, geluid 1, opties 0, help 0, contact 0, stop 0";
+}
+
+void TestKindslot::hulpmiddelDruktViaDeStippen()
+{
+    // A screen reader's or a switch's press on an adult control: under the lock the dots, and
+    // nothing acts until they are tapped; without the lock it acts as a click does.
+    QFETCH(QString, bediening);
+    QFETCH(QString, daarna);
+    for (const bool slot : {true, false}) {
+        Slot s(slot);
+        QVERIFY(QTest::qWaitForWindowExposed(s.Bovenste()));
+        const QString voor = Stand(s);
+        QAccessibleInterface* toegang = QAccessible::queryAccessibleInterface(s.o.Bediening(bediening));
+        QVERIFY(toegang && toegang->actionInterface());
+        QCOMPARE(toegang->role(), QAccessible::Button);
+        QVERIFY(!toegang->text(QAccessible::Name).isEmpty());
+        toegang->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        if (slot) {
+            s.Wacht(s.nu + 500);
+            QCOMPARE(Stand(s), voor);
+            s.TikStippen();
+        }
+        QTRY_COMPARE(Stand(s), daarna);
+    }
+}
+
+void TestKindslot::uitlegVoorDeVolwassene()
+{
+    // A small line in a corner of the locked screen tells the adult how to leave; it covers no
+    // control and is gone without the lock.
+    Slot s(true);
+    QVERIFY(QTest::qWaitForWindowExposed(s.Bovenste()));
+    auto* uitleg = s.o.Bediening<QLabel>(QStringLiteral("KindslotUitleg"));
+    QVERIFY(uitleg->isVisible());
+    QVERIFY(uitleg->text().contains(QStringLiteral("STOP 2 seconden")));
+    const QRect plek(uitleg->mapTo(&s.o.venster, QPoint(0, 0)), uitleg->size());
+    QVERIFY(s.o.venster.rect().contains(plek));
+    for (QWidget* w : s.o.venster.findChildren<QWidget*>()) {
+        if (w->isVisible() && w != uitleg
+            && (qobject_cast<QAbstractButton*>(w) || dynamic_cast<Drukbaar*>(w)))
+            QVERIFY2(!QRect(w->mapTo(&s.o.venster, QPoint(0, 0)), w->size()).intersects(plek),
+                     qPrintable(w->objectName()));
+    }
+    s.o.venster.ZetKindslot(false);
+    QVERIFY(!uitleg->isVisible());
 }
 
 QTEST_MAIN(TestKindslot)
