@@ -48,6 +48,8 @@ public:
     // How long after its press a sound may start.  One asked for while the stream is being made
     // waits for it that long at most.
     static constexpr pa_usec_t OpTijd = 500 * PA_USEC_PER_MSEC;
+    // How soon a stream the server refused is asked for again, while the connection stays.
+    static constexpr pa_usec_t OpnieuwMicroseconden = 250 * PA_USEC_PER_MSEC;
     // Less than this left of a sound whose reading stands still: it has been heard.
     static constexpr pa_usec_t Staart = 50 * PA_USEC_PER_MSEC;
     // How long after the first look at the reading the second comes at the least.
@@ -84,13 +86,18 @@ private:
     }
 
     void Verbonden() override { MaakStroom(); }
-    void LaatStromen() override { LaatStroom(); }
+    void LaatStromen() override
+    {
+        LaatWekker(m_opnieuw);
+        LaatStroom();
+    }
 
     void Verloren() override
     {
         // The sound that played is lost with the server; nothing is kept to play later.
         if (m_wachtend)
             Begin(*std::exchange(m_wachtend, std::nullopt), false);
+        LaatWekker(m_opnieuw);
         LaatStroom();
     }
 
@@ -154,6 +161,7 @@ private:
 
     void MaakStroom()
     {
+        LaatWekker(m_opnieuw);
         pa_context* context = Context();
         if (context == nullptr || m_stroom != nullptr)
             return;
@@ -324,10 +332,24 @@ private:
     {
         auto* s = static_cast<PulseSpeler*>(zelf);
         const pa_stream_state_t toestand = pa_stream_get_state(stroom);
-        if (toestand == PA_STREAM_FAILED || toestand == PA_STREAM_TERMINATED)
-            s->LaatStroom(); // made again at the next sound, if the server is still there
+        if (toestand == PA_STREAM_FAILED || toestand == PA_STREAM_TERMINATED) {
+            s->LaatStroom();
+            // Made again in a moment while the server stays: a server that has just started
+            // (PipeWire after a restart) may have no output yet, and the next name must not
+            // wait for a stream to be made.
+            if (s->Context() != nullptr)
+                s->Over(s->m_opnieuw, OpnieuwMicroseconden, &PulseSpeler::OpOpnieuw);
+        }
         if (s->m_wachtend && toestand != PA_STREAM_CREATING)
             s->Begin(*std::exchange(s->m_wachtend, std::nullopt), true); // silent when it comes too late
+    }
+
+    static void OpOpnieuw(pa_mainloop_api*, pa_time_event*, const timeval*, void* zelf)
+    {
+        auto* s = static_cast<PulseSpeler*>(zelf);
+        s->LaatWekker(s->m_opnieuw);
+        if (s->m_stroom == nullptr)
+            s->MaakStroom();
     }
 
     // Asks the server whether the sound handed over has been played to its end.
@@ -389,6 +411,7 @@ private:
     pa_operation* m_afloopmeting = nullptr;      // that look, while it is under way
     std::optional<std::int64_t> m_afloopGelezen; // the stream's reading at the look before
     pa_time_event* m_peiler = nullptr;           // asks how far the stream has been read
+    pa_time_event* m_opnieuw = nullptr;          // makes a failed stream again
     pa_operation* m_meting = nullptr;            // that question, while it is under way
     pa_usec_t m_uiterste = 0;                    // pa_rtclock_now() by which the sound must play
     std::optional<std::int64_t> m_eerderGelezen; // the stream's reading as the sound began
