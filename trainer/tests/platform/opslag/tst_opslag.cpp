@@ -528,8 +528,10 @@ private Q_SLOTS:
             opslag.Schrijf(r);
         }
         QTRY_VERIFY_WITH_TIMEOUT(opslag.Stand().melding.find("de schijf is vol") != std::string::npos, 30000);
+        // The first answer the disk refused is said at once; the others join it as the worker
+        // takes them.
+        QTRY_VERIFY_WITH_TIMEOUT(opslag.Stand().wachtend > 1, 30000);
         const VoortgangStand stand = opslag.Stand();
-        QVERIFY(stand.wachtend > 1);
         QVERIFY2(stand.melding.find(std::to_string(stand.wachtend)
                                     + " antwoorden wachten nog om bewaard te worden.")
                      != std::string::npos,
