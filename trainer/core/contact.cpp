@@ -1,5 +1,6 @@
 // The contact mails (contact.h), and the trainer's steps that send them.
 #include "contact.h"
+#include "vertaling.h"
 
 #include "trainer.h"
 
@@ -8,7 +9,7 @@ namespace {
 
 constexpr const char* Streep = "____________________________________"; // 36
 constexpr const char* VerzendFoutTekst =
-    "Er is een verzendingsfout opgetreden (Niet online? Fout emailadres?)";
+    VERTAALBAAR("Contact", "Er is een verzendingsfout opgetreden (Niet online? Fout emailadres?)");
 
 } // namespace
 
@@ -21,15 +22,15 @@ Bericht ReactieBericht(const Auteur& auteur, const std::string& adres,
 std::vector<std::string> KopieTekst(const std::vector<std::string>& bericht, std::string_view auteurNaam)
 {
     std::vector<std::string> kopie{
-        "U heeft volgend bericht verzonden vanuit het programma <Tintavo> :", Streep, " "};
+        Vertaal("Contact", "U heeft volgend bericht verzonden vanuit het programma <Tintavo> :"), Streep, " "};
     kopie.insert(kopie.end(), bericht.begin(), bericht.end());
-    kopie.insert(kopie.end(), {Streep, " ", "Vriendelijke groeten,", "   " + std::string(auteurNaam) + "."});
+    kopie.insert(kopie.end(), {Streep, " ", Vertaal("Contact", "Vriendelijke groeten,"), "   " + std::string(auteurNaam) + "."});
     return kopie;
 }
 
 Bericht AntwoordBericht(const Auteur& auteur, const std::string& adres, const std::vector<std::string>& kopie)
 {
-    return {auteur.adres, adres, "", "Automatisch antwoord", kopie};
+    return {auteur.adres, adres, "", Vertaal("Contact", "Automatisch antwoord"), kopie};
 }
 
 bool Trainer::Verzend(const Bericht& bericht)
@@ -43,13 +44,13 @@ bool Trainer::Verzend(const Bericht& bericht)
 
 std::string KopieFoutTekst(std::string_view adres)
 {
-    return "Uw bericht is verzonden, maar de kopie naar " + std::string(adres)
-           + " kon niet worden afgeleverd.";
+    return Vul(Vertaal("Contact", "Uw bericht is verzonden, maar de kopie naar %1 kon niet worden afgeleverd."),
+               {adres});
 }
 
 void Trainer::VerzendFout()
 {
-    m_melding.Toon(VerzendFoutTekst);
+    m_melding.Toon(Vertaal("Contact", VerzendFoutTekst));
 }
 
 } // namespace tintavo

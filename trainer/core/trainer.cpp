@@ -2,6 +2,7 @@
 // concern (see trainer.h); the order of the steps is part of the rules, since the box handlers
 // that run nested see the state as the earlier steps left it.
 #include "trainer.h"
+#include "vertaling.h"
 
 #include "emailadres.h"
 #include "help.h"
@@ -12,9 +13,9 @@
 namespace tintavo {
 namespace {
 
-constexpr const char* LuisterTekst = "Klik op een kleur en luister.";
-constexpr const char* AanwijsTekst = "Wijs de juiste kleur aan.";
-constexpr const char* ZelfdeTekst = "Wijs de 'zelfde' kleuren aan.";
+constexpr const char* LuisterTekst = VERTAALBAAR("Trainer", "Klik op een kleur en luister.");
+constexpr const char* AanwijsTekst = VERTAALBAAR("Trainer", "Wijs de juiste kleur aan.");
+constexpr const char* ZelfdeTekst = VERTAALBAAR("Trainer", "Wijs de 'zelfde' kleuren aan.");
 
 } // namespace
 
@@ -272,6 +273,18 @@ void Trainer::HelpClick()
     if (auto pagina = HelpPaginaVoor(m_scherm, optiesOpen, m_auteur.naam)) {
         m_scherm.helpPagina = std::move(*pagina);
         m_scherm.helpPanneelZichtbaar = true;
+        m_helpPagina = optiesOpen;
+    }
+}
+
+void Trainer::TaalGewisseld()
+{
+    if (m_scherm.helpPanneelZichtbaar && m_helpPagina)
+        if (auto pagina = HelpPaginaVoor(m_scherm, *m_helpPagina, m_auteur.naam))
+            m_scherm.helpPagina = std::move(*pagina);
+    if (!m_scherm.emailPaneelZichtbaar) {
+        m_scherm.emailBericht = {Vertaal("Contact", "Uw Bericht"), " "};
+        m_scherm.emailAdres = Vertaal("Contact", "EMailAdres");
     }
 }
 
@@ -318,6 +331,7 @@ void Trainer::VerzendKnopClick()
     }
     // The message moves to the help page's text, and the panel's text becomes the copy.
     m_scherm.helpPagina = m_scherm.emailBericht;
+    m_helpPagina.reset();
     m_scherm.emailBericht = KopieTekst(m_scherm.helpPagina, m_auteur.naam);
     if (!Verzend(AntwoordBericht(m_auteur, *adres, m_scherm.emailBericht)))
         // The author has the message; only the user's copy is missing.
@@ -334,8 +348,8 @@ void Trainer::AnnuleerKnopClick()
     for (Modus m : AlleModi)
         m_scherm.Knop(m).ingeschakeld = true;
     m_scherm.helpIngeschakeld = true;
-    m_scherm.emailBericht = {"Uw Bericht", " "};
-    m_scherm.emailAdres = "EMailAdres";
+    m_scherm.emailBericht = {Vertaal("Contact", "Uw Bericht"), " "};
+    m_scherm.emailAdres = Vertaal("Contact", "EMailAdres");
 }
 
 } // namespace tintavo

@@ -36,6 +36,7 @@
 #include "toetsenbord.h"
 #include "toeval.h"
 
+#include <optional>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -97,6 +98,9 @@ public:
 
     // Help pages
     void HelpClick();
+    // The adult chose another language: the texts the rules composed and still show (a help
+    // page, the contact panel's first texts) are composed again in it.
+    void TaalGewisseld();
     void HelpOKKnopClick();
     void HelpPaginaClick();
     void HelpPanneelClick();
@@ -173,6 +177,9 @@ private:
     // Whether "Opties kleuren" was enabled when the contact panel opened; closing the panel
     // gives that back, so an adult cannot reopen the options in the middle of an exercise.
     bool m_kleurenBijOpenen = true;
+    // The help panel shows a page of help (true: the one of the options) rather than a sent
+    // message; unset while it shows a message.
+    std::optional<bool> m_helpPagina;
     // The tile the keyboard's frame is on: where the next arrow starts from.  The mouse moving
     // over a tile puts it there, and over the bare background lets go of it.
     int m_toetsTegel = 0;

@@ -1,6 +1,9 @@
 // The pure functions over the record of answers; their rules are stated in voortgang.h.
 #include "voortgang.h"
 
+#include "vertaling.h"
+#include "vertaling.h"
+
 #include <algorithm>
 #include <map>
 #include <utility>
@@ -11,13 +14,13 @@ std::string_view ModusNaam(Modus m)
 {
     switch (m) {
     case Modus::Luisteren:
-        return "Luisteren";
+        return VERTAALBAAR("Modus", "Luisteren");
     case Modus::Aanwijzen:
-        return "Aanwijzen";
+        return VERTAALBAAR("Modus", "Aanwijzen");
     case Modus::Oefening1:
-        return "Oefening 1";
+        return VERTAALBAAR("Modus", "Oefening 1");
     case Modus::Oefening2:
-        return "Oefening 2";
+        return VERTAALBAAR("Modus", "Oefening 2");
     case Modus::Geen:
         break;
     }
@@ -89,8 +92,10 @@ Kennis KennisVan(const std::vector<bool>& vragen)
 
 std::string Verwisseling::Tekst() const
 {
-    return std::string(KleurNaam(gekozen)) + " gekozen voor " + std::string(KleurNaam(gevraagd)) + ": "
-           + std::to_string(aantal) + "x";
+    // The colours keep their Dutch names, what the child learns; the words around them are
+    // the adult's.
+    return Vul(Vertaal("Voortgang", "%1 gekozen voor %2: %3x"),
+               {KleurNaam(gekozen), KleurNaam(gevraagd), std::to_string(aantal)});
 }
 
 Overzicht MaakOverzicht(const std::vector<AntwoordRij>& rijen, const std::vector<int>& kleuren,

@@ -6,8 +6,11 @@
 #include "klikvanger.h"
 #include "paneel.h"
 #include "qtkleur.h"
+#include "spiegel.h"
 #include "svgicoon.h"
+#include "taal.h"
 #include "toepassing.h"
+#include "vertaling.h"
 #include "voortgang.h"
 #include "voortgangbeheer.h"
 #include "voortgangpaneel.h"
@@ -15,6 +18,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QGraphicsProxyWidget>
@@ -113,6 +117,33 @@ std::vector<std::string> Regels(const QString& tekst)
     return regels;
 }
 
+// The font at which a control's caption fits its fixed width: `letter` itself, or smaller down
+// to 8 pixels where a caption in another language runs longer than the Dutch.
+QFont Gepast(const QWidget* w, QFont letter)
+{
+    auto* proef = const_cast<QWidget*>(w);
+    const QFont oud = w->font();
+    proef->setFont(letter);
+    while (w->sizeHint().width() > w->width() && letter.pixelSize() > 8) {
+        letter.setPixelSize(letter.pixelSize() - 1);
+        proef->setFont(letter);
+    }
+    proef->setFont(oud);
+    return letter;
+}
+
+// A caption in its fixed place, at the control's own font where it fits.
+template <typename W> void ZetPassend(W* w, const QString& tekst)
+{
+    static constexpr const char* Eigen = "tintavoEigenLetter";
+    if (!w->property(Eigen).isValid())
+        w->setProperty(Eigen, w->font());
+    w->setText(tekst);
+    const QFont letter = Gepast(w, w->property(Eigen).template value<QFont>());
+    if (w->font() != letter)
+        w->setFont(letter);
+}
+
 struct OptieIndeling {
     Optie optie;
     const char* tekst;
@@ -130,9 +161,11 @@ constexpr std::array<OptieIndeling, AantalOpties> OptieIndelingen{{
     {Optie::Bruin, "Bruin", {5, 118, 68, 17}},
     {Optie::Paars, "Paars", {5, 134, 68, 17}},
     {Optie::Oranje, "Oranje", {5, 150, 68, 17}},
-    {Optie::Gewone, "Gewone kleuren", {6, 186, 105, 17}},
-    {Optie::Lichte, "Lichte kleuren", {5, 201, 90, 17}},
-    {Optie::Donkere, "Donkere kleuren", {5, 216, 100, 17}},
+    // The shades are the adult's words; the families are colours, named in Dutch as the board
+    // names them.
+    {Optie::Gewone, QT_TRANSLATE_NOOP("tintavo::TForm1", "Gewone kleuren"), {6, 186, 105, 17}},
+    {Optie::Lichte, QT_TRANSLATE_NOOP("tintavo::TForm1", "Lichte kleuren"), {5, 201, 90, 17}},
+    {Optie::Donkere, QT_TRANSLATE_NOOP("tintavo::TForm1", "Donkere kleuren"), {5, 216, 100, 17}},
 }};
 
 // Each button's caption is its mode's name, ModusNaam.
@@ -146,18 +179,21 @@ struct ModusIndeling {
 constexpr std::array<ModusIndeling, 4> ModusIndelingen{{
     {Modus::Luisteren,
      "MenuKnopLuisteren",
-     "Leerproces 1 (Klik op een kleur en luister /lees hoe de kleur noemt)",
+     QT_TRANSLATE_NOOP("tintavo::TForm1", "Leerproces 1 (Klik op een kleur en luister /lees hoe de kleur noemt)"),
      {231, 9, 114, 29}},
     {Modus::Aanwijzen,
      "MenuKnopAanwijzen",
-     "Leerproces 2 (Luister/lees de kleurnaam en duid de genoemde kleur aan)",
+     QT_TRANSLATE_NOOP("tintavo::TForm1", "Leerproces 2 (Luister/lees de kleurnaam en duid de genoemde kleur aan)"),
      {359, 9, 114, 29}},
     {Modus::Oefening1,
      "MenuKnopOefening1",
-     "Oefening 1 (Zelfde actie als leerproces 2, met dit verschil dat de kleuren willekeurig door elkaar "
-     "staan)",
+     QT_TRANSLATE_NOOP("tintavo::TForm1", "Oefening 1 (Zelfde actie als leerproces 2, met dit verschil dat de "
+                                          "kleuren willekeurig door elkaar staan)"),
      {486, 9, 114, 29}},
-    {Modus::Oefening2, "MenuKnopOefening2", "Oefening 2 (Wijs de 'zelfde' kleuren aan)", {612, 9, 114, 29}},
+    {Modus::Oefening2,
+     "MenuKnopOefening2",
+     QT_TRANSLATE_NOOP("tintavo::TForm1", "Oefening 2 (Wijs de 'zelfde' kleuren aan)"),
+     {612, 9, 114, 29}},
 }};
 
 std::size_t Index(Modus m)
@@ -199,6 +235,8 @@ TForm1::TForm1(Trainer& trainer, QWidget* ouder)
     volwassen.insert(volwassen.end(), m_modusKnoppen.begin(), m_modusKnoppen.end());
     volwassen.push_back(m_help);
     m_slot = std::make_unique<tintavo::Kindslot>(*this, std::move(volwassen));
+    VertaalTeksten();
+    VolgRichting();
 
     Handel(&Trainer::FormCreate);
 }
@@ -224,8 +262,6 @@ void TForm1::MaakBord()
     m_kiesKnop->setText(QStringLiteral("?"));
     m_kiesKnop->setFont(Letter(40, true));
     ZetKleur(m_kiesKnop, QPalette::ButtonText, QtKleur(Fuchsia));
-    m_kiesKnop->setToolTip(QStringLiteral("Klik hier voor de volgende opdracht"));
-    m_kiesKnop->setAccessibleName(m_kiesKnop->toolTip()); // its caption "?" says nothing
     m_kiesKnop->setCursor(Qt::PointingHandCursor);
     m_kiesKnop->setFocusPolicy(Qt::NoFocus);
     m_kiesKnop->hide();
@@ -268,6 +304,14 @@ void TForm1::MaakBord()
     ZetKleur(m_titel2, QPalette::WindowText, QtKleur(0x008080));
     m_titel2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_titel2->setAutoFillBackground(true);
+
+    // Beneath the Dutch name, smaller, the name in the adult's language.
+    m_titel2Vertaling = Maak<QLabel>(this, "Titel2Vertaling", {326, 188, 352, 32});
+    MaakStil(m_titel2Vertaling);
+    m_titel2Vertaling->setFont(Letter(22));
+    ZetKleur(m_titel2Vertaling, QPalette::WindowText, QtKleur(0x008080));
+    m_titel2Vertaling->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_titel2Vertaling->hide();
 }
 
 void TForm1::MaakMenubalk()
@@ -284,55 +328,40 @@ void TForm1::MaakMenubalk()
     m_image1->setObjectName(QStringLiteral("Image1"));
     m_image1->ZetBediening(true); // before its name, which makes its accessible face
     m_image1->setGeometry(8, 10, 31, 40);
-    m_image1->setToolTip(QStringLiteral("Contact"));
-    m_image1->setAccessibleName(QStringLiteral("Contact"));
 
     m_menuKnopKleuren =
-        MaakKnop(m_groupBox1, "MenuKnopKleuren", {60, 8, 114, 30}, QStringLiteral("Opties kleuren"),
-                 QStringLiteral("Instellingen voor het aantal te gebruiken kleuren  tijdens het leerproces"));
+        MaakKnop(m_groupBox1, "MenuKnopKleuren", {60, 8, 114, 30}, {});
 
     m_menuKnopGeluid =
         new Afbeelding(QStringLiteral(":/pictures/geluid.svg"), Afbeelding::Schaal::Uitrekken, m_groupBox1);
     m_menuKnopGeluid->setObjectName(QStringLiteral("MenuKnopGeluid"));
     m_menuKnopGeluid->ZetBediening(true);
     m_menuKnopGeluid->setGeometry(188, 10, 31, 25);
-    m_menuKnopGeluid->setToolTip(QStringLiteral("Geen Geluid"));
-    // Named after what it shows; the hint says what a click does.
-    m_menuKnopGeluid->setAccessibleName(QStringLiteral("Geluid aan"));
 
     m_menuKnopGeenGeluid = new Afbeelding(QStringLiteral(":/pictures/geengeluid.svg"),
                                           Afbeelding::Schaal::Uitrekken, m_groupBox1);
     m_menuKnopGeenGeluid->setObjectName(QStringLiteral("MenuKnopGeenGeluid"));
     m_menuKnopGeenGeluid->ZetBediening(true);
     m_menuKnopGeenGeluid->setGeometry(183, 8, 42, 30);
-    m_menuKnopGeenGeluid->setToolTip(QStringLiteral("Geluid"));
-    m_menuKnopGeenGeluid->setAccessibleName(QStringLiteral("Geluid uit"));
     m_menuKnopGeenGeluid->hide();
 
-    for (const auto& m : ModusIndelingen) {
-        const std::string_view tekst = ModusNaam(m.modus);
-        m_modusKnoppen[Index(m.modus)] = MaakKnop(
-            m_groupBox1, m.naam, m.plaats,
-            QString::fromUtf8(tekst.data(), static_cast<qsizetype>(tekst.size())), QString::fromUtf8(m.hint));
-    }
+    for (const auto& m : ModusIndelingen)
+        m_modusKnoppen[Index(m.modus)] = MaakKnop(m_groupBox1, m.naam, m.plaats, {});
 
     m_help = Maak<QToolButton>(m_groupBox1, "Help", {824, 10, 26, 28});
     m_help->setText(QStringLiteral("?"));
     m_help->setFont(Letter(20));
-    m_help->setToolTip(QStringLiteral("Help"));
-    m_help->setAccessibleName(QStringLiteral("Help"));
     m_help->setFocusPolicy(Qt::NoFocus);
 
     // STOP lies on the window, over the right end of the bar; its right edge is cut off.
-    m_bitBtn1 = MaakKnop(this, "BitBtn1", {921, 2, 90, 30}, QStringLiteral("STOP"),
-                         QStringLiteral("Programma afsluiten"));
+    m_bitBtn1 = MaakKnop(this, "BitBtn1", {921, 2, 90, 30}, {});
     m_bitBtn1->setIcon(SvgIcoon(QStringLiteral(":/pictures/stop.svg")));
 }
 
 void TForm1::MaakKleurenkeuzePaneel()
 {
     m_kleurenkeuzePaneel =
-        MaakPaneel(this, "KleurenkeuzePaneel", {60, 34, 114, 296}, palette().color(QPalette::Button),
+        MaakPaneel(this, "KleurenkeuzePaneel", {60, 34, 114, 362}, palette().color(QPalette::Button),
                    {.enkeleLijn = false,
                     .buiten = Paneel::Bevel::Verhoogd,
                     .binnen = Paneel::Bevel::Geen,
@@ -348,18 +377,21 @@ void TForm1::MaakKleurenkeuzePaneel()
         auto* box = new QCheckBox(m_kleurenkeuzePaneel);
         box->setObjectName(QStringLiteral("CheckBox") + QLatin1String(OptieNaam(o.optie)));
         box->setGeometry(o.plaats);
-        box->setText(QString::fromUtf8(o.tekst));
         box->setChecked(true);
         m_opties[Index(o.optie)] = box;
     }
     // The adult's part of the panel, behind "Opties kleuren", which a child cannot open while
     // the lock is on: the lock's box, then what the child knows.
     m_kindslotBox = Maak<QCheckBox>(m_kleurenkeuzePaneel, "CheckBoxKindslot", {5, 238, 100, 17});
-    m_kindslotBox->setText(QStringLiteral("Kindslot"));
-    m_kindslotBox->setToolTip(QStringLiteral("Knoppen voor volwassenen werken pas na 2 seconden vasthouden"));
-    m_voortgangKnop =
-        MaakKnop(m_kleurenkeuzePaneel, "VoortgangKnop", {5, 262, 104, 26}, QStringLiteral("Voortgang"),
-                 QStringLiteral("Wat kent het kind? Antwoorden, kinderen en instellingen"));
+    m_voortgangKnop = MaakKnop(m_kleurenkeuzePaneel, "VoortgangKnop", {5, 262, 104, 26}, {});
+    // The adult's language, and whether a colour's name is shown in it beneath the Dutch.
+    m_taalLabel = Maak<QLabel>(m_kleurenkeuzePaneel, "TaalLabel", {5, 294, 104, 15});
+    MaakStil(m_taalLabel);
+    m_taalKeuze = Maak<QComboBox>(m_kleurenkeuzePaneel, "TaalKeuze", {5, 310, 104, 24});
+    m_taalLabel->setBuddy(m_taalKeuze);
+    for (const Taal& taal : Talen)
+        m_taalKeuze->addItem(QString::fromUtf8(taal.eigenNaam), QString::fromLatin1(taal.code));
+    m_vertalingBox = Maak<QCheckBox>(m_kleurenkeuzePaneel, "CheckBoxVertaling", {5, 338, 104, 17});
     // Tab goes through the families, then "Lichte", "Donkere" and "Gewone kleuren", then the
     // adult's controls from top to bottom.
     setTabOrder(m_opties[Index(Optie::Oranje)], m_opties[Index(Optie::Lichte)]);
@@ -367,6 +399,8 @@ void TForm1::MaakKleurenkeuzePaneel()
     setTabOrder(m_opties[Index(Optie::Donkere)], m_opties[Index(Optie::Gewone)]);
     setTabOrder(m_opties[Index(Optie::Gewone)], m_kindslotBox);
     setTabOrder(m_kindslotBox, m_voortgangKnop);
+    setTabOrder(m_voortgangKnop, m_taalKeuze);
+    setTabOrder(m_taalKeuze, m_vertalingBox);
 }
 
 void TForm1::ZetVoortgang(Voortgangbeheer& beheer)
@@ -476,6 +510,16 @@ void TForm1::Verbind()
         if (tegel)
             tegel->installEventFilter(this);
     }
+    connect(m_taalKeuze, &QComboBox::activated, this,
+            [this](int i) {
+                const QString code = m_taalKeuze->itemData(i).toString();
+                ZetTaal(code); // every window hears it, this one too (changeEvent)
+                Q_EMIT TaalGekozen(code);
+            });
+    connect(m_vertalingBox, &QCheckBox::clicked, this, [this](bool aan) {
+        ZetVertalingTonen(aan);
+        Q_EMIT VertalingTonenGekozen(aan);
+    });
     connect(m_kindslotBox, &QCheckBox::clicked, this, [this](bool aan) {
         ZetKindslot(aan);
         Q_EMIT KindslotGekozen(aan);
@@ -494,7 +538,7 @@ void TForm1::MaakHelpPanneel()
                                 .binnen = Paneel::Bevel::Verhoogd,
                                 .bevelBreedte = 2});
 
-    m_helpOKKnop = MaakKnop(m_helpPanneel, "HelpOKKnop", {175, 11, 43, 25}, QStringLiteral("OK"));
+    m_helpOKKnop = MaakKnop(m_helpPanneel, "HelpOKKnop", {175, 11, 43, 25}, {});
     m_helpOKKnop->setFont(Letter(16, true));
     ZetKleur(m_helpOKKnop, QPalette::ButtonText, QtKleur(0x0000FF));
 
@@ -502,17 +546,19 @@ void TForm1::MaakHelpPanneel()
     m_helpPagina->setReadOnly(true);
     m_helpPagina->setFont(Letter(13));
     ZetKleur(m_helpPagina, QPalette::Text, Qt::black);
-    m_helpPagina->setToolTip(QStringLiteral("Klik hier"));
-    m_helpPagina->setAccessibleName(QStringLiteral("Klik hier"));
     m_helpPagina->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     m_helpPagina->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_helpPagina->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A page in another language may run longer than the Dutch, which always fits.
+    m_helpPagina->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 
     Bij(m_helpOKKnop, &QPushButton::clicked, &Trainer::HelpOKKnopClick);
     Bij(new Klikvanger(m_helpPagina->viewport()), &Klikvanger::Geklikt, &Trainer::HelpPaginaClick);
     Bij(new Klikvanger(m_helpPanneel), &Klikvanger::Geklikt, &Trainer::HelpPanneelClick);
     ZetContextmenus();
     LegBoven(m_helpPanneel, m_kleurenkeuzePaneel);
+    VertaalTeksten();
+    if (m_gespiegeld)
+        Spiegel({m_helpPanneel});
 }
 
 void TForm1::MaakEmailPaneel()
@@ -524,9 +570,9 @@ void TForm1::MaakEmailPaneel()
                                 .bevelBreedte = 2});
     const QFont letter = Letter(13);
 
-    auto* label2 = Maak<QLabel>(m_emailPaneel, "Label2", {22, 21, 316, 18});
+    auto* label2 = Maak<QLabel>(m_emailPaneel, "Label2", {22, 21, 464, 18});
+    m_emailUitleg = label2;
     MaakStil(label2);
-    label2->setText(QStringLiteral("Vul uw emailadres in. U krijgt een kopie in uw mailbox."));
     label2->setFont(letter);
     label2->setWordWrap(true);
     ZetKleur(label2, QPalette::WindowText, Qt::white);
@@ -539,15 +585,13 @@ void TForm1::MaakEmailPaneel()
     m_emailBericht = Maak<QPlainTextEdit>(m_emailPaneel, "EmailBericht", {21, 89, 465, 384});
     m_emailBericht->setFont(letter);
     ZetKleur(m_emailBericht, QPalette::Text, Qt::black);
-    m_emailBericht->setToolTip(QStringLiteral("Klik hier"));
-    m_emailBericht->setAccessibleName(QStringLiteral("Klik hier"));
     m_emailBericht->setTabChangesFocus(false); // Tab types a tab into the message
 
-    m_verzendKnop = MaakKnop(m_emailPaneel, "VerzendKnop", {150, 493, 90, 25}, QStringLiteral("Verzenden"));
+    m_verzendKnop = MaakKnop(m_emailPaneel, "VerzendKnop", {150, 493, 90, 25}, {});
     m_verzendKnop->setFont(Letter(13, true));
     ZetKleur(m_verzendKnop, QPalette::ButtonText, QtKleur(0x008000));
 
-    m_annuleerKnop = MaakKnop(m_emailPaneel, "AnnuleerKnop", {262, 493, 90, 25}, QStringLiteral("Annuleren"));
+    m_annuleerKnop = MaakKnop(m_emailPaneel, "AnnuleerKnop", {262, 493, 90, 25}, {});
     m_annuleerKnop->setFont(Letter(13, true));
     ZetKleur(m_annuleerKnop, QPalette::ButtonText, QtKleur(0x0000FF));
 
@@ -562,6 +606,105 @@ void TForm1::MaakEmailPaneel()
             [this] { m_trainer.ZetEmailBericht(Regels(m_emailBericht->toPlainText())); });
     ZetContextmenus();
     LegBoven(m_emailPaneel, m_helpPanneel != nullptr ? m_helpPanneel : m_kleurenkeuzePaneel);
+    VertaalTeksten();
+    if (m_gespiegeld)
+        Spiegel({m_emailPaneel});
+}
+
+void TForm1::VertaalTeksten()
+{
+    m_kiesKnop->setToolTip(tr("Klik hier voor de volgende opdracht"));
+    m_kiesKnop->setAccessibleName(m_kiesKnop->toolTip()); // its caption "?" says nothing
+    m_image1->setToolTip(tr("Contact"));
+    m_image1->setAccessibleName(tr("Contact"));
+    ZetPassend(m_menuKnopKleuren, tr("Opties kleuren"));
+    m_menuKnopKleuren->setToolTip(tr("Instellingen voor het aantal te gebruiken kleuren  tijdens het leerproces"));
+    m_menuKnopGeluid->setToolTip(tr("Geen Geluid"));
+    // Named after what it shows; the hint says what a click does.
+    m_menuKnopGeluid->setAccessibleName(tr("Geluid aan"));
+    m_menuKnopGeenGeluid->setToolTip(tr("Geluid"));
+    m_menuKnopGeenGeluid->setAccessibleName(tr("Geluid uit"));
+    for (const auto& m : ModusIndelingen) {
+        QPushButton* knop = m_modusKnoppen[Index(m.modus)];
+        // The caption is fitted at the size the mode's state gives it, when rendered.
+        knop->setText(QCoreApplication::translate("Modus", ModusNaam(m.modus).data()));
+        knop->setToolTip(QCoreApplication::translate("tintavo::TForm1", m.hint));
+    }
+    m_help->setToolTip(tr("Help"));
+    m_help->setAccessibleName(tr("Help"));
+    ZetPassend(m_bitBtn1, tr("STOP"));
+    m_bitBtn1->setToolTip(tr("Programma afsluiten"));
+
+    for (const auto& o : OptieIndelingen) {
+        QCheckBox* box = m_opties[Index(o.optie)];
+        if (Index(o.optie) < Index(Optie::Gewone)) {
+            box->setText(QString::fromUtf8(o.tekst));
+            box->setToolTip(VertaaldeKleurnaam(o.tekst));
+        } else {
+            ZetPassend(box, QCoreApplication::translate("tintavo::TForm1", o.tekst));
+        }
+    }
+    ZetPassend(m_kindslotBox, tr("Kindslot"));
+    m_kindslotBox->setToolTip(tr("Knoppen voor volwassenen werken pas na 2 seconden vasthouden"));
+    ZetPassend(m_voortgangKnop, tr("Voortgang"));
+    m_voortgangKnop->setToolTip(tr("Wat kent het kind? Antwoorden, kinderen en instellingen"));
+    m_taalLabel->setText(tr("Taal"));
+    m_taalKeuze->setToolTip(tr("De taal van alles wat een volwassene leest; de kleuren blijven Nederlands"));
+    m_taalKeuze->setAccessibleName(tr("Taal"));
+    m_taalKeuze->setCurrentIndex(std::max(0, m_taalKeuze->findData(HuidigeTaal())));
+    ZetPassend(m_vertalingBox, tr("Vertaling tonen"));
+    m_vertalingBox->setToolTip(tr("Onder de Nederlandse naam van een kleur die naam in uw taal"));
+    m_vertalingBox->setChecked(VertalingTonen());
+
+    if (m_helpPanneel != nullptr) {
+        ZetPassend(m_helpOKKnop, tr("OK"));
+        m_helpPagina->setToolTip(tr("Klik hier"));
+        m_helpPagina->setAccessibleName(tr("Klik hier"));
+    }
+    if (m_emailPaneel != nullptr) {
+        m_emailUitleg->setText(tr("Vul uw emailadres in. U krijgt een kopie in uw mailbox."));
+        m_emailBericht->setToolTip(tr("Klik hier"));
+        m_emailBericht->setAccessibleName(tr("Klik hier"));
+        ZetPassend(m_verzendKnop, tr("Verzenden"));
+        ZetPassend(m_annuleerKnop, tr("Annuleren"));
+    }
+    m_slot->VertaalTeksten();
+}
+
+void TForm1::Spiegel(const std::vector<QWidget*>& delen)
+{
+    for (QWidget* deel : delen) {
+        // The bar reaches beyond the window on the right: its parts mirror within the window.
+        const int breedte = deel->parentWidget() == m_groupBox1 ? width() : deel->parentWidget()->width();
+        deel->move(breedte - deel->x() - deel->width(), deel->y());
+        if (qobject_cast<Paneel*>(deel) != nullptr)
+            SpiegelKinderen(deel);
+    }
+}
+
+void TForm1::VolgRichting()
+{
+    if (isRightToLeft() == m_gespiegeld)
+        return;
+    m_gespiegeld = !m_gespiegeld;
+    std::vector<QWidget*> delen = m_groupBox1->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (QWidget* deel : {static_cast<QWidget*>(m_bitBtn1), static_cast<QWidget*>(m_kleurenkeuzePaneel),
+                          static_cast<QWidget*>(m_helpPanneel), static_cast<QWidget*>(m_emailPaneel)})
+        if (deel != nullptr)
+            delen.push_back(deel);
+    Spiegel(delen);
+}
+
+void TForm1::changeEvent(QEvent* e)
+{
+    QWidget::changeEvent(e);
+    if (e->type() == QEvent::LanguageChange) {
+        VertaalTeksten();
+        m_trainer.TaalGewisseld();
+        WerkBij();
+    } else if (e->type() == QEvent::LayoutDirectionChange) {
+        VolgRichting();
+    }
 }
 
 void TForm1::LegBoven(QWidget* paneel, const QWidget* onder)
@@ -865,7 +1008,8 @@ void TForm1::WerkBij()
     m_fout->move(s.fout.links, s.fout.boven);
     ZetZichtbaar(m_fout, s.fout.zichtbaar);
 
-    const QString titel1 = QString::fromStdString(s.titel1.tekst);
+    // The rules keep the Dutch instruction; it is shown in the adult's language.
+    const QString titel1 = QCoreApplication::translate("Trainer", s.titel1.tekst.c_str());
     if (m_titel1->text() != titel1) {
         m_titel1->setText(titel1);
         m_titel1->adjustSize(); // grows to the right, from its fixed left edge
@@ -873,6 +1017,11 @@ void TForm1::WerkBij()
     ZetZichtbaar(m_titel1, s.titel1.zichtbaar);
     m_titel2->setText(QString::fromStdString(s.titel2.tekst));
     ZetZichtbaar(m_titel2, s.titel2.zichtbaar);
+    const bool luisteren = s.Knop(Modus::Luisteren).fontKleur == ActieveKnopKleur;
+    const QString vertaling = luisteren && s.titel2.zichtbaar ? VertaaldeKleurnaam(s.titel2.tekst.c_str()) : QString();
+    if (m_titel2Vertaling->text() != vertaling)
+        ZetPassend(m_titel2Vertaling, vertaling);
+    ZetZichtbaar(m_titel2Vertaling, !vertaling.isEmpty());
 
     ZetIngeschakeld(m_menuKnopKleuren, s.menuKnopKleurenIngeschakeld);
     ZetZichtbaar(m_menuKnopGeluid, s.menuKnopGeluid.zichtbaar);
@@ -884,12 +1033,11 @@ void TForm1::WerkBij()
         const ModusKnop& model = s.Knop(m.modus);
         ZetIngeschakeld(knop, model.ingeschakeld);
         ZetKleur(knop, QPalette::ButtonText, QtKleur(model.fontKleur));
-        const int pixels = PuntenNaarPixels(model.fontPunten);
-        if (knop->font().pixelSize() != pixels) {
-            QFont f = knop->font();
-            f.setPixelSize(pixels);
+        QFont f = knop->font();
+        f.setPixelSize(PuntenNaarPixels(model.fontPunten));
+        f = Gepast(knop, f);
+        if (knop->font() != f)
             knop->setFont(f);
-        }
     }
     ZetIngeschakeld(m_help, s.helpIngeschakeld);
 

@@ -48,8 +48,10 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QCheckBox;
+class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -99,9 +101,12 @@ public:
 Q_SIGNALS:
     void KindslotVeranderd(bool aan); // the lock went on or off, however
     void KindslotGekozen(bool aan);   // the adult ticked or cleared the box "Kindslot"
+    void TaalGekozen(const QString& code);  // the adult chose a language under "Taal"
+    void VertalingTonenGekozen(bool aan); // the adult ticked or cleared "Vertaling tonen"
 
 protected:
     bool event(QEvent* e) override;
+    void changeEvent(QEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
@@ -118,6 +123,14 @@ private:
     void MaakHelpPanneel();
     void MaakEmailPaneel();
     void LegBoven(QWidget* paneel, const QWidget* onder);
+    // Every text an adult reads, in the language in effect; each drawn smaller where it would
+    // not fit its control.
+    void VertaalTeksten();
+    // The window is laid out in fixed places, which Qt does not mirror: right to left, the bar,
+    // STOP and the panels are moved to their mirror places (and back).  The board stays as it
+    // is, so every tile keeps its place and the arrows move the frame the way they point.
+    void Spiegel(const std::vector<QWidget*>& delen);
+    void VolgRichting();
 
     // [SECTION] Events
     // Calls one handler of the trainer, then renders.  An error that escapes the handler is
@@ -149,6 +162,8 @@ private:
     Afbeelding* m_fout = nullptr;
     QLabel* m_titel1 = nullptr;
     QLabel* m_titel2 = nullptr;
+    QLabel* m_titel2Vertaling = nullptr; // the colour's name in the adult's language
+    bool m_gespiegeld = false;           // right to left: the adult's parts at their mirror places
 
     QGroupBox* m_groupBox1 = nullptr;
     Afbeelding* m_image1 = nullptr;
@@ -176,6 +191,10 @@ private:
     QPushButton* m_annuleerKnop = nullptr;
 
     QCheckBox* m_kindslotBox = nullptr;
+    QLabel* m_taalLabel = nullptr;
+    QComboBox* m_taalKeuze = nullptr;
+    QCheckBox* m_vertalingBox = nullptr;
+    QLabel* m_emailUitleg = nullptr;
     std::unique_ptr<tintavo::Kindslot> m_slot; // qualified: in here Kindslot() is the question
 };
 

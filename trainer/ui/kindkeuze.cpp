@@ -31,7 +31,7 @@ Kindkeuze::Kindkeuze(const QStringList& namen, QWidget* ouder) : QWidget(ouder)
     p.setColor(QPalette::Window, QColor(0xFF, 0xFB, 0xEE));
     setPalette(p);
 
-    auto* titel = new QLabel(QStringLiteral("Wie speelt er?"), this);
+    auto* titel = new QLabel(tr("Wie speelt er?"), this);
     titel->setObjectName(QStringLiteral("KindkeuzeTitel"));
     titel->setFont(Letter(48, true));
     titel->setAlignment(Qt::AlignCenter);
@@ -53,7 +53,9 @@ Kindkeuze::Kindkeuze(const QStringList& namen, QWidget* ouder) : QWidget(ouder)
         // alike on their buttons.
         auto* knop = new Passendeknop(namen[i], this);
         knop->setObjectName(QStringLiteral("KindKnop%1").arg(i + 1));
-        knop->setGeometry(links + (i % perRij) * (breedte + 30), boven + rij * (hoogte + 20), breedte,
+        const int x = links + (i % perRij) * (breedte + 30);
+        // Right to left the first child stands on the right.
+        knop->setGeometry(isRightToLeft() ? VensterBreedte - x - breedte : x, boven + rij * (hoogte + 20), breedte,
                           hoogte);
         knop->setFont(Letter(hoogte > 90 ? 40 : 28, true));
         knop->ZetKleinste(KleinsteLetter);
@@ -69,6 +71,13 @@ Kindkeuze::Kindkeuze(const QStringList& namen, QWidget* ouder) : QWidget(ouder)
             deleteLater();
         });
     }
+}
+
+void Kindkeuze::changeEvent(QEvent* e)
+{
+    QWidget::changeEvent(e);
+    if (e->type() == QEvent::LanguageChange)
+        findChild<QLabel*>(QStringLiteral("KindkeuzeTitel"))->setText(tr("Wie speelt er?"));
 }
 
 void Kindkeuze::keyPressEvent(QKeyEvent* e)

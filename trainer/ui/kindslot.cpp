@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QAccessibleWidget>
 #include <QEvent>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -218,16 +219,15 @@ Kindslot::Kindslot(QWidget& venster, std::vector<QWidget*> volwassen)
     m_houdring = new Houdring(&m_venster);
     m_stippenlaag = new Stippenlaag(&m_venster, [this](QPoint p, QPointF opScherm) { TikStip(p, opScherm); });
     // For the adult, small in a corner: how to leave.  A toddler cannot read it.
-    m_uitleg =
-        new QLabel(QStringLiteral("Volwassene: houd STOP 2 seconden vast, tik dan 1, 2, 3"), &m_venster);
+    m_uitleg = new QLabel(&m_venster);
     m_uitleg->setObjectName(QStringLiteral("KindslotUitleg"));
     m_uitleg->setAttribute(Qt::WA_TransparentForMouseEvents);
     QFont klein = m_uitleg->font();
     klein.setPixelSize(10);
     m_uitleg->setFont(klein);
     m_uitleg->setStyleSheet(QStringLiteral("color: #606060"));
-    m_uitleg->adjustSize();
     m_uitleg->hide();
+    VertaalTeksten();
     m_stippenKlok.setInterval(250);
     connect(&m_stippenKlok, &QTimer::timeout, this, [this] {
         m_stippen.Klok(m_klok());
@@ -274,7 +274,7 @@ void Kindslot::ZetAan(bool aan)
     m_stippen.Weg();
     WerkStippenBij();
     m_rustpunt.reset();
-    m_uitleg->move(m_venster.width() - m_uitleg->width() - 4, m_venster.height() - m_uitleg->height() - 2);
+    PlaatsUitleg();
     m_uitleg->raise();
     m_uitleg->setVisible(aan);
     if (aan) {
@@ -431,6 +431,21 @@ void Kindslot::VoerUit(int bediening)
         knop->click();
     else if (auto* plaatje = qobject_cast<Afbeelding*>(w))
         Q_EMIT plaatje->Geklikt();
+}
+
+void Kindslot::VertaalTeksten()
+{
+    m_uitleg->setText(
+        QCoreApplication::translate("tintavo::Kindslot", "Volwassene: houd STOP 2 seconden vast, tik dan 1, 2, 3"));
+    m_uitleg->adjustSize();
+    PlaatsUitleg();
+}
+
+void Kindslot::PlaatsUitleg()
+{
+    // In the bottom corner on the side a line begins in the language in effect.
+    const int x = m_venster.isRightToLeft() ? 4 : m_venster.width() - m_uitleg->width() - 4;
+    m_uitleg->move(x, m_venster.height() - m_uitleg->height() - 2);
 }
 
 } // namespace tintavo

@@ -58,6 +58,8 @@ public:
 
     // Switches the lock; any hold in progress ends without a trace.
     void ZetAan(bool aan);
+    // The corner line for the adult, in the language in effect.
+    void VertaalTeksten();
     bool Aan() const { return m_aan; }
 
     // The hold's clock in milliseconds; a steady clock unless a test brings its own.
@@ -98,6 +100,7 @@ private:
     QTimer m_stippenKlok;
     Stippenlaag* m_stippenlaag = nullptr;
     std::optional<QPointF> m_rustpunt;              // on the screen, where the last tap left the pointer
+    void PlaatsUitleg();
     QLabel* m_uitleg = nullptr;                     // how an adult leaves, shown while locked
     std::vector<Qt::FocusPolicy> m_focusZonderSlot; // the controls' focus policies while the lock is off
 };

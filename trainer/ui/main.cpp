@@ -14,6 +14,7 @@
 #include "opslag.h"
 #include "opstart.h"
 #include "schaal.h"
+#include "taal.h"
 #include "toepassing.h"
 #include "toeval.h"
 #include "trainer.h"
@@ -113,6 +114,9 @@ int main(int argc, char** argv)
                                .filePath(QStringLiteral("tintavo/voortgang.db"))
                                .toStdString());
     tintavo::Voorkeuren voorkeuren;
+    // Everything the adult reads in the language they chose, else the desktop's.
+    tintavo::ZetTaal(voorkeuren.Taal());
+    tintavo::ZetVertalingTonen(voorkeuren.VertalingTonen());
     tintavo::VoortgangAntwoorden antwoorden(opslag, voorkeuren);
     tintavo::Voortgangbeheer voortgangbeheer(opslag, antwoorden, voorkeuren);
 
@@ -126,6 +130,9 @@ int main(int argc, char** argv)
     form1.ZetKindslot(kindslot || voorkeuren.Kindslot());
     QObject::connect(&form1, &tintavo::TForm1::KindslotGekozen, &voorkeuren,
                      &tintavo::Voorkeuren::ZetKindslot);
+    QObject::connect(&form1, &tintavo::TForm1::TaalGekozen, &voorkeuren, &tintavo::Voorkeuren::ZetTaal);
+    QObject::connect(&form1, &tintavo::TForm1::VertalingTonenGekozen, &voorkeuren,
+                     &tintavo::Voorkeuren::ZetVertalingTonen);
     // Once the first frame is on the screen, the sound layer is loaded and connects to the sound
     // server in the background, so that the first name is heard as quickly as the next ones.
     // The record waits a moment longer:

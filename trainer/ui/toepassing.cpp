@@ -2,13 +2,11 @@
 
 #include "getekendeplaats.h"
 #include "svgicoon.h"
+#include "taal.h"
 
 #include <QFont>
 #include <QFontDatabase>
-#include <QLibraryInfo>
 #include <QMessageBox>
-#include <QPointer>
-#include <QTranslator>
 
 #include <algorithm>
 #include <memory>
@@ -46,25 +44,9 @@ QFont Letter(int pixels, bool vet)
     return f;
 }
 
-bool LaadQtVertalingen(const QLocale& taal)
-{
-    static QPointer<QTranslator> geladen;
-    if (geladen) {
-        QCoreApplication::removeTranslator(geladen);
-        delete geladen;
-    }
-    auto vertaler = std::make_unique<QTranslator>(QCoreApplication::instance());
-    if (!vertaler->load(taal, QStringLiteral("qtbase"), QStringLiteral("_"),
-                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        return false;
-    QCoreApplication::installTranslator(vertaler.get());
-    geladen = vertaler.release();
-    return true;
-}
-
 void MeldFout(std::exception_ptr fout)
 {
-    QString tekst = QStringLiteral("Er is een onverwachte fout opgetreden.");
+    QString tekst = QCoreApplication::translate("tintavo::Toepassing", "Er is een onverwachte fout opgetreden.");
     try {
         std::rethrow_exception(fout);
     } catch (const std::exception& e) {
@@ -81,7 +63,9 @@ Toepassing::Toepassing(int& argc, char** argv) : QApplication(argc, argv)
     setApplicationName(QStringLiteral("tintavo"));
     ZetLettertypen();
     ToegangOpGetekendePlaats();
-    LaadQtVertalingen(QLocale(QLocale::Dutch, QLocale::Netherlands));
+    // Dutch, the program's own language, until the program chooses the adult's (tintavo's
+    // main does; a test keeps Dutch whatever the desktop of the machine it runs on).
+    ZetTaal(QString::fromLatin1(Nederlands));
 }
 
 void ZetVensterIcoon()

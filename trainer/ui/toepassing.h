@@ -23,12 +23,6 @@ void ZetVensterIcoon();
 // else the first of its stand-ins that it has.  Call it once the application exists.
 QFont Letter(int pixels, bool vet = false);
 
-// Qt's own texts, on its dialogs (the export's save dialog: its buttons, labels and the names
-// of the places), in the language of `taal`, read from the translations Qt has on this system.
-// A later call replaces the texts of the former.  False when Qt has none in that language; its
-// texts are then English.
-bool LaadQtVertalingen(const QLocale& taal);
-
 // The error box for an error that escaped a handler: caption "tintavo", the error's text,
 // one OK button.  The program goes on when it is closed.
 void MeldFout(std::exception_ptr fout);

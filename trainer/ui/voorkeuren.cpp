@@ -11,11 +11,13 @@ namespace {
 
 // Each setting's key in the file, by Sleutel.  Files written before keep reading the same:
 // a key is never renamed.
-constexpr std::array<const char*, 4> Sleutels{
+constexpr std::array<const char*, 6> Sleutels{
     "kindslot",
     "voortgang/kinderen",
     "voortgang/bijhouden",
     "voortgang/moeilijkVaker",
+    "taal",
+    "vertalingTonen",
 };
 
 QString Naam(Voorkeuren::Sleutel sleutel)
@@ -115,6 +117,26 @@ bool Voorkeuren::MoeilijkVaker() const
 void Voorkeuren::ZetMoeilijkVaker(bool aan)
 {
     Schrijf(Sleutel::MoeilijkVaker, aan, aan != MoeilijkVaker());
+}
+
+QString Voorkeuren::Taal() const
+{
+    return Lees(Sleutel::Taal, QString()).toString();
+}
+
+void Voorkeuren::ZetTaal(const QString& code)
+{
+    Schrijf(Sleutel::Taal, code, code != Taal());
+}
+
+bool Voorkeuren::VertalingTonen() const
+{
+    return Lees(Sleutel::VertalingTonen, true).toBool();
+}
+
+void Voorkeuren::ZetVertalingTonen(bool aan)
+{
+    Schrijf(Sleutel::VertalingTonen, aan, aan != VertalingTonen());
 }
 
 } // namespace tintavo

@@ -26,6 +26,8 @@ public:
         Kinderen,      // the children who play (Voortgangkeuzes)
         Bijhouden,     // "Antwoorden bijhouden"
         MoeilijkVaker, // "Moeilijke kleuren vaker"
+        Taal,          // the adult's language, as chosen under "Taal"
+        VertalingTonen, // "Vertaling tonen"
     };
     Q_ENUM(Sleutel)
 
@@ -48,6 +50,12 @@ public:
     void ZetBijhouden(bool aan) override;
     bool MoeilijkVaker() const override; // off until the adult ticks it
     void ZetMoeilijkVaker(bool aan) override;
+
+    // The language the adult chose ("ar"); empty until they choose one: the desktop's then.
+    QString Taal() const;
+    void ZetTaal(const QString& code);
+    bool VertalingTonen() const; // on until the adult clears it
+    void ZetVertalingTonen(bool aan);
 
 Q_SIGNALS:
     // A setting was given another value than it had.

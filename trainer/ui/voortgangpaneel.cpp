@@ -4,10 +4,13 @@
 #include "passend.h"
 #include "qtkleur.h"
 #include "scherm.h"
+#include "spiegel.h"
+#include "taal.h"
 #include "toepassing.h"
 #include "voortgang.h"
 #include "voortgangbeheer.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTime>
@@ -54,10 +57,10 @@ QString InWoorden(const KleurStand& s)
 {
     const QString naam = Q(KleurNaam(s.kleurnummer));
     if (s.kennis == Kennis::NietGevraagd)
-        return QStringLiteral("%1: nog niet gevraagd.").arg(naam);
+        return Voortgangpaneel::tr("%1: nog niet gevraagd.").arg(naam);
     const QString kennis =
-        s.kennis == Kennis::Bekend ? QStringLiteral("kent de kleur") : QStringLiteral("nog niet zeker");
-    return QStringLiteral("%1: %2. Laatste 7 dagen %3 van %4 goed, in totaal %5 van %6 goed.")
+        s.kennis == Kennis::Bekend ? Voortgangpaneel::tr("kent de kleur") : Voortgangpaneel::tr("nog niet zeker");
+    return Voortgangpaneel::tr("%1: %2. Laatste 7 dagen %3 van %4 goed, in totaal %5 van %6 goed.")
         .arg(naam, kennis)
         .arg(s.goed7)
         .arg(s.gevraagd7)
@@ -91,9 +94,19 @@ protected:
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         const QRect tegel(6, 0, 60, 36);
+        const KleurInfo& info = KleurVan(m_stand.kleurnummer);
         p.setPen(QPen(Qt::black, 1));
-        p.setBrush(QtKleur(KleurVan(m_stand.kleurnummer).waarde));
+        p.setBrush(QtKleur(info.waarde));
         p.drawRect(tegel);
+        // The name in the adult's language, small on the tile in the tile's own text colour: the
+        // Dutch beneath stays as it is.
+        if (const QString vertaald = VertaaldeKleurnaam(info.naam.data()); !vertaald.isEmpty()) {
+            const QRect vak = tegel.adjusted(2, 1, -2, -1);
+            const Passend passend = PasIn(vertaald, Letter(12), vak.size(), 8);
+            p.setFont(passend.letter);
+            p.setPen(QtKleur(info.sterKleur));
+            p.drawText(vak, Qt::AlignCenter | passend.vlaggen, vertaald);
+        }
         const QRect balk(6, 70, 60, 14);
         p.setBrush(QColor(0xEE, 0xEE, 0xEE));
         p.drawRect(balk);
@@ -120,7 +133,7 @@ protected:
         p.drawText(QRect(0, 86, width(), 18), Qt::AlignHCenter, alles);
         p.setFont(Letter(12));
         p.drawText(QRect(0, 104, width(), 16), Qt::AlignHCenter,
-                   QStringLiteral("7 d: %1/%2").arg(m_stand.goed7).arg(m_stand.gevraagd7));
+                   Voortgangpaneel::tr("7 d: %1/%2").arg(m_stand.goed7).arg(m_stand.gevraagd7));
     }
 
 private:
@@ -140,7 +153,7 @@ QString Bezwaar(const Kindnaamkeuring& keuring, const QString& anders)
 {
     if (keuring.bezwaar != Kindnaamkeuring::Bezwaar::TeLang)
         return anders;
-    return QStringLiteral("Een naam heeft ten hoogste %1 tekens; deze heeft er %2.")
+    return Voortgangpaneel::tr("Een naam heeft ten hoogste %1 tekens; deze heeft er %2.")
         .arg(LangsteKindnaam)
         .arg(keuring.tekens);
 }
@@ -174,36 +187,28 @@ Voortgangpaneel::Voortgangpaneel(Voortgangbeheer& beheer, std::function<std::vec
     titel->ZetKleinste(16);
     m_titel = titel;
     m_nuSpeelt = Maak<Passendlabel>(this, "NuSpeelt", {610, 8, 252, 46});
-    auto* sluiten = Knop(this, "VoortgangSluiten", {872, 12, 110, 38}, QStringLiteral("Sluiten"));
+    auto* sluiten = Knop(this, "VoortgangSluiten", {872, 12, 110, 38}, {});
     connect(sluiten, &QPushButton::clicked, this, &Voortgangpaneel::Sluit);
 
     auto* kindLabel = Maak<QLabel>(this, "KindLabel", {20, 62, 50, 32});
-    kindLabel->setText(QStringLiteral("Kind:"));
     m_kindKeuze = Maak<Passendekeuze>(this, "KindKeuze", {72, 62, 320, 32});
     kindLabel->setBuddy(m_kindKeuze);
     connect(m_kindKeuze, &QComboBox::currentIndexChanged, this, [this] { Vernieuw(); });
-    auto* laatSpelen = Knop(this, "KindSpeelt", {400, 62, 120, 32}, QStringLiteral("Laat spelen"));
+    auto* laatSpelen = Knop(this, "KindSpeelt", {400, 62, 120, 32}, {});
     connect(laatSpelen, &QPushButton::clicked, this, &Voortgangpaneel::LaatSpelen);
-    m_kindWeg = Knop(this, "KindWeg", {528, 62, 120, 32}, QStringLiteral("Verwijderen"));
+    m_kindWeg = Knop(this, "KindWeg", {528, 62, 120, 32}, {});
     connect(m_kindWeg, &QPushButton::clicked, this, &Voortgangpaneel::VerwijderKind);
 
     // The field takes a name of any length: one too long is refused with its length, not cut.
     m_kindNaam = Maak<QLineEdit>(this, "KindNaam", {20, 102, 372, 32});
-    m_kindNaam->setPlaceholderText(QStringLiteral("Naam"));
-    m_kindNaam->setAccessibleName(QStringLiteral("Naam"));
-    auto* nieuw = Knop(this, "KindNieuw", {400, 102, 120, 32}, QStringLiteral("Nieuw kind"));
+    auto* nieuw = Knop(this, "KindNieuw", {400, 102, 120, 32}, {});
     connect(nieuw, &QPushButton::clicked, this, &Voortgangpaneel::NieuwKind);
-    auto* hernoem = Knop(this, "KindHernoem", {528, 102, 140, 32}, QStringLiteral("Naam wijzigen"));
+    auto* hernoem = Knop(this, "KindHernoem", {528, 102, 140, 32}, {});
     connect(hernoem, &QPushButton::clicked, this, &Voortgangpaneel::HernoemKind);
 
     m_bijhouden = Maak<QCheckBox>(this, "Bijhouden", {690, 62, 300, 32});
-    m_bijhouden->setText(QStringLiteral("Antwoorden bijhouden"));
     connect(m_bijhouden, &QCheckBox::toggled, this, [this](bool aan) { m_beheer.ZetBijhouden(aan); });
     m_moeilijkVaker = Maak<QCheckBox>(this, "MoeilijkVaker", {690, 102, 300, 32});
-    m_moeilijkVaker->setText(QStringLiteral("Moeilijke kleuren vaker"));
-    m_moeilijkVaker->setToolTip(
-        QStringLiteral("Bij Aanwijzen en Oefening 1 komen kleuren die het kind de laatste "
-                       "keren fout had vaker terug."));
     connect(m_moeilijkVaker, &QCheckBox::toggled, this, [this](bool aan) { m_beheer.ZetMoeilijkVaker(aan); });
 
     m_melding = Maak<Passendlabel>(this, "VoortgangMelding", {20, 140, 962, 48});
@@ -217,14 +222,10 @@ Voortgangpaneel::Voortgangpaneel(Voortgangbeheer& beheer, std::function<std::vec
     m_lezen = Maak<QLabel>(this, "VoortgangLezen", m_kleuren->geometry());
     m_lezen->setAlignment(Qt::AlignCenter);
     m_lezen->setFont(Letter(20));
-    m_lezen->setText(QStringLiteral("De antwoorden worden gelezen."));
     m_lezen->hide();
 
     auto* legenda = Maak<QLabel>(this, "Legenda", {20, 442, 962, 26});
     legenda->setFont(Letter(15));
-    legenda->setText(
-        QStringLiteral("Groen: kent de kleur (de laatste 3 vragen goed).   Oranje: nog niet zeker.   "
-                       "Grijs: nog niet gevraagd."));
 
     // Nine lines each at most: a heading, seven days and "en nog ... dagen eerder".
     m_verwisselingen = Maak<QLabel>(this, "Verwisselingen", {20, 474, 470, 172});
@@ -235,10 +236,9 @@ Voortgangpaneel::Voortgangpaneel(Voortgangbeheer& beheer, std::function<std::vec
     m_dagen->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_dagen->setFont(Letter(15));
 
-    auto* exporteren = Knop(this, "Exporteren", {20, 656, 140, 38}, QStringLiteral("Exporteren"));
-    exporteren->setToolTip(QStringLiteral("Alle antwoorden van dit kind bewaren als CSV-bestand"));
+    auto* exporteren = Knop(this, "Exporteren", {20, 656, 140, 38}, {});
     connect(exporteren, &QPushButton::clicked, this, &Voortgangpaneel::Exporteren);
-    auto* vergeten = Knop(this, "AllesVergeten", {170, 656, 160, 38}, QStringLiteral("Alles vergeten"));
+    auto* vergeten = Knop(this, "AllesVergeten", {170, 656, 160, 38}, {});
     connect(vergeten, &QPushButton::clicked, this, &Voortgangpaneel::VergeetAlles);
 
     m_bevestiging = Maak<QWidget>(this, "Bevestiging", {340, 652, 650, 46});
@@ -248,8 +248,8 @@ Voortgangpaneel::Voortgangpaneel(Voortgangbeheer& beheer, std::function<std::vec
     m_bevestiging->setPalette(geel);
     m_vraag = Maak<Passendlabel>(m_bevestiging, "Vraag", {8, 4, 440, 38});
     m_vraag->setFont(Letter(16, true));
-    auto* ja = Knop(m_bevestiging, "Ja", {456, 4, 90, 38}, QStringLiteral("Ja"));
-    auto* nee = Knop(m_bevestiging, "Nee", {552, 4, 90, 38}, QStringLiteral("Nee"));
+    auto* ja = Knop(m_bevestiging, "Ja", {456, 4, 90, 38}, {});
+    auto* nee = Knop(m_bevestiging, "Nee", {552, 4, 90, 38}, {});
     connect(ja, &QPushButton::clicked, this, [this] {
         m_bevestiging->hide();
         if (auto doe = std::exchange(m_ja, nullptr))
@@ -264,7 +264,62 @@ Voortgangpaneel::Voortgangpaneel(Voortgangbeheer& beheer, std::function<std::vec
     m_standKlok = new QTimer(this);
     m_standKlok->setInterval(500);
     connect(m_standKlok, &QTimer::timeout, this, &Voortgangpaneel::KijkNaarStand);
+    VertaalTeksten();
+    VolgRichting();
     hide();
+}
+
+void Voortgangpaneel::VertaalTeksten()
+{
+    const auto zet = [this](const char* naam, const QString& tekst, const QString& hint = {}) {
+        auto* knop = findChild<QAbstractButton*>(QString::fromLatin1(naam));
+        knop->setText(tekst);
+        knop->setToolTip(hint);
+    };
+    zet("VoortgangSluiten", tr("Sluiten"));
+    findChild<QLabel*>(QStringLiteral("KindLabel"))->setText(tr("Kind:"));
+    zet("KindSpeelt", tr("Laat spelen"));
+    zet("KindWeg", tr("Verwijderen"));
+    m_kindNaam->setPlaceholderText(tr("Naam"));
+    m_kindNaam->setAccessibleName(tr("Naam"));
+    zet("KindNieuw", tr("Nieuw kind"));
+    zet("KindHernoem", tr("Naam wijzigen"));
+    zet("Bijhouden", tr("Antwoorden bijhouden"));
+    zet("MoeilijkVaker", tr("Moeilijke kleuren vaker"),
+        tr("Bij Aanwijzen en Oefening 1 komen kleuren die het kind de laatste keren fout had vaker terug."));
+    m_lezen->setText(tr("De antwoorden worden gelezen."));
+    findChild<QLabel*>(QStringLiteral("Legenda"))
+        ->setText(tr("Groen: kent de kleur (de laatste 3 vragen goed).   Oranje: nog niet zeker.   "
+                     "Grijs: nog niet gevraagd."));
+    zet("Exporteren", tr("Exporteren"), tr("Alle antwoorden van dit kind bewaren als CSV-bestand"));
+    zet("AllesVergeten", tr("Alles vergeten"));
+    zet("Ja", tr("Ja"));
+    zet("Nee", tr("Nee"));
+}
+
+void Voortgangpaneel::VolgRichting()
+{
+    if (isRightToLeft() == m_gespiegeld)
+        return;
+    m_gespiegeld = !m_gespiegeld;
+    SpiegelKinderen(this);
+    SpiegelKinderen(m_bevestiging);
+    SpiegelKinderen(m_kleuren);
+}
+
+void Voortgangpaneel::changeEvent(QEvent* e)
+{
+    QWidget::changeEvent(e);
+    if (e->type() == QEvent::LanguageChange) {
+        VertaalTeksten();
+        // What is drawn of the figures and the question open has words in it: drawn again.
+        if (isVisible())
+            Vernieuw();
+        m_bevestiging->hide();
+        m_ja = nullptr;
+    } else if (e->type() == QEvent::LayoutDirectionChange) {
+        VolgRichting();
+    }
 }
 
 // [SECTION] What the buttons do ------------------------------------------------------------------
@@ -282,7 +337,7 @@ void Voortgangpaneel::NieuwKind()
     const auto naam = m_beheer.Voeg(getypt);
     if (!naam) {
         Melding(Bezwaar(m_beheer.KeurNaam(getypt),
-                        QStringLiteral("Typ eerst een naam die nog niet gebruikt wordt.")));
+                        tr("Typ eerst een naam die nog niet gebruikt wordt.")));
         return;
     }
     m_kindNaam->clear();
@@ -296,7 +351,7 @@ void Voortgangpaneel::HernoemKind()
     const auto naam = m_beheer.Hernoem(oud, getypt);
     if (!naam) {
         Melding(Bezwaar(m_beheer.KeurNaam(getypt, oud),
-                        QStringLiteral("Typ eerst de nieuwe naam, een die nog niet gebruikt wordt.")));
+                        tr("Typ eerst de nieuwe naam, een die nog niet gebruikt wordt.")));
         return;
     }
     m_kindNaam->clear();
@@ -306,7 +361,7 @@ void Voortgangpaneel::HernoemKind()
 void Voortgangpaneel::VerwijderKind()
 {
     const QString naam = GekozenKind();
-    Vraag(QStringLiteral("%1 verwijderen, met alle antwoorden?").arg(naam), [this, naam] {
+    Vraag(tr("%1 verwijderen, met alle antwoorden?").arg(naam), [this, naam] {
         const Voortgangbeheer::Verwijderd uitkomst = m_beheer.Verwijder(naam.toStdString());
         if (uitkomst == Voortgangbeheer::Verwijderd::Niet)
             return;
@@ -319,7 +374,7 @@ void Voortgangpaneel::VerwijderKind()
 void Voortgangpaneel::VergeetAlles()
 {
     const QString naam = GekozenKind();
-    Vraag(QStringLiteral("Alle antwoorden van %1 vergeten?").arg(naam), [this, naam] {
+    Vraag(tr("Alle antwoorden van %1 vergeten?").arg(naam), [this, naam] {
         m_beheer.Vergeet(naam.toStdString());
         Vernieuw();
     });
@@ -328,9 +383,9 @@ void Voortgangpaneel::VergeetAlles()
 void Voortgangpaneel::Exporteren()
 {
     const QString pad = QFileDialog::getSaveFileName(
-        this, QStringLiteral("Antwoorden exporteren"),
+        this, tr("Antwoorden exporteren"),
         QString::fromStdString(Exportbestand(GekozenKind().toStdString())),
-        QStringLiteral("CSV-bestand (*.csv)"), nullptr, QFileDialog::DontUseNativeDialog);
+        tr("CSV-bestand (*.csv)"), nullptr, QFileDialog::DontUseNativeDialog);
     if (!pad.isEmpty())
         Exporteer(pad);
 }
@@ -386,8 +441,8 @@ void Voortgangpaneel::Melding(const QString& tekst)
 void Voortgangpaneel::Vernieuw()
 {
     const QString kind = GekozenKind();
-    m_titel->setText(QStringLiteral("Wat kent %1?").arg(kind));
-    m_nuSpeelt->setText(QStringLiteral("Nu speelt: %1").arg(Speler()));
+    m_titel->setText(tr("Wat kent %1?").arg(kind));
+    m_nuSpeelt->setText(tr("Nu speelt: %1").arg(Speler()));
     m_stand = QString::fromStdString(m_beheer.Melding());
     m_melding->setText(m_stand);
 
@@ -428,29 +483,29 @@ void Voortgangpaneel::Teken(const Overzicht& o)
         auto* staaf = new KleurStaaf(o.kleuren[i], m_kleuren);
         const int rij = static_cast<int>(i) / PerRij;
         const int kolom = static_cast<int>(i) % PerRij;
-        staaf->setGeometry(kolom * 75, rij * (KleurStaaf::Hoogte + 4), KleurStaaf::Breedte,
-                           KleurStaaf::Hoogte);
+        const int links = m_gespiegeld ? m_kleuren->width() - kolom * 75 - KleurStaaf::Breedte : kolom * 75;
+        staaf->setGeometry(links, rij * (KleurStaaf::Hoogte + 4), KleurStaaf::Breedte, KleurStaaf::Hoogte);
         staaf->show();
     }
 
-    QStringList verwisseld{QStringLiteral("<b>Vaak verwisseld</b>")};
+    QStringList verwisseld{QStringLiteral("<b>%1</b>").arg(tr("Vaak verwisseld"))};
     for (const Verwisseling& v : o.verwisselingen)
         verwisseld << QString::fromStdString(v.Tekst()).toHtmlEscaped();
     if (o.verwisselingen.empty())
-        verwisseld << QStringLiteral("Nog niets verwisseld.");
+        verwisseld << tr("Nog niets verwisseld.");
     m_verwisselingen->setText(verwisseld.join(QStringLiteral("<br>")));
 
-    QStringList dagen{QStringLiteral("<b>Gespeelde dagen</b>")};
+    QStringList dagen{QStringLiteral("<b>%1</b>").arg(tr("Gespeelde dagen"))};
     constexpr std::size_t ToonDagen = 7;
     for (std::size_t i = 0; i < std::min(o.dagen.size(), ToonDagen); ++i)
-        dagen << QStringLiteral("%1: %2 goed, %3 fout")
+        dagen << tr("%1: %2 goed, %3 fout")
                      .arg(Datum(o.dagen[i].dag))
                      .arg(o.dagen[i].goed)
                      .arg(o.dagen[i].fout);
     if (o.dagen.size() > ToonDagen)
-        dagen << QStringLiteral("en nog %1 dagen eerder").arg(o.dagen.size() - ToonDagen);
+        dagen << tr("en nog %n dagen eerder", "", static_cast<int>(o.dagen.size() - ToonDagen));
     if (o.dagen.empty())
-        dagen << QStringLiteral("Nog niet gespeeld.");
+        dagen << tr("Nog niet gespeeld.");
     m_dagen->setText(dagen.join(QStringLiteral("<br>")));
     m_actueel = true;
     Q_EMIT Getoond();
@@ -485,8 +540,8 @@ void Voortgangpaneel::Exporteer(const QString& pad)
                 if (!zelf)
                     return;
                 zelf->Melding(
-                    gelukt ? QStringLiteral("De antwoorden van %1 staan in \"%2\".").arg(kind, pad)
-                           : QStringLiteral("Het bestand \"%1\" kon niet worden geschreven.").arg(pad));
+                    gelukt ? tr("De antwoorden van %1 staan in \"%2\".").arg(kind, pad)
+                           : tr("Het bestand \"%1\" kon niet worden geschreven.").arg(pad));
                 Q_EMIT zelf->Geexporteerd(gelukt);
             },
             Qt::QueuedConnection);

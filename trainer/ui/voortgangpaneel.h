@@ -63,6 +63,7 @@ Q_SIGNALS:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    void changeEvent(QEvent* e) override;
 
 private:
     // What the buttons do, one call of Voortgangbeheer each.
@@ -81,6 +82,8 @@ private:
     void Vraag(const QString& tekst, std::function<void()> ja);
     void Melding(const QString& tekst);
     void Sluit();
+    void VertaalTeksten();
+    void VolgRichting(); // right to left: every part at its mirror place (and back)
 
     Voortgangbeheer& m_beheer;
     std::function<std::vector<int>()> m_kleurenInGebruik;
@@ -105,6 +108,7 @@ private:
     QString m_getoondKind; // whose figures are shown
     int m_lezing = 0;      // the last read asked for; an older one that comes in is dropped
     bool m_actueel = false;
+    bool m_gespiegeld = false;
 };
 
 } // namespace tintavo

@@ -1,6 +1,8 @@
 // The record of answers on SQLite; the contract is in opslag.h.
 #include "opslag.h"
 
+#include "vertaling.h"
+
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -116,11 +118,6 @@ std::string Uri(const std::string& pad)
         }
     }
     return uri;
-}
-
-std::string Aantal(int n, const char* een, const char* meer)
-{
-    return std::to_string(n) + " " + (n == 1 ? een : meer);
 }
 
 } // namespace
@@ -289,25 +286,26 @@ void Opslag::Meld()
     case Vast::Niet:
         break;
     case Vast::Bezet:
-        delen.emplace_back("Een ander programma houdt het bestand met de antwoorden bezet; de antwoorden "
-                           "wachten tot het vrij is.");
+        delen.push_back(Vertaal("Opslag", "Een ander programma houdt het bestand met de antwoorden bezet; de "
+                                          "antwoorden wachten tot het vrij is."));
         break;
     case Vast::Vol:
-        delen.emplace_back("De antwoorden kunnen nu niet bewaard worden, want de schijf is vol. Ze wachten "
-                           "tot er weer ruimte is; spelen gaat gewoon door.");
+        delen.push_back(Vertaal("Opslag", "De antwoorden kunnen nu niet bewaard worden, want de schijf is vol. "
+                                          "Ze wachten tot er weer ruimte is; spelen gaat gewoon door."));
         break;
     case Vast::Fout:
-        delen.emplace_back("De antwoorden kunnen nu niet in het bestand geschreven worden; Tintavo probeert "
-                           "het steeds opnieuw.");
+        delen.push_back(Vertaal("Opslag", "De antwoorden kunnen nu niet in het bestand geschreven worden; "
+                                          "Tintavo probeert het steeds opnieuw."));
         break;
     }
-    if (vast != Vast::Niet && m_wachtendeRijen > 0)
-        delen.push_back(m_wachtendeRijen == 1 ? std::string("1 antwoord wacht nog om bewaard te worden.")
-                                              : std::to_string(m_wachtendeRijen)
-                                                    + " antwoorden wachten nog om bewaard te worden.");
+    if (vast != Vast::Niet && m_wachtendeRijen > 0) {
+        // A plain int: the translators' tool loses a plural whose number is cast in the call.
+        const int wachtend = static_cast<int>(m_wachtendeRijen);
+        delen.push_back(Vertaal("Opslag", "%n antwoorden wachten nog om bewaard te worden.", "", wachtend));
+    }
     if (m_verloren > 0)
-        delen.push_back("Er konden niet meer antwoorden wachten: "
-                        + Aantal(m_verloren, "antwoord is", "antwoorden zijn") + " niet bewaard.");
+        delen.push_back(
+            Vertaal("Opslag", "Er konden niet meer antwoorden wachten: %n antwoorden zijn niet bewaard.", "", m_verloren));
     for (const std::string& deel : delen)
         stand.melding += (stand.melding.empty() ? "" : " ") + deel;
     const std::lock_guard slot(m_slot);
@@ -475,11 +473,13 @@ void Opslag::Openen()
         if (naam.empty()) {
             uitkomst = Uitkomst::NietSchrijfbaar;
         } else {
-            m_meldingOpen =
-                std::string(nieuwer ? "Het bestand met de antwoorden komt van een nieuwere Tintavo."
-                                    : "Het bestand met de antwoorden was beschadigd.")
-                + " Het is apart gezet als \"" + naam
-                + "\"; de antwoorden worden vanaf nu in een nieuw bestand bewaard.";
+            m_meldingOpen = Vul(
+                nieuwer ? Vertaal("Opslag", "Het bestand met de antwoorden komt van een nieuwere Tintavo. Het is apart "
+                                            "gezet als \"%1\"; de antwoorden worden vanaf nu in een nieuw bestand "
+                                            "bewaard.")
+                        : Vertaal("Opslag", "Het bestand met de antwoorden was beschadigd. Het is apart gezet als "
+                                            "\"%1\"; de antwoorden worden vanaf nu in een nieuw bestand bewaard."),
+                {naam});
             uitkomst = Uitkomst::Goed;
         }
     }
@@ -497,8 +497,9 @@ void Opslag::Openen()
     } else if (uitkomst != Uitkomst::Goed) {
         Sluit();
         m_uit = true;
-        m_meldingOpen = "De antwoorden worden niet bewaard: Tintavo kan niet schrijven in de map \""
-                        + pad.parent_path().string() + "\". Spelen gaat gewoon door.";
+        m_meldingOpen = Vul(Vertaal("Opslag", "De antwoorden worden niet bewaard: Tintavo kan niet schrijven in de "
+                                              "map \"%1\". Spelen gaat gewoon door."),
+                            {pad.parent_path().string()});
         // Nothing is kept from now on; what the file holds is still shown.
         m_wachtrij.clear();
         m_wachtendeRijen = 0;
