@@ -5,31 +5,31 @@
     <name>Contact</name>
     <message>
         <source>Er is een verzendingsfout opgetreden (Niet online? Fout emailadres?)</source>
-        <translation type="unfinished"></translation>
+        <translation>The message could not be sent (Not online? Wrong e-mail address?)</translation>
     </message>
     <message>
         <source>U heeft volgend bericht verzonden vanuit het programma &lt;Tintavo&gt; :</source>
-        <translation type="unfinished"></translation>
+        <translation>You sent the following message from the program &lt;Tintavo&gt;:</translation>
     </message>
     <message>
         <source>Vriendelijke groeten,</source>
-        <translation type="unfinished"></translation>
+        <translation>Kind regards,</translation>
     </message>
     <message>
         <source>Automatisch antwoord</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatic reply</translation>
     </message>
     <message>
         <source>Uw bericht is verzonden, maar de kopie naar %1 kon niet worden afgeleverd.</source>
-        <translation type="unfinished"></translation>
+        <translation>Your message has been sent, but the copy to %1 could not be delivered.</translation>
     </message>
     <message>
         <source>Uw Bericht</source>
-        <translation type="unfinished"></translation>
+        <translation>Your message</translation>
     </message>
     <message>
         <source>EMailAdres</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail address</translation>
     </message>
 </context>
 <context>
@@ -56,11 +56,22 @@ menubalk.
 
 Veel oefenplezier gewenst.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Tintavo
+
+This program helps young children, and speakers of other languages, to learn the names of the colours.
+
+The sound is on from the start: you hear the names of the colours and the other sounds. If that is disturbing where you practise, you can switch the sound off with its button in the menu bar at the top.
+
+There are also help pages for each part of the program. Open them with the help button (with the question mark) in the menu bar.
+
+If you would like to tell us what you think of this program, click the button (a man with a hat) at the far left of the menu bar.
+
+Have fun practising!
+</translation>
     </message>
     <message>
         <source>Ontwerper/programmeur : %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Designer/programmer: %1.</translation>
     </message>
     <message>
         <source>Aanwijzen
@@ -82,7 +93,19 @@ leest u welke kleur u moet aanduiden.
 Een aangepaste smiley en geluid informeren u over goed- of 
 fout.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Point
+
+This is the first test of how well you know the colours.
+
+Just as with the &apos;Listen&apos; button, the colours are neatly sorted by colour.
+- The first row holds the &apos;normal&apos; colours (if &apos;Normal colours&apos; is ticked in &apos;Colour options&apos;).
+- The second row holds the &apos;dark&apos; colours (if &apos;Dark colours&apos; is ticked in &apos;Colour options&apos;).
+- The third row holds the &apos;light&apos; colours (if &apos;Light colours&apos; is ticked in &apos;Colour options&apos;).
+
+Each time you click the big button with the question mark, you hear or read which colour to point to.
+
+A smiley and a sound tell you whether you were right or wrong.
+</translation>
     </message>
     <message>
         <source>Oefening 1
@@ -101,7 +124,17 @@ leest u welke kleur u moet aanduiden.
 Een aangepaste smiley en geluid informeren u over goed- of 
 fout.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Exercise 1
+
+This exercise is much the same as the one under the &apos;Point&apos; button.
+
+But here the colours are not sorted by colour as in &apos;Point&apos;: they are shuffled at random.
+In this exercise all the colours take part!
+
+Each time you click the big button with the question mark, you hear or read which colour to point to.
+
+A smiley and a sound tell you whether you were right or wrong.
+</translation>
     </message>
     <message>
         <source>Oefening 2
@@ -120,7 +153,16 @@ figuurtjes, hun sterretje verliezen.
 een gepast geluid te horen en zal automatisch een nieuwe 
 oefening verschijnen.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Exercise 2
+
+In this exercise, the aim is to point to all the little figures &apos;with the same colour&apos;.
+
+Each time you point to a figure, you see a smiley and hear a sound.
+
+- When you point to a right one, a little star appears on it.
+- When you point to a wrong one, all the figures you had already found lose their stars.
+- When &apos;all&apos; the figures of the right colour have been found, you hear a cheerful sound and a new exercise appears by itself.
+</translation>
     </message>
     <message>
         <source>Opties kleuren.
@@ -146,173 +188,182 @@ Kindslot : knoppen voor volwassenen werken dan pas na 2
 seconden vasthouden en het aantikken van 1, 2 en 3. Vink 
 &apos;Kindslot&apos; uit om het slot op te heffen.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Colour options.
+
+Here you choose which colours are used while learning (the &apos;Listen&apos; and &apos;Point&apos; buttons).
+
+For beginners it is best to switch off &apos;Light colours&apos; and &apos;Dark colours&apos;. This program tells normal colours, dark colours and light colours apart, and that can be confusing at first.
+
+For example: &apos;Blauw&apos; (blue) is not &apos;Donker blauw&apos; (dark blue), nor &apos;Licht blauw&apos; (light blue). If the program asks for Blauw and you point to Donker blauw (which is really a blue too), it counts as wrong. The same happens when you are asked for Donker blauw and you point to &apos;Blauw&apos;.
+
+Child lock: the buttons for adults then only work after you hold them for 2 seconds and tap 1, 2 and 3. Untick &apos;Child lock&apos; to lift the lock.
+</translation>
     </message>
 </context>
 <context>
     <name>Kleur</name>
     <message>
         <source>Wit</source>
-        <translation type="unfinished"></translation>
+        <translation>White</translation>
     </message>
     <message>
         <source>Zwart</source>
-        <translation type="unfinished"></translation>
+        <translation>Black</translation>
     </message>
     <message>
         <source>Donker grijs</source>
-        <translation type="unfinished"></translation>
+        <translation>Dark grey</translation>
     </message>
     <message>
         <source>Grijs</source>
-        <translation type="unfinished"></translation>
+        <translation>Grey</translation>
     </message>
     <message>
         <source>Licht grijs</source>
-        <translation type="unfinished"></translation>
+        <translation>Light grey</translation>
     </message>
     <message>
         <source>Donker rood</source>
-        <translation type="unfinished"></translation>
+        <translation>Dark red</translation>
     </message>
     <message>
         <source>Rood</source>
-        <translation type="unfinished"></translation>
+        <translation>Red</translation>
     </message>
     <message>
         <source>Licht rood</source>
-        <translation type="unfinished"></translation>
+        <translation>Light red</translation>
     </message>
     <message>
         <source>Donker groen</source>
-        <translation type="unfinished"></translation>
+        <translation>Dark green</translation>
     </message>
     <message>
         <source>Groen</source>
-        <translation type="unfinished"></translation>
+        <translation>Green</translation>
     </message>
     <message>
         <source>Licht groen</source>
-        <translation type="unfinished"></translation>
+        <translation>Light green</translation>
     </message>
     <message>
         <source>Donker blauw</source>
-        <translation type="unfinished"></translation>
+        <translation>Dark blue</translation>
     </message>
     <message>
         <source>Blauw</source>
-        <translation type="unfinished"></translation>
+        <translation>Blue</translation>
     </message>
     <message>
         <source>Licht blauw</source>
-        <translation type="unfinished"></translation>
+        <translation>Light blue</translation>
     </message>
     <message>
         <source>Donker geel</source>
-        <translation type="unfinished"></translation>
+        <translation>Dark yellow</translation>
     </message>
     <message>
         <source>Geel</source>
-        <translation type="unfinished"></translation>
+        <translation>Yellow</translation>
     </message>
     <message>
         <source>Licht geel</source>
-        <translation type="unfinished"></translation>
+        <translation>Light yellow</translation>
     </message>
     <message>
         <source>Donker bruin</source>
-        <translation type="unfinished"></translation>
+        <translation>Dark brown</translation>
     </message>
     <message>
         <source>Bruin</source>
-        <translation type="unfinished"></translation>
+        <translation>Brown</translation>
     </message>
     <message>
         <source>Licht bruin</source>
-        <translation type="unfinished"></translation>
+        <translation>Light brown</translation>
     </message>
     <message>
         <source>Donker paars</source>
-        <translation type="unfinished"></translation>
+        <translation>Dark purple</translation>
     </message>
     <message>
         <source>Paars</source>
-        <translation type="unfinished"></translation>
+        <translation>Purple</translation>
     </message>
     <message>
         <source>Licht paars</source>
-        <translation type="unfinished"></translation>
+        <translation>Light purple</translation>
     </message>
     <message>
         <source>Donker oranje</source>
-        <translation type="unfinished"></translation>
+        <translation>Dark orange</translation>
     </message>
     <message>
         <source>Oranje</source>
-        <translation type="unfinished"></translation>
+        <translation>Orange</translation>
     </message>
     <message>
         <source>Licht oranje</source>
-        <translation type="unfinished"></translation>
+        <translation>Light orange</translation>
     </message>
 </context>
 <context>
     <name>Modus</name>
     <message>
         <source>Luisteren</source>
-        <translation type="unfinished"></translation>
+        <translation>Listen</translation>
     </message>
     <message>
         <source>Aanwijzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Point</translation>
     </message>
     <message>
         <source>Oefening 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Exercise 1</translation>
     </message>
     <message>
         <source>Oefening 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Exercise 2</translation>
     </message>
 </context>
 <context>
     <name>Opslag</name>
     <message>
         <source>Een ander programma houdt het bestand met de antwoorden bezet; de antwoorden wachten tot het vrij is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Another program is using the file with the answers; the answers wait until it is free.</translation>
     </message>
     <message>
         <source>De antwoorden kunnen nu niet bewaard worden, want de schijf is vol. Ze wachten tot er weer ruimte is; spelen gaat gewoon door.</source>
-        <translation type="unfinished"></translation>
+        <translation>The answers cannot be saved now because the disk is full. They wait until there is room again; play goes on as usual.</translation>
     </message>
     <message>
         <source>De antwoorden kunnen nu niet in het bestand geschreven worden; Tintavo probeert het steeds opnieuw.</source>
-        <translation type="unfinished"></translation>
+        <translation>The answers cannot be written to the file now; Tintavo keeps trying.</translation>
     </message>
     <message>
         <source>Het bestand met de antwoorden komt van een nieuwere Tintavo. Het is apart gezet als &quot;%1&quot;; de antwoorden worden vanaf nu in een nieuw bestand bewaard.</source>
-        <translation type="unfinished"></translation>
+        <translation>The file with the answers comes from a newer Tintavo. It has been set aside as &quot;%1&quot;; from now on the answers are saved in a new file.</translation>
     </message>
     <message>
         <source>Het bestand met de antwoorden was beschadigd. Het is apart gezet als &quot;%1&quot;; de antwoorden worden vanaf nu in een nieuw bestand bewaard.</source>
-        <translation type="unfinished"></translation>
+        <translation>The file with the answers was damaged. It has been set aside as &quot;%1&quot;; from now on the answers are saved in a new file.</translation>
     </message>
     <message>
         <source>De antwoorden worden niet bewaard: Tintavo kan niet schrijven in de map &quot;%1&quot;. Spelen gaat gewoon door.</source>
-        <translation type="unfinished"></translation>
+        <translation>The answers are not being saved: Tintavo cannot write in the folder &quot;%1&quot;. Play goes on as usual.</translation>
     </message>
     <message numerus="yes">
         <source>%n antwoorden wachten nog om bewaard te worden.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n answer is still waiting to be saved.</numerusform>
+            <numerusform>%n answers are still waiting to be saved.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Er konden niet meer antwoorden wachten: %n antwoorden zijn niet bewaard.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>No room for more waiting answers: %n answer was not saved.</numerusform>
+            <numerusform>No room for more waiting answers: %n answers were not saved.</numerusform>
         </translation>
     </message>
 </context>
@@ -320,339 +371,339 @@ seconden vasthouden en het aantikken van 1, 2 en 3. Vink
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <translation type="unfinished"></translation>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
     <name>Trainer</name>
     <message>
         <source>Klik op een kleur en luister.</source>
-        <translation type="unfinished"></translation>
+        <translation>Click a colour and listen.</translation>
     </message>
     <message>
         <source>Wijs de juiste kleur aan.</source>
-        <translation type="unfinished"></translation>
+        <translation>Point to the right colour.</translation>
     </message>
     <message>
         <source>Wijs de &apos;zelfde&apos; kleuren aan.</source>
-        <translation type="unfinished"></translation>
+        <translation>Point to the &apos;same&apos; colours.</translation>
     </message>
 </context>
 <context>
     <name>Voortgang</name>
     <message>
         <source>%1 gekozen voor %2: %3x</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 chosen for %2: %3x</translation>
     </message>
 </context>
 <context>
     <name>tintavo::Kindkeuze</name>
     <message>
         <source>Wie speelt er?</source>
-        <translation type="unfinished"></translation>
+        <translation>Who is playing?</translation>
     </message>
 </context>
 <context>
     <name>tintavo::Kindslot</name>
     <message>
         <source>Volwassene: houd STOP 2 seconden vast, tik dan 1, 2, 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Adult: hold STOP for 2 seconds, then tap 1, 2, 3</translation>
     </message>
 </context>
 <context>
     <name>tintavo::TForm1</name>
     <message>
         <source>Gewone kleuren</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal colours</translation>
     </message>
     <message>
         <source>Lichte kleuren</source>
-        <translation type="unfinished"></translation>
+        <translation>Light colours</translation>
     </message>
     <message>
         <source>Donkere kleuren</source>
-        <translation type="unfinished"></translation>
+        <translation>Dark colours</translation>
     </message>
     <message>
         <source>Leerproces 1 (Klik op een kleur en luister /lees hoe de kleur noemt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Learning 1 (Click a colour and listen to or read its name)</translation>
     </message>
     <message>
         <source>Leerproces 2 (Luister/lees de kleurnaam en duid de genoemde kleur aan)</source>
-        <translation type="unfinished"></translation>
+        <translation>Learning 2 (Listen to or read the name of a colour and point to that colour)</translation>
     </message>
     <message>
         <source>Oefening 1 (Zelfde actie als leerproces 2, met dit verschil dat de kleuren willekeurig door elkaar staan)</source>
-        <translation type="unfinished"></translation>
+        <translation>Exercise 1 (The same as learning 2, except that the colours are shuffled at random)</translation>
     </message>
     <message>
         <source>Oefening 2 (Wijs de &apos;zelfde&apos; kleuren aan)</source>
-        <translation type="unfinished"></translation>
+        <translation>Exercise 2 (Point to the &apos;same&apos; colours)</translation>
     </message>
     <message>
         <source>Klik hier voor de volgende opdracht</source>
-        <translation type="unfinished"></translation>
+        <translation>Click here for the next question</translation>
     </message>
     <message>
         <source>Contact</source>
-        <translation type="unfinished"></translation>
+        <translation>Contact</translation>
     </message>
     <message>
         <source>Opties kleuren</source>
-        <translation type="unfinished"></translation>
+        <translation>Colour options</translation>
     </message>
     <message>
         <source>Instellingen voor het aantal te gebruiken kleuren  tijdens het leerproces</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose which colours are used while learning</translation>
     </message>
     <message>
         <source>Geen Geluid</source>
-        <translation type="unfinished"></translation>
+        <translation>No sound</translation>
     </message>
     <message>
         <source>Geluid aan</source>
-        <translation type="unfinished"></translation>
+        <translation>Sound on</translation>
     </message>
     <message>
         <source>Geluid</source>
-        <translation type="unfinished"></translation>
+        <translation>Sound</translation>
     </message>
     <message>
         <source>Geluid uit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sound off</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Help</translation>
     </message>
     <message>
         <source>STOP</source>
-        <translation type="unfinished"></translation>
+        <translation>STOP</translation>
     </message>
     <message>
         <source>Programma afsluiten</source>
-        <translation type="unfinished"></translation>
+        <translation>Close the program</translation>
     </message>
     <message>
         <source>Kindslot</source>
-        <translation type="unfinished"></translation>
+        <translation>Child lock</translation>
     </message>
     <message>
         <source>Knoppen voor volwassenen werken pas na 2 seconden vasthouden</source>
-        <translation type="unfinished"></translation>
+        <translation>Buttons for adults only work after being held for 2 seconds</translation>
     </message>
     <message>
         <source>Voortgang</source>
-        <translation type="unfinished"></translation>
+        <translation>Progress</translation>
     </message>
     <message>
         <source>Wat kent het kind? Antwoorden, kinderen en instellingen</source>
-        <translation type="unfinished"></translation>
+        <translation>What does the child know? Answers, children and settings</translation>
     </message>
     <message>
         <source>Taal</source>
-        <translation type="unfinished"></translation>
+        <translation>Language</translation>
     </message>
     <message>
         <source>De taal van alles wat een volwassene leest; de kleuren blijven Nederlands</source>
-        <translation type="unfinished"></translation>
+        <translation>The language of everything an adult reads; the colours stay Dutch</translation>
     </message>
     <message>
         <source>Vertaling tonen</source>
-        <translation type="unfinished"></translation>
+        <translation>Show translation</translation>
     </message>
     <message>
         <source>Onder de Nederlandse naam van een kleur die naam in uw taal</source>
-        <translation type="unfinished"></translation>
+        <translation>Below a colour&apos;s Dutch name, its name in your language</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Klik hier</source>
-        <translation type="unfinished"></translation>
+        <translation>Click here</translation>
     </message>
     <message>
         <source>Vul uw emailadres in. U krijgt een kopie in uw mailbox.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter your e-mail address. You will get a copy in your mailbox.</translation>
     </message>
     <message>
         <source>Verzenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Send</translation>
     </message>
     <message>
         <source>Annuleren</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
     <name>tintavo::Toepassing</name>
     <message>
         <source>Er is een onverwachte fout opgetreden.</source>
-        <translation type="unfinished"></translation>
+        <translation>An unexpected error has occurred.</translation>
     </message>
 </context>
 <context>
     <name>tintavo::Voortgangpaneel</name>
     <message>
         <source>%1: nog niet gevraagd.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: not asked yet.</translation>
     </message>
     <message>
         <source>kent de kleur</source>
-        <translation type="unfinished"></translation>
+        <translation>knows the colour</translation>
     </message>
     <message>
         <source>nog niet zeker</source>
-        <translation type="unfinished"></translation>
+        <translation>not sure yet</translation>
     </message>
     <message>
         <source>%1: %2. Laatste 7 dagen %3 van %4 goed, in totaal %5 van %6 goed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2. Last 7 days %3 of %4 right, in all %5 of %6 right.</translation>
     </message>
     <message>
         <source>7 d: %1/%2</source>
-        <translation type="unfinished"></translation>
+        <translation>7 d: %1/%2</translation>
     </message>
     <message>
         <source>Een naam heeft ten hoogste %1 tekens; deze heeft er %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>A name has at most %1 characters; this one has %2.</translation>
     </message>
     <message>
         <source>Sluiten</source>
-        <translation type="unfinished"></translation>
+        <translation>Close</translation>
     </message>
     <message>
         <source>Kind:</source>
-        <translation type="unfinished"></translation>
+        <translation>Child:</translation>
     </message>
     <message>
         <source>Laat spelen</source>
-        <translation type="unfinished"></translation>
+        <translation>Let play</translation>
     </message>
     <message>
         <source>Verwijderen</source>
-        <translation type="unfinished"></translation>
+        <translation>Remove</translation>
     </message>
     <message>
         <source>Naam</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Nieuw kind</source>
-        <translation type="unfinished"></translation>
+        <translation>New child</translation>
     </message>
     <message>
         <source>Naam wijzigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Rename</translation>
     </message>
     <message>
         <source>Antwoorden bijhouden</source>
-        <translation type="unfinished"></translation>
+        <translation>Record answers</translation>
     </message>
     <message>
         <source>Moeilijke kleuren vaker</source>
-        <translation type="unfinished"></translation>
+        <translation>Hard colours more often</translation>
     </message>
     <message>
         <source>Bij Aanwijzen en Oefening 1 komen kleuren die het kind de laatste keren fout had vaker terug.</source>
-        <translation type="unfinished"></translation>
+        <translation>In Point and Exercise 1, colours the child got wrong lately come back more often.</translation>
     </message>
     <message>
         <source>De antwoorden worden gelezen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reading the answers.</translation>
     </message>
     <message>
         <source>Groen: kent de kleur (de laatste 3 vragen goed).   Oranje: nog niet zeker.   Grijs: nog niet gevraagd.</source>
-        <translation type="unfinished"></translation>
+        <translation>Green: knows the colour (last 3 questions right).   Orange: not sure yet.   Grey: not asked yet.</translation>
     </message>
     <message>
         <source>Exporteren</source>
-        <translation type="unfinished"></translation>
+        <translation>Export</translation>
     </message>
     <message>
         <source>Alle antwoorden van dit kind bewaren als CSV-bestand</source>
-        <translation type="unfinished"></translation>
+        <translation>Save all of this child&apos;s answers as a CSV file</translation>
     </message>
     <message>
         <source>Alles vergeten</source>
-        <translation type="unfinished"></translation>
+        <translation>Forget all</translation>
     </message>
     <message>
         <source>Ja</source>
-        <translation type="unfinished"></translation>
+        <translation>Yes</translation>
     </message>
     <message>
         <source>Nee</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Typ eerst een naam die nog niet gebruikt wordt.</source>
-        <translation type="unfinished"></translation>
+        <translation>First type a name that is not in use yet.</translation>
     </message>
     <message>
         <source>Typ eerst de nieuwe naam, een die nog niet gebruikt wordt.</source>
-        <translation type="unfinished"></translation>
+        <translation>First type the new name, one that is not in use yet.</translation>
     </message>
     <message>
         <source>%1 verwijderen, met alle antwoorden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Remove %1, with all the answers?</translation>
     </message>
     <message>
         <source>Alle antwoorden van %1 vergeten?</source>
-        <translation type="unfinished"></translation>
+        <translation>Forget all of %1&apos;s answers?</translation>
     </message>
     <message>
         <source>Antwoorden exporteren</source>
-        <translation type="unfinished"></translation>
+        <translation>Export answers</translation>
     </message>
     <message>
         <source>CSV-bestand (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV file (*.csv)</translation>
     </message>
     <message>
         <source>Wat kent %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>What does %1 know?</translation>
     </message>
     <message>
         <source>Nu speelt: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Now playing: %1</translation>
     </message>
     <message>
         <source>Vaak verwisseld</source>
-        <translation type="unfinished"></translation>
+        <translation>Often mixed up</translation>
     </message>
     <message>
         <source>Nog niets verwisseld.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nothing mixed up yet.</translation>
     </message>
     <message>
         <source>Gespeelde dagen</source>
-        <translation type="unfinished"></translation>
+        <translation>Days played</translation>
     </message>
     <message>
         <source>%1: %2 goed, %3 fout</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 right, %3 wrong</translation>
     </message>
     <message numerus="yes">
         <source>en nog %n dagen eerder</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>and %n earlier day</numerusform>
+            <numerusform>and %n earlier days</numerusform>
         </translation>
     </message>
     <message>
         <source>Nog niet gespeeld.</source>
-        <translation type="unfinished"></translation>
+        <translation>Not played yet.</translation>
     </message>
     <message>
         <source>De antwoorden van %1 staan in &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&apos;s answers are in &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>Het bestand &quot;%1&quot; kon niet worden geschreven.</source>
-        <translation type="unfinished"></translation>
+        <translation>The file &quot;%1&quot; could not be written.</translation>
     </message>
 </context>
 </TS>
