@@ -5,31 +5,31 @@
     <name>Contact</name>
     <message>
         <source>Er is een verzendingsfout opgetreden (Niet online? Fout emailadres?)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesaj gönderilemedi (İnternete bağlı değil misiniz? E-posta adresi yanlış mı?)</translation>
     </message>
     <message>
         <source>U heeft volgend bericht verzonden vanuit het programma &lt;Tintavo&gt; :</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;Tintavo&gt; programından şu mesajı gönderdiniz:</translation>
     </message>
     <message>
         <source>Vriendelijke groeten,</source>
-        <translation type="unfinished"></translation>
+        <translation>Saygılarımla,</translation>
     </message>
     <message>
         <source>Automatisch antwoord</source>
-        <translation type="unfinished"></translation>
+        <translation>Otomatik yanıt</translation>
     </message>
     <message>
         <source>Uw bericht is verzonden, maar de kopie naar %1 kon niet worden afgeleverd.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesajınız gönderildi, ancak kopyası %1 adresine ulaştırılamadı.</translation>
     </message>
     <message>
         <source>Uw Bericht</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesajınız</translation>
     </message>
     <message>
         <source>EMailAdres</source>
-        <translation type="unfinished"></translation>
+        <translation>E-posta adresi</translation>
     </message>
 </context>
 <context>
@@ -56,11 +56,22 @@ menubalk.
 
 Veel oefenplezier gewenst.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Tintavo
+
+Bu program, küçük çocukların ve başka dil konuşanların renkleri öğrenmesi için hazırlandı.
+
+Başlangıçta ses açıktır: hem renklerin adları hem de diğer sesler duyulur. Bu, çalıştığınız yerde rahatsız edici olursa, sesi yukarıdaki menü çubuğunda bulunan ses düğmesiyle kapatabilirsiniz.
+
+Programın her bölümü için yardım sayfaları da vardır. Bunları menü çubuğundaki yardım düğmesiyle (soru işaretli düğme) açabilirsiniz.
+
+Bu program hakkındaki düşüncelerinizi bize yazmak isterseniz, menü çubuğunun en solundaki düğmeye (şapkalı adam) tıklayın.
+
+İyi eğlenceler!
+</translation>
     </message>
     <message>
         <source>Ontwerper/programmeur : %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasarımcı/programcı: %1.</translation>
     </message>
     <message>
         <source>Aanwijzen
@@ -82,7 +93,19 @@ leest u welke kleur u moet aanduiden.
 Een aangepaste smiley en geluid informeren u over goed- of 
 fout.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Göster
+
+Bu, renkleri ne kadar iyi bildiğinizi gösteren ilk testtir.
+
+Renkler, &apos;Dinle&apos; düğmesinde olduğu gibi, renge göre düzenli bir şekilde sıralanmıştır.
+- Birinci sırada &apos;normal&apos; renkler bulunur (&apos;Renk ayarları&apos; içinde &apos;Normal renkler&apos; işaretliyse).
+- İkinci sırada &apos;koyu&apos; renkler bulunur (&apos;Renk ayarları&apos; içinde &apos;Koyu renkler&apos; işaretliyse).
+- Üçüncü sırada &apos;açık&apos; renkler bulunur (&apos;Renk ayarları&apos; içinde &apos;Açık renkler&apos; işaretliyse).
+
+Soru işaretli büyük düğmeye her tıkladığınızda, hangi rengi göstermeniz gerektiğini duyar ya da okursunuz.
+
+Ekranda beliren yüz ve bir ses, doğru mu yanlış mı yaptığınızı size bildirir.
+</translation>
     </message>
     <message>
         <source>Oefening 1
@@ -101,7 +124,17 @@ leest u welke kleur u moet aanduiden.
 Een aangepaste smiley en geluid informeren u over goed- of 
 fout.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Alıştırma 1
+
+Bu alıştırma, &apos;Göster&apos; düğmesindeki alıştırmaya çok benzer.
+
+Ancak burada renkler, &apos;Göster&apos; düğmesindeki gibi renge göre sıralı değildir; rastgele karıştırılmıştır.
+Bu alıştırmada bütün renkler yer alır!
+
+Soru işaretli büyük düğmeye her tıkladığınızda, hangi rengi göstermeniz gerektiğini duyar ya da okursunuz.
+
+Ekranda beliren yüz ve bir ses, doğru mu yanlış mı yaptığınızı size bildirir.
+</translation>
     </message>
     <message>
         <source>Oefening 2
@@ -120,7 +153,16 @@ figuurtjes, hun sterretje verliezen.
 een gepast geluid te horen en zal automatisch een nieuwe 
 oefening verschijnen.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Alıştırma 2
+
+Bu alıştırmada amaç, &apos;aynı renkteki&apos; bütün küçük şekilleri göstermektir.
+
+Bir şekli her gösterdiğinizde ekranda bir yüz belirir ve bir ses duyarsınız.
+
+- Doğru bir şekli gösterdiğinizde, şeklin üzerinde küçük bir yıldız belirir.
+- Yanlış bir şekli gösterdiğinizde, daha önce doğru gösterdiğiniz bütün şekiller yıldızlarını kaybeder.
+- Doğru renkteki &apos;bütün&apos; şekilleri gösterdiğinizde, sevinçli bir ses duyarsınız ve kendiliğinden yeni bir alıştırma başlar.
+</translation>
     </message>
     <message>
         <source>Opties kleuren.
@@ -146,171 +188,180 @@ Kindslot : knoppen voor volwassenen werken dan pas na 2
 seconden vasthouden en het aantikken van 1, 2 en 3. Vink 
 &apos;Kindslot&apos; uit om het slot op te heffen.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Renk ayarları.
+
+Burada öğrenirken (&apos;Dinle&apos; ve &apos;Göster&apos; düğmeleri) hangi renklerin kullanılacağını seçersiniz.
+
+Yeni başlayanlar için &apos;Açık renkler&apos; ve &apos;Koyu renkler&apos; seçeneklerini kapatmanızı öneririz. Bu program normal renkleri, koyu renkleri ve açık renkleri birbirinden ayırır; bu da başlangıçta kafa karıştırabilir.
+
+Örneğin &apos;Blauw&apos; (mavi), &apos;Donker blauw&apos; (koyu mavi) değildir, &apos;Licht blauw&apos; (açık mavi) de değildir. Program sizden &apos;Blauw&apos; rengini göstermenizi ister ve siz &apos;Donker blauw&apos; rengini gösterirseniz (aslında o da bir mavidir), yanıtınız yanlış sayılır. Sizden &apos;Donker blauw&apos; rengini göstermeniz istendiğinde &apos;Blauw&apos; rengini gösterirseniz de aynısı olur.
+
+Çocuk kilidi: yetişkin düğmeleri ancak 2 saniye basılı tutulduktan ve ardından 1, 2 ve 3&apos;e dokunulduktan sonra çalışır. Kilidi kaldırmak için &apos;Çocuk kilidi&apos; işaretini kaldırın.
+</translation>
     </message>
 </context>
 <context>
     <name>Kleur</name>
     <message>
         <source>Wit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beyaz</translation>
     </message>
     <message>
         <source>Zwart</source>
-        <translation type="unfinished"></translation>
+        <translation>Siyah</translation>
     </message>
     <message>
         <source>Donker grijs</source>
-        <translation type="unfinished"></translation>
+        <translation>Koyu gri</translation>
     </message>
     <message>
         <source>Grijs</source>
-        <translation type="unfinished"></translation>
+        <translation>Gri</translation>
     </message>
     <message>
         <source>Licht grijs</source>
-        <translation type="unfinished"></translation>
+        <translation>Açık gri</translation>
     </message>
     <message>
         <source>Donker rood</source>
-        <translation type="unfinished"></translation>
+        <translation>Koyu kırmızı</translation>
     </message>
     <message>
         <source>Rood</source>
-        <translation type="unfinished"></translation>
+        <translation>Kırmızı</translation>
     </message>
     <message>
         <source>Licht rood</source>
-        <translation type="unfinished"></translation>
+        <translation>Açık kırmızı</translation>
     </message>
     <message>
         <source>Donker groen</source>
-        <translation type="unfinished"></translation>
+        <translation>Koyu yeşil</translation>
     </message>
     <message>
         <source>Groen</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeşil</translation>
     </message>
     <message>
         <source>Licht groen</source>
-        <translation type="unfinished"></translation>
+        <translation>Açık yeşil</translation>
     </message>
     <message>
         <source>Donker blauw</source>
-        <translation type="unfinished"></translation>
+        <translation>Koyu mavi</translation>
     </message>
     <message>
         <source>Blauw</source>
-        <translation type="unfinished"></translation>
+        <translation>Mavi</translation>
     </message>
     <message>
         <source>Licht blauw</source>
-        <translation type="unfinished"></translation>
+        <translation>Açık mavi</translation>
     </message>
     <message>
         <source>Donker geel</source>
-        <translation type="unfinished"></translation>
+        <translation>Koyu sarı</translation>
     </message>
     <message>
         <source>Geel</source>
-        <translation type="unfinished"></translation>
+        <translation>Sarı</translation>
     </message>
     <message>
         <source>Licht geel</source>
-        <translation type="unfinished"></translation>
+        <translation>Açık sarı</translation>
     </message>
     <message>
         <source>Donker bruin</source>
-        <translation type="unfinished"></translation>
+        <translation>Koyu kahverengi</translation>
     </message>
     <message>
         <source>Bruin</source>
-        <translation type="unfinished"></translation>
+        <translation>Kahverengi</translation>
     </message>
     <message>
         <source>Licht bruin</source>
-        <translation type="unfinished"></translation>
+        <translation>Açık kahverengi</translation>
     </message>
     <message>
         <source>Donker paars</source>
-        <translation type="unfinished"></translation>
+        <translation>Koyu mor</translation>
     </message>
     <message>
         <source>Paars</source>
-        <translation type="unfinished"></translation>
+        <translation>Mor</translation>
     </message>
     <message>
         <source>Licht paars</source>
-        <translation type="unfinished"></translation>
+        <translation>Açık mor</translation>
     </message>
     <message>
         <source>Donker oranje</source>
-        <translation type="unfinished"></translation>
+        <translation>Koyu turuncu</translation>
     </message>
     <message>
         <source>Oranje</source>
-        <translation type="unfinished"></translation>
+        <translation>Turuncu</translation>
     </message>
     <message>
         <source>Licht oranje</source>
-        <translation type="unfinished"></translation>
+        <translation>Açık turuncu</translation>
     </message>
 </context>
 <context>
     <name>Modus</name>
     <message>
         <source>Luisteren</source>
-        <translation type="unfinished"></translation>
+        <translation>Dinle</translation>
     </message>
     <message>
         <source>Aanwijzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Göster</translation>
     </message>
     <message>
         <source>Oefening 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Alıştırma 1</translation>
     </message>
     <message>
         <source>Oefening 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Alıştırma 2</translation>
     </message>
 </context>
 <context>
     <name>Opslag</name>
     <message>
         <source>Een ander programma houdt het bestand met de antwoorden bezet; de antwoorden wachten tot het vrij is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yanıtların dosyasını başka bir program kullanıyor; yanıtlar dosya boşalana kadar bekliyor.</translation>
     </message>
     <message>
         <source>De antwoorden kunnen nu niet bewaard worden, want de schijf is vol. Ze wachten tot er weer ruimte is; spelen gaat gewoon door.</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk dolu olduğu için yanıtlar şu anda kaydedilemiyor. Yeniden yer açılana kadar bekliyorlar; oyun her zamanki gibi sürüyor.</translation>
     </message>
     <message>
         <source>De antwoorden kunnen nu niet in het bestand geschreven worden; Tintavo probeert het steeds opnieuw.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yanıtlar şu anda dosyaya yazılamıyor; Tintavo yeniden denemeye devam ediyor.</translation>
     </message>
     <message>
         <source>Het bestand met de antwoorden komt van een nieuwere Tintavo. Het is apart gezet als &quot;%1&quot;; de antwoorden worden vanaf nu in een nieuw bestand bewaard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yanıtların dosyası Tintavo&apos;nun daha yeni bir sürümünden geliyor. Dosya &quot;%1&quot; adıyla bir kenara alındı; yanıtlar bundan sonra yeni bir dosyaya kaydedilecek.</translation>
     </message>
     <message>
         <source>Het bestand met de antwoorden was beschadigd. Het is apart gezet als &quot;%1&quot;; de antwoorden worden vanaf nu in een nieuw bestand bewaard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yanıtların dosyası bozulmuştu. Dosya &quot;%1&quot; adıyla bir kenara alındı; yanıtlar bundan sonra yeni bir dosyaya kaydedilecek.</translation>
     </message>
     <message>
         <source>De antwoorden worden niet bewaard: Tintavo kan niet schrijven in de map &quot;%1&quot;. Spelen gaat gewoon door.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yanıtlar kaydedilmiyor: Tintavo &quot;%1&quot; klasörüne yazamıyor. Oyun her zamanki gibi sürüyor.</translation>
     </message>
     <message numerus="yes">
         <source>%n antwoorden wachten nog om bewaard te worden.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n yanıt hâlâ kaydedilmeyi bekliyor.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Er konden niet meer antwoorden wachten: %n antwoorden zijn niet bewaard.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Bekleyen yanıtlara yer kalmadı: %n yanıt kaydedilmedi.</numerusform>
         </translation>
     </message>
 </context>
@@ -318,338 +369,338 @@ seconden vasthouden en het aantikken van 1, 2 en 3. Vink
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <translation type="unfinished"></translation>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
     <name>Trainer</name>
     <message>
         <source>Klik op een kleur en luister.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir renge tıklayın ve dinleyin.</translation>
     </message>
     <message>
         <source>Wijs de juiste kleur aan.</source>
-        <translation type="unfinished"></translation>
+        <translation>Doğru rengi gösterin.</translation>
     </message>
     <message>
         <source>Wijs de &apos;zelfde&apos; kleuren aan.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;Aynı&apos; renkleri gösterin.</translation>
     </message>
 </context>
 <context>
     <name>Voortgang</name>
     <message>
         <source>%1 gekozen voor %2: %3x</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 yerine %1 seçildi: %3 kez</translation>
     </message>
 </context>
 <context>
     <name>tintavo::Kindkeuze</name>
     <message>
         <source>Wie speelt er?</source>
-        <translation type="unfinished"></translation>
+        <translation>Kim oynuyor?</translation>
     </message>
 </context>
 <context>
     <name>tintavo::Kindslot</name>
     <message>
         <source>Volwassene: houd STOP 2 seconden vast, tik dan 1, 2, 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Yetişkin: DUR&apos;a 2 saniye basılı tutun, sonra 1, 2, 3&apos;e dokunun</translation>
     </message>
 </context>
 <context>
     <name>tintavo::TForm1</name>
     <message>
         <source>Gewone kleuren</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal renkler</translation>
     </message>
     <message>
         <source>Lichte kleuren</source>
-        <translation type="unfinished"></translation>
+        <translation>Açık renkler</translation>
     </message>
     <message>
         <source>Donkere kleuren</source>
-        <translation type="unfinished"></translation>
+        <translation>Koyu renkler</translation>
     </message>
     <message>
         <source>Leerproces 1 (Klik op een kleur en luister /lees hoe de kleur noemt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Öğrenme 1 (Bir renge tıklayın, adını dinleyin ya da okuyun)</translation>
     </message>
     <message>
         <source>Leerproces 2 (Luister/lees de kleurnaam en duid de genoemde kleur aan)</source>
-        <translation type="unfinished"></translation>
+        <translation>Öğrenme 2 (Rengin adını dinleyin ya da okuyun ve o rengi gösterin)</translation>
     </message>
     <message>
         <source>Oefening 1 (Zelfde actie als leerproces 2, met dit verschil dat de kleuren willekeurig door elkaar staan)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alıştırma 1 (Öğrenme 2 ile aynı, ancak renkler rastgele karıştırılmış)</translation>
     </message>
     <message>
         <source>Oefening 2 (Wijs de &apos;zelfde&apos; kleuren aan)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alıştırma 2 (&apos;Aynı&apos; renkleri gösterin)</translation>
     </message>
     <message>
         <source>Klik hier voor de volgende opdracht</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonraki soru için buraya tıklayın</translation>
     </message>
     <message>
         <source>Contact</source>
-        <translation type="unfinished"></translation>
+        <translation>İletişim</translation>
     </message>
     <message>
         <source>Opties kleuren</source>
-        <translation type="unfinished"></translation>
+        <translation>Renk ayarları</translation>
     </message>
     <message>
         <source>Instellingen voor het aantal te gebruiken kleuren  tijdens het leerproces</source>
-        <translation type="unfinished"></translation>
+        <translation>Öğrenirken hangi renklerin kullanılacağını seçin</translation>
     </message>
     <message>
         <source>Geen Geluid</source>
-        <translation type="unfinished"></translation>
+        <translation>Sesi kapat</translation>
     </message>
     <message>
         <source>Geluid aan</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses açık</translation>
     </message>
     <message>
         <source>Geluid</source>
-        <translation type="unfinished"></translation>
+        <translation>Sesi aç</translation>
     </message>
     <message>
         <source>Geluid uit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses kapalı</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Yardım</translation>
     </message>
     <message>
         <source>STOP</source>
-        <translation type="unfinished"></translation>
+        <translation>DUR</translation>
     </message>
     <message>
         <source>Programma afsluiten</source>
-        <translation type="unfinished"></translation>
+        <translation>Programı kapat</translation>
     </message>
     <message>
         <source>Kindslot</source>
-        <translation type="unfinished"></translation>
+        <translation>Çocuk kilidi</translation>
     </message>
     <message>
         <source>Knoppen voor volwassenen werken pas na 2 seconden vasthouden</source>
-        <translation type="unfinished"></translation>
+        <translation>Yetişkin düğmeleri ancak 2 saniye basılı tutulunca çalışır</translation>
     </message>
     <message>
         <source>Voortgang</source>
-        <translation type="unfinished"></translation>
+        <translation>İlerleme</translation>
     </message>
     <message>
         <source>Wat kent het kind? Antwoorden, kinderen en instellingen</source>
-        <translation type="unfinished"></translation>
+        <translation>Çocuk neleri biliyor? Yanıtlar, çocuklar ve ayarlar</translation>
     </message>
     <message>
         <source>Taal</source>
-        <translation type="unfinished"></translation>
+        <translation>Dil</translation>
     </message>
     <message>
         <source>De taal van alles wat een volwassene leest; de kleuren blijven Nederlands</source>
-        <translation type="unfinished"></translation>
+        <translation>Yetişkinin okuduğu her şeyin dili; renkler Hollandaca kalır</translation>
     </message>
     <message>
         <source>Vertaling tonen</source>
-        <translation type="unfinished"></translation>
+        <translation>Çeviriyi göster</translation>
     </message>
     <message>
         <source>Onder de Nederlandse naam van een kleur die naam in uw taal</source>
-        <translation type="unfinished"></translation>
+        <translation>Rengin Hollandaca adının altında, sizin dilinizdeki adı</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamam</translation>
     </message>
     <message>
         <source>Klik hier</source>
-        <translation type="unfinished"></translation>
+        <translation>Buraya tıklayın</translation>
     </message>
     <message>
         <source>Vul uw emailadres in. U krijgt een kopie in uw mailbox.</source>
-        <translation type="unfinished"></translation>
+        <translation>E-posta adresinizi yazın. Mesajın bir kopyası posta kutunuza gelecek.</translation>
     </message>
     <message>
         <source>Verzenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Gönder</translation>
     </message>
     <message>
         <source>Annuleren</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
 </context>
 <context>
     <name>tintavo::Toepassing</name>
     <message>
         <source>Er is een onverwachte fout opgetreden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beklenmeyen bir hata oluştu.</translation>
     </message>
 </context>
 <context>
     <name>tintavo::Voortgangpaneel</name>
     <message>
         <source>%1: nog niet gevraagd.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: henüz sorulmadı.</translation>
     </message>
     <message>
         <source>kent de kleur</source>
-        <translation type="unfinished"></translation>
+        <translation>rengi biliyor</translation>
     </message>
     <message>
         <source>nog niet zeker</source>
-        <translation type="unfinished"></translation>
+        <translation>henüz emin değil</translation>
     </message>
     <message>
         <source>%1: %2. Laatste 7 dagen %3 van %4 goed, in totaal %5 van %6 goed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2. Son 7 günde %4 sorudan %3 doğru, toplamda %6 sorudan %5 doğru.</translation>
     </message>
     <message>
         <source>7 d: %1/%2</source>
-        <translation type="unfinished"></translation>
+        <translation>7 g: %1/%2</translation>
     </message>
     <message>
         <source>Een naam heeft ten hoogste %1 tekens; deze heeft er %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir ad en fazla %1 karakter olabilir; bu adda %2 karakter var.</translation>
     </message>
     <message>
         <source>Sluiten</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapat</translation>
     </message>
     <message>
         <source>Kind:</source>
-        <translation type="unfinished"></translation>
+        <translation>Çocuk:</translation>
     </message>
     <message>
         <source>Laat spelen</source>
-        <translation type="unfinished"></translation>
+        <translation>Oynasın</translation>
     </message>
     <message>
         <source>Verwijderen</source>
-        <translation type="unfinished"></translation>
+        <translation>Sil</translation>
     </message>
     <message>
         <source>Naam</source>
-        <translation type="unfinished"></translation>
+        <translation>Ad</translation>
     </message>
     <message>
         <source>Nieuw kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni çocuk</translation>
     </message>
     <message>
         <source>Naam wijzigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Adı değiştir</translation>
     </message>
     <message>
         <source>Antwoorden bijhouden</source>
-        <translation type="unfinished"></translation>
+        <translation>Yanıtları kaydet</translation>
     </message>
     <message>
         <source>Moeilijke kleuren vaker</source>
-        <translation type="unfinished"></translation>
+        <translation>Zor renkler daha sık</translation>
     </message>
     <message>
         <source>Bij Aanwijzen en Oefening 1 komen kleuren die het kind de laatste keren fout had vaker terug.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;Göster&apos; ve &apos;Alıştırma 1&apos; bölümlerinde, çocuğun son zamanlarda yanlış bildiği renkler daha sık gelir.</translation>
     </message>
     <message>
         <source>De antwoorden worden gelezen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yanıtlar okunuyor.</translation>
     </message>
     <message>
         <source>Groen: kent de kleur (de laatste 3 vragen goed).   Oranje: nog niet zeker.   Grijs: nog niet gevraagd.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeşil: rengi biliyor (son 3 soru doğru).   Turuncu: henüz emin değil.   Gri: henüz sorulmadı.</translation>
     </message>
     <message>
         <source>Exporteren</source>
-        <translation type="unfinished"></translation>
+        <translation>Dışa aktar</translation>
     </message>
     <message>
         <source>Alle antwoorden van dit kind bewaren als CSV-bestand</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu çocuğun bütün yanıtlarını CSV dosyası olarak kaydet</translation>
     </message>
     <message>
         <source>Alles vergeten</source>
-        <translation type="unfinished"></translation>
+        <translation>Hepsini unut</translation>
     </message>
     <message>
         <source>Ja</source>
-        <translation type="unfinished"></translation>
+        <translation>Evet</translation>
     </message>
     <message>
         <source>Nee</source>
-        <translation type="unfinished"></translation>
+        <translation>Hayır</translation>
     </message>
     <message>
         <source>Typ eerst een naam die nog niet gebruikt wordt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Önce henüz kullanılmayan bir ad yazın.</translation>
     </message>
     <message>
         <source>Typ eerst de nieuwe naam, een die nog niet gebruikt wordt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Önce yeni adı yazın; henüz kullanılmayan bir ad olsun.</translation>
     </message>
     <message>
         <source>%1 verwijderen, met alle antwoorden?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 adlı çocuk bütün yanıtlarıyla birlikte silinsin mi?</translation>
     </message>
     <message>
         <source>Alle antwoorden van %1 vergeten?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 adlı çocuğun bütün yanıtları unutulsun mu?</translation>
     </message>
     <message>
         <source>Antwoorden exporteren</source>
-        <translation type="unfinished"></translation>
+        <translation>Yanıtları dışa aktar</translation>
     </message>
     <message>
         <source>CSV-bestand (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV dosyası (*.csv)</translation>
     </message>
     <message>
         <source>Wat kent %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 neleri biliyor?</translation>
     </message>
     <message>
         <source>Nu speelt: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Şimdi oynayan: %1</translation>
     </message>
     <message>
         <source>Vaak verwisseld</source>
-        <translation type="unfinished"></translation>
+        <translation>Sık karıştırılanlar</translation>
     </message>
     <message>
         <source>Nog niets verwisseld.</source>
-        <translation type="unfinished"></translation>
+        <translation>Henüz karıştırılan renk yok.</translation>
     </message>
     <message>
         <source>Gespeelde dagen</source>
-        <translation type="unfinished"></translation>
+        <translation>Oynanan günler</translation>
     </message>
     <message>
         <source>%1: %2 goed, %3 fout</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 doğru, %3 yanlış</translation>
     </message>
     <message numerus="yes">
         <source>en nog %n dagen eerder</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>ve daha önceki %n gün</numerusform>
         </translation>
     </message>
     <message>
         <source>Nog niet gespeeld.</source>
-        <translation type="unfinished"></translation>
+        <translation>Henüz oynanmadı.</translation>
     </message>
     <message>
         <source>De antwoorden van %1 staan in &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 adlı çocuğun yanıtları &quot;%2&quot; dosyasında.</translation>
     </message>
     <message>
         <source>Het bestand &quot;%1&quot; kon niet worden geschreven.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; dosyası yazılamadı.</translation>
     </message>
 </context>
 </TS>
