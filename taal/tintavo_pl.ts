@@ -5,31 +5,31 @@
     <name>Contact</name>
     <message>
         <source>Er is een verzendingsfout opgetreden (Niet online? Fout emailadres?)</source>
-        <translation type="unfinished"></translation>
+        <translation>Podczas wysyłania wystąpił błąd (brak internetu? błędny adres e-mail?)</translation>
     </message>
     <message>
         <source>U heeft volgend bericht verzonden vanuit het programma &lt;Tintavo&gt; :</source>
-        <translation type="unfinished"></translation>
+        <translation>Z programu &lt;Tintavo&gt; wysłano następującą wiadomość:</translation>
     </message>
     <message>
         <source>Vriendelijke groeten,</source>
-        <translation type="unfinished"></translation>
+        <translation>Z pozdrowieniami</translation>
     </message>
     <message>
         <source>Automatisch antwoord</source>
-        <translation type="unfinished"></translation>
+        <translation>Odpowiedź automatyczna</translation>
     </message>
     <message>
         <source>Uw bericht is verzonden, maar de kopie naar %1 kon niet worden afgeleverd.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiadomość została wysłana, ale nie udało się dostarczyć kopii na adres %1.</translation>
     </message>
     <message>
         <source>Uw Bericht</source>
-        <translation type="unfinished"></translation>
+        <translation>Treść wiadomości</translation>
     </message>
     <message>
         <source>EMailAdres</source>
-        <translation type="unfinished"></translation>
+        <translation>Adres e-mail</translation>
     </message>
 </context>
 <context>
@@ -56,11 +56,22 @@ menubalk.
 
 Veel oefenplezier gewenst.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Tintavo
+
+Ten program pomaga małym dzieciom, a także osobom uczącym się niderlandzkiego, poznać nazwy kolorów.
+
+Na początku dźwięk jest włączony: słychać zarówno nazwy kolorów, jak i inne dźwięki. Jeśli to przeszkadza (na przykład w grupie lub na zajęciach), dźwięk można wyłączyć odpowiednim przyciskiem na pasku menu u góry.
+
+Program ma też strony pomocy, które objaśniają to, co jest właśnie na ekranie. Otwiera je przycisk ze znakiem zapytania na pasku menu.
+
+Uwagi o programie można do nas wysłać, klikając przycisk z ludzikiem w kapeluszu, na samym lewym końcu paska menu.
+
+Życzymy przyjemnej nauki!
+</translation>
     </message>
     <message>
         <source>Ontwerper/programmeur : %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt i programowanie: %1.</translation>
     </message>
     <message>
         <source>Aanwijzen
@@ -82,7 +93,19 @@ leest u welke kleur u moet aanduiden.
 Een aangepaste smiley en geluid informeren u over goed- of 
 fout.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Wskazywanie
+
+To pierwszy sprawdzian, czy kolory są już dobrze znane.
+
+Tak jak w trybie „Słuchanie”, kolory są ładnie uporządkowane.
+- W pierwszym rzędzie są kolory „zwykłe” (jeśli w panelu „Opcje kolorów” zaznaczono „Zwykłe kolory”).
+- W drugim rzędzie są kolory „ciemne” (jeśli w panelu „Opcje kolorów” zaznaczono „Ciemne kolory”).
+- W trzecim rzędzie są kolory „jasne” (jeśli w panelu „Opcje kolorów” zaznaczono „Jasne kolory”).
+
+Po każdym kliknięciu dużego przycisku ze znakiem zapytania słychać lub widać, który kolor należy wskazać.
+
+Buźka i dźwięk mówią, czy odpowiedź jest dobra, czy zła.
+</translation>
     </message>
     <message>
         <source>Oefening 1
@@ -101,7 +124,16 @@ leest u welke kleur u moet aanduiden.
 Een aangepaste smiley en geluid informeren u over goed- of 
 fout.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Ćwiczenie 1
+
+To ćwiczenie jest właściwie takie samo jak tryb „Wskazywanie”.
+
+Kolory nie są tu jednak uporządkowane jak w trybie „Wskazywanie”, tylko losowo wymieszane. W tym ćwiczeniu biorą udział także „wszystkie kolory”!
+
+Po każdym kliknięciu dużego przycisku ze znakiem zapytania słychać lub widać, który kolor należy wskazać.
+
+Buźka i dźwięk mówią, czy odpowiedź jest dobra, czy zła.
+</translation>
     </message>
     <message>
         <source>Oefening 2
@@ -120,7 +152,16 @@ figuurtjes, hun sterretje verliezen.
 een gepast geluid te horen en zal automatisch een nieuwe 
 oefening verschijnen.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Ćwiczenie 2
+
+W tym ćwiczeniu należy wskazać wszystkie figurki „w tym samym kolorze”.
+
+Po wskazaniu figurki pojawia się odpowiednia buźka i słychać dźwięk.
+
+- Gdy figurka jest wskazana dobrze, pojawia się na niej gwiazdka.
+- Gdy figurka jest wskazana źle, wszystkie dobrze wskazane wcześniej figurki tracą swoje gwiazdki.
+- Gdy „wszystkie” figurki we właściwym kolorze są wskazane, słychać odpowiedni dźwięk i samo pojawia się nowe ćwiczenie.
+</translation>
     </message>
     <message>
         <source>Opties kleuren.
@@ -146,175 +187,184 @@ Kindslot : knoppen voor volwassenen werken dan pas na 2
 seconden vasthouden en het aantikken van 1, 2 en 3. Vink 
 &apos;Kindslot&apos; uit om het slot op te heffen.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Opcje kolorów
+
+Tutaj można ustawić, których kolorów używać podczas nauki (tryby „Słuchanie” i „Wskazywanie”).
+
+Na początek warto wyłączyć „Jasne kolory” i „Ciemne kolory”: program odróżnia kolory zwykłe, ciemne i jasne, co może być mylące.
+
+Przykład: „niebieski” to nie „ciemnoniebieski” ani „jasnoniebieski”. Jeśli program prosi o wskazanie niebieskiego, a wskazany zostanie ciemnoniebieski (który w gruncie rzeczy też jest niebieski), liczy się to jako błąd. Tak samo jest, gdy program prosi o ciemnoniebieski, a wskazany zostanie niebieski.
+
+Blokada: przyciski dla dorosłych działają dopiero po przytrzymaniu przez 2 sekundy i dotknięciu 1, 2 i 3. Aby zdjąć blokadę, wystarczy odznaczyć „Blokada”.
+</translation>
     </message>
 </context>
 <context>
     <name>Kleur</name>
     <message>
         <source>Wit</source>
-        <translation type="unfinished"></translation>
+        <translation>Biały</translation>
     </message>
     <message>
         <source>Zwart</source>
-        <translation type="unfinished"></translation>
+        <translation>Czarny</translation>
     </message>
     <message>
         <source>Donker grijs</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciemnoszary</translation>
     </message>
     <message>
         <source>Grijs</source>
-        <translation type="unfinished"></translation>
+        <translation>Szary</translation>
     </message>
     <message>
         <source>Licht grijs</source>
-        <translation type="unfinished"></translation>
+        <translation>Jasnoszary</translation>
     </message>
     <message>
         <source>Donker rood</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciemnoczerwony</translation>
     </message>
     <message>
         <source>Rood</source>
-        <translation type="unfinished"></translation>
+        <translation>Czerwony</translation>
     </message>
     <message>
         <source>Licht rood</source>
-        <translation type="unfinished"></translation>
+        <translation>Jasnoczerwony</translation>
     </message>
     <message>
         <source>Donker groen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciemnozielony</translation>
     </message>
     <message>
         <source>Groen</source>
-        <translation type="unfinished"></translation>
+        <translation>Zielony</translation>
     </message>
     <message>
         <source>Licht groen</source>
-        <translation type="unfinished"></translation>
+        <translation>Jasnozielony</translation>
     </message>
     <message>
         <source>Donker blauw</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciemnoniebieski</translation>
     </message>
     <message>
         <source>Blauw</source>
-        <translation type="unfinished"></translation>
+        <translation>Niebieski</translation>
     </message>
     <message>
         <source>Licht blauw</source>
-        <translation type="unfinished"></translation>
+        <translation>Jasnoniebieski</translation>
     </message>
     <message>
         <source>Donker geel</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciemnożółty</translation>
     </message>
     <message>
         <source>Geel</source>
-        <translation type="unfinished"></translation>
+        <translation>Żółty</translation>
     </message>
     <message>
         <source>Licht geel</source>
-        <translation type="unfinished"></translation>
+        <translation>Jasnożółty</translation>
     </message>
     <message>
         <source>Donker bruin</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciemnobrązowy</translation>
     </message>
     <message>
         <source>Bruin</source>
-        <translation type="unfinished"></translation>
+        <translation>Brązowy</translation>
     </message>
     <message>
         <source>Licht bruin</source>
-        <translation type="unfinished"></translation>
+        <translation>Jasnobrązowy</translation>
     </message>
     <message>
         <source>Donker paars</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciemnofioletowy</translation>
     </message>
     <message>
         <source>Paars</source>
-        <translation type="unfinished"></translation>
+        <translation>Fioletowy</translation>
     </message>
     <message>
         <source>Licht paars</source>
-        <translation type="unfinished"></translation>
+        <translation>Jasnofioletowy</translation>
     </message>
     <message>
         <source>Donker oranje</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciemnopomarańczowy</translation>
     </message>
     <message>
         <source>Oranje</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomarańczowy</translation>
     </message>
     <message>
         <source>Licht oranje</source>
-        <translation type="unfinished"></translation>
+        <translation>Jasnopomarańczowy</translation>
     </message>
 </context>
 <context>
     <name>Modus</name>
     <message>
         <source>Luisteren</source>
-        <translation type="unfinished"></translation>
+        <translation>Słuchanie</translation>
     </message>
     <message>
         <source>Aanwijzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Wskazywanie</translation>
     </message>
     <message>
         <source>Oefening 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ćwiczenie 1</translation>
     </message>
     <message>
         <source>Oefening 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ćwiczenie 2</translation>
     </message>
 </context>
 <context>
     <name>Opslag</name>
     <message>
         <source>Een ander programma houdt het bestand met de antwoorden bezet; de antwoorden wachten tot het vrij is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik z odpowiedziami jest zajęty przez inny program; odpowiedzi czekają, aż plik się zwolni.</translation>
     </message>
     <message>
         <source>De antwoorden kunnen nu niet bewaard worden, want de schijf is vol. Ze wachten tot er weer ruimte is; spelen gaat gewoon door.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można teraz zapisać odpowiedzi, bo dysk jest pełny. Czekają, aż znów będzie miejsce; zabawa trwa dalej.</translation>
     </message>
     <message>
         <source>De antwoorden kunnen nu niet in het bestand geschreven worden; Tintavo probeert het steeds opnieuw.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można teraz zapisać odpowiedzi w pliku; Tintavo wciąż próbuje ponownie.</translation>
     </message>
     <message>
         <source>Het bestand met de antwoorden komt van een nieuwere Tintavo. Het is apart gezet als &quot;%1&quot;; de antwoorden worden vanaf nu in een nieuw bestand bewaard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik z odpowiedziami pochodzi z nowszej wersji Tintavo. Zachowano go osobno jako „%1”; od teraz odpowiedzi są zapisywane w nowym pliku.</translation>
     </message>
     <message>
         <source>Het bestand met de antwoorden was beschadigd. Het is apart gezet als &quot;%1&quot;; de antwoorden worden vanaf nu in een nieuw bestand bewaard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik z odpowiedziami był uszkodzony. Zachowano go osobno jako „%1”; od teraz odpowiedzi są zapisywane w nowym pliku.</translation>
     </message>
     <message>
         <source>De antwoorden worden niet bewaard: Tintavo kan niet schrijven in de map &quot;%1&quot;. Spelen gaat gewoon door.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odpowiedzi nie są zapisywane: Tintavo nie może zapisywać w folderze „%1”. Zabawa trwa dalej.</translation>
     </message>
     <message numerus="yes">
         <source>%n antwoorden wachten nog om bewaard te worden.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n odpowiedź czeka jeszcze na zapisanie.</numerusform>
+            <numerusform>%n odpowiedzi czekają jeszcze na zapisanie.</numerusform>
+            <numerusform>%n odpowiedzi czeka jeszcze na zapisanie.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Er konden niet meer antwoorden wachten: %n antwoorden zijn niet bewaard.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Kolejka odpowiedzi się zapełniła: %n odpowiedź nie została zapisana.</numerusform>
+            <numerusform>Kolejka odpowiedzi się zapełniła: %n odpowiedzi nie zostały zapisane.</numerusform>
+            <numerusform>Kolejka odpowiedzi się zapełniła: %n odpowiedzi nie zostało zapisanych.</numerusform>
         </translation>
     </message>
 </context>
@@ -322,340 +372,340 @@ seconden vasthouden en het aantikken van 1, 2 en 3. Vink
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <translation type="unfinished"></translation>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
     <name>Trainer</name>
     <message>
         <source>Klik op een kleur en luister.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknij kolor i posłuchaj.</translation>
     </message>
     <message>
         <source>Wijs de juiste kleur aan.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wskaż właściwy kolor.</translation>
     </message>
     <message>
         <source>Wijs de &apos;zelfde&apos; kleuren aan.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wskaż „takie same” kolory.</translation>
     </message>
 </context>
 <context>
     <name>Voortgang</name>
     <message>
         <source>%1 gekozen voor %2: %3x</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 zamiast %2: %3×</translation>
     </message>
 </context>
 <context>
     <name>tintavo::Kindkeuze</name>
     <message>
         <source>Wie speelt er?</source>
-        <translation type="unfinished"></translation>
+        <translation>Kto gra?</translation>
     </message>
 </context>
 <context>
     <name>tintavo::Kindslot</name>
     <message>
         <source>Volwassene: houd STOP 2 seconden vast, tik dan 1, 2, 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Dla dorosłych: przytrzymaj STOP przez 2 sekundy, potem dotknij 1, 2, 3</translation>
     </message>
 </context>
 <context>
     <name>tintavo::TForm1</name>
     <message>
         <source>Gewone kleuren</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwykłe kolory</translation>
     </message>
     <message>
         <source>Lichte kleuren</source>
-        <translation type="unfinished"></translation>
+        <translation>Jasne kolory</translation>
     </message>
     <message>
         <source>Donkere kleuren</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciemne kolory</translation>
     </message>
     <message>
         <source>Leerproces 1 (Klik op een kleur en luister /lees hoe de kleur noemt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nauka 1 (kliknij kolor i posłuchaj lub przeczytaj, jak się nazywa)</translation>
     </message>
     <message>
         <source>Leerproces 2 (Luister/lees de kleurnaam en duid de genoemde kleur aan)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nauka 2 (posłuchaj lub przeczytaj nazwę koloru i wskaż ten kolor)</translation>
     </message>
     <message>
         <source>Oefening 1 (Zelfde actie als leerproces 2, met dit verschil dat de kleuren willekeurig door elkaar staan)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ćwiczenie 1 (to samo co nauka 2, ale kolory są losowo wymieszane)</translation>
     </message>
     <message>
         <source>Oefening 2 (Wijs de &apos;zelfde&apos; kleuren aan)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ćwiczenie 2 (wskaż „takie same” kolory)</translation>
     </message>
     <message>
         <source>Klik hier voor de volgende opdracht</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknij tutaj, aby dostać następne zadanie</translation>
     </message>
     <message>
         <source>Contact</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontakt</translation>
     </message>
     <message>
         <source>Opties kleuren</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcje kolorów</translation>
     </message>
     <message>
         <source>Instellingen voor het aantal te gebruiken kleuren  tijdens het leerproces</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia: których kolorów używać podczas nauki</translation>
     </message>
     <message>
         <source>Geen Geluid</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez dźwięku</translation>
     </message>
     <message>
         <source>Geluid aan</source>
-        <translation type="unfinished"></translation>
+        <translation>Dźwięk włączony</translation>
     </message>
     <message>
         <source>Geluid</source>
-        <translation type="unfinished"></translation>
+        <translation>Dźwięk</translation>
     </message>
     <message>
         <source>Geluid uit</source>
-        <translation type="unfinished"></translation>
+        <translation>Dźwięk wyłączony</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomoc</translation>
     </message>
     <message>
         <source>STOP</source>
-        <translation type="unfinished"></translation>
+        <translation>STOP</translation>
     </message>
     <message>
         <source>Programma afsluiten</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij program</translation>
     </message>
     <message>
         <source>Kindslot</source>
-        <translation type="unfinished"></translation>
+        <translation>Blokada</translation>
     </message>
     <message>
         <source>Knoppen voor volwassenen werken pas na 2 seconden vasthouden</source>
-        <translation type="unfinished"></translation>
+        <translation>Przyciski dla dorosłych działają dopiero po przytrzymaniu przez 2 sekundy</translation>
     </message>
     <message>
         <source>Voortgang</source>
-        <translation type="unfinished"></translation>
+        <translation>Postępy</translation>
     </message>
     <message>
         <source>Wat kent het kind? Antwoorden, kinderen en instellingen</source>
-        <translation type="unfinished"></translation>
+        <translation>Co zna dziecko? Odpowiedzi, dzieci i ustawienia</translation>
     </message>
     <message>
         <source>Taal</source>
-        <translation type="unfinished"></translation>
+        <translation>Język</translation>
     </message>
     <message>
         <source>De taal van alles wat een volwassene leest; de kleuren blijven Nederlands</source>
-        <translation type="unfinished"></translation>
+        <translation>Język wszystkich tekstów dla dorosłych; kolory pozostają po niderlandzku</translation>
     </message>
     <message>
         <source>Vertaling tonen</source>
-        <translation type="unfinished"></translation>
+        <translation>Tłumaczenie</translation>
     </message>
     <message>
         <source>Onder de Nederlandse naam van een kleur die naam in uw taal</source>
-        <translation type="unfinished"></translation>
+        <translation>Pod niderlandzką nazwą koloru jego nazwa w wybranym języku</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Klik hier</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknij tutaj</translation>
     </message>
     <message>
         <source>Vul uw emailadres in. U krijgt een kopie in uw mailbox.</source>
-        <translation type="unfinished"></translation>
+        <translation>Proszę podać swój adres e-mail. Na ten adres przyjdzie kopia wiadomości.</translation>
     </message>
     <message>
         <source>Verzenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyślij</translation>
     </message>
     <message>
         <source>Annuleren</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
 </context>
 <context>
     <name>tintavo::Toepassing</name>
     <message>
         <source>Er is een onverwachte fout opgetreden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wystąpił nieoczekiwany błąd.</translation>
     </message>
 </context>
 <context>
     <name>tintavo::Voortgangpaneel</name>
     <message>
         <source>%1: nog niet gevraagd.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: jeszcze nie pytano.</translation>
     </message>
     <message>
         <source>kent de kleur</source>
-        <translation type="unfinished"></translation>
+        <translation>zna kolor</translation>
     </message>
     <message>
         <source>nog niet zeker</source>
-        <translation type="unfinished"></translation>
+        <translation>jeszcze niepewnie</translation>
     </message>
     <message>
         <source>%1: %2. Laatste 7 dagen %3 van %4 goed, in totaal %5 van %6 goed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2. W ostatnich 7 dniach dobrze %3 z %4, łącznie dobrze %5 z %6.</translation>
     </message>
     <message>
         <source>7 d: %1/%2</source>
-        <translation type="unfinished"></translation>
+        <translation>7 d: %1/%2</translation>
     </message>
     <message>
         <source>Een naam heeft ten hoogste %1 tekens; deze heeft er %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Imię może mieć najwyżej %1 znaków, a to ma %2.</translation>
     </message>
     <message>
         <source>Sluiten</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij</translation>
     </message>
     <message>
         <source>Kind:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dziecko:</translation>
     </message>
     <message>
         <source>Laat spelen</source>
-        <translation type="unfinished"></translation>
+        <translation>Niech gra</translation>
     </message>
     <message>
         <source>Verwijderen</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń</translation>
     </message>
     <message>
         <source>Naam</source>
-        <translation type="unfinished"></translation>
+        <translation>Imię</translation>
     </message>
     <message>
         <source>Nieuw kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj</translation>
     </message>
     <message>
         <source>Naam wijzigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień imię</translation>
     </message>
     <message>
         <source>Antwoorden bijhouden</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisuj odpowiedzi</translation>
     </message>
     <message>
         <source>Moeilijke kleuren vaker</source>
-        <translation type="unfinished"></translation>
+        <translation>Trudne kolory częściej</translation>
     </message>
     <message>
         <source>Bij Aanwijzen en Oefening 1 komen kleuren die het kind de laatste keren fout had vaker terug.</source>
-        <translation type="unfinished"></translation>
+        <translation>W trybach „Wskazywanie” i „Ćwiczenie 1” częściej wracają kolory, które dziecko ostatnio myliło.</translation>
     </message>
     <message>
         <source>De antwoorden worden gelezen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytywanie odpowiedzi.</translation>
     </message>
     <message>
         <source>Groen: kent de kleur (de laatste 3 vragen goed).   Oranje: nog niet zeker.   Grijs: nog niet gevraagd.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zielony: zna kolor (3 ostatnie razy dobrze).   Pomarańczowy: jeszcze niepewnie.   Szary: jeszcze nie pytano.</translation>
     </message>
     <message>
         <source>Exporteren</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj</translation>
     </message>
     <message>
         <source>Alle antwoorden van dit kind bewaren als CSV-bestand</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz wszystkie odpowiedzi tego dziecka jako plik CSV</translation>
     </message>
     <message>
         <source>Alles vergeten</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyczyść dane</translation>
     </message>
     <message>
         <source>Ja</source>
-        <translation type="unfinished"></translation>
+        <translation>Tak</translation>
     </message>
     <message>
         <source>Nee</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie</translation>
     </message>
     <message>
         <source>Typ eerst een naam die nog niet gebruikt wordt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Najpierw proszę wpisać imię, którego jeszcze nie ma na liście.</translation>
     </message>
     <message>
         <source>Typ eerst de nieuwe naam, een die nog niet gebruikt wordt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Najpierw proszę wpisać nowe imię, którego jeszcze nie ma na liście.</translation>
     </message>
     <message>
         <source>%1 verwijderen, met alle antwoorden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Usunąć dziecko %1 razem ze wszystkimi odpowiedziami?</translation>
     </message>
     <message>
         <source>Alle antwoorden van %1 vergeten?</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapomnieć wszystkie odpowiedzi dziecka %1?</translation>
     </message>
     <message>
         <source>Antwoorden exporteren</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksport odpowiedzi</translation>
     </message>
     <message>
         <source>CSV-bestand (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik CSV (*.csv)</translation>
     </message>
     <message>
         <source>Wat kent %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Co zna %1?</translation>
     </message>
     <message>
         <source>Nu speelt: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Teraz gra: %1</translation>
     </message>
     <message>
         <source>Vaak verwisseld</source>
-        <translation type="unfinished"></translation>
+        <translation>Często mylone</translation>
     </message>
     <message>
         <source>Nog niets verwisseld.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeszcze nic nie pomylono.</translation>
     </message>
     <message>
         <source>Gespeelde dagen</source>
-        <translation type="unfinished"></translation>
+        <translation>Dni zabawy</translation>
     </message>
     <message>
         <source>%1: %2 goed, %3 fout</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: dobrze %2, źle %3</translation>
     </message>
     <message numerus="yes">
         <source>en nog %n dagen eerder</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>i jeszcze %n dzień wcześniej</numerusform>
+            <numerusform>i jeszcze %n dni wcześniej</numerusform>
+            <numerusform>i jeszcze %n dni wcześniej</numerusform>
         </translation>
     </message>
     <message>
         <source>Nog niet gespeeld.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeszcze nie grano.</translation>
     </message>
     <message>
         <source>De antwoorden van %1 staan in &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odpowiedzi dziecka %1 zapisano w pliku „%2”.</translation>
     </message>
     <message>
         <source>Het bestand &quot;%1&quot; kon niet worden geschreven.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zapisać pliku „%1”.</translation>
     </message>
 </context>
 </TS>

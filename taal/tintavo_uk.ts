@@ -5,31 +5,31 @@
     <name>Contact</name>
     <message>
         <source>Er is een verzendingsfout opgetreden (Niet online? Fout emailadres?)</source>
-        <translation type="unfinished"></translation>
+        <translation>Під час надсилання сталася помилка (немає інтернету? неправильна адреса?)</translation>
     </message>
     <message>
         <source>U heeft volgend bericht verzonden vanuit het programma &lt;Tintavo&gt; :</source>
-        <translation type="unfinished"></translation>
+        <translation>Ви надіслали з програми &lt;Tintavo&gt; таке повідомлення:</translation>
     </message>
     <message>
         <source>Vriendelijke groeten,</source>
-        <translation type="unfinished"></translation>
+        <translation>З повагою</translation>
     </message>
     <message>
         <source>Automatisch antwoord</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоматична відповідь</translation>
     </message>
     <message>
         <source>Uw bericht is verzonden, maar de kopie naar %1 kon niet worden afgeleverd.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ваше повідомлення надіслано, але копію на адресу %1 не вдалося доставити.</translation>
     </message>
     <message>
         <source>Uw Bericht</source>
-        <translation type="unfinished"></translation>
+        <translation>Ваше повідомлення</translation>
     </message>
     <message>
         <source>EMailAdres</source>
-        <translation type="unfinished"></translation>
+        <translation>Електронна адреса</translation>
     </message>
 </context>
 <context>
@@ -56,11 +56,22 @@ menubalk.
 
 Veel oefenplezier gewenst.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Tintavo
+
+Ця програма допомагає малюкам, а також тим, хто вивчає нідерландську мову, запам’ятати назви кольорів.
+
+Спочатку звук увімкнено: чути і назви кольорів, і інші звуки. Якщо це заважає (наприклад, у групі чи на занятті), звук можна вимкнути відповідною кнопкою в меню вгорі.
+
+У програмі є також сторінки довідки, які пояснюють саме те, що зараз на екрані. Їх відкриває кнопка зі знаком питання в меню.
+
+Якщо ви хочете написати нам про програму, натисніть кнопку з чоловічком у капелюсі — зовсім ліворуч у меню.
+
+Приємних занять!
+</translation>
     </message>
     <message>
         <source>Ontwerper/programmeur : %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Дизайнер і програміст: %1.</translation>
     </message>
     <message>
         <source>Aanwijzen
@@ -82,7 +93,19 @@ leest u welke kleur u moet aanduiden.
 Een aangepaste smiley en geluid informeren u over goed- of 
 fout.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Показати
+
+Це перша перевірка того, чи добре ви знаєте кольори.
+
+Як і в режимі «Слухати», кольори гарно впорядковані.
+- У першому ряду — «звичайні» кольори (якщо у «Вибір кольорів» позначено «Звичайні кольори»).
+- У другому ряду — «темні» кольори (якщо у «Вибір кольорів» позначено «Темні кольори»).
+- У третьому ряду — «світлі» кольори (якщо у «Вибір кольорів» позначено «Світлі кольори»).
+
+Щоразу, коли ви натискаєте велику кнопку зі знаком питання, ви чуєте або читаєте, який колір треба показати.
+
+Смайлик і звук підкажуть, правильна відповідь чи ні.
+</translation>
     </message>
     <message>
         <source>Oefening 1
@@ -101,7 +124,16 @@ leest u welke kleur u moet aanduiden.
 Een aangepaste smiley en geluid informeren u over goed- of 
 fout.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Вправа 1
+
+Ця вправа, по суті, така сама, як у режимі «Показати».
+
+Але кольори тут не впорядковані, як у режимі «Показати», а перемішані навмання. У цій вправі беруть участь також «усі кольори»!
+
+Щоразу, коли ви натискаєте велику кнопку зі знаком питання, ви чуєте або читаєте, який колір треба показати.
+
+Смайлик і звук підкажуть, правильна відповідь чи ні.
+</translation>
     </message>
     <message>
         <source>Oefening 2
@@ -120,7 +152,16 @@ figuurtjes, hun sterretje verliezen.
 een gepast geluid te horen en zal automatisch een nieuwe 
 oefening verschijnen.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Вправа 2
+
+У цій вправі треба показати всі фігурки «одного й того самого кольору».
+
+Коли ви показуєте фігурку, з’являється смайлик і звучить звук.
+
+- Якщо фігурку показано правильно, на ній з’являється зірочка.
+- Якщо неправильно, усі вже правильно показані фігурки втрачають свої зірочки.
+- Коли показано «всі» фігурки потрібного кольору, лунає відповідний звук і сама з’являється нова вправа.
+</translation>
     </message>
     <message>
         <source>Opties kleuren.
@@ -146,175 +187,184 @@ Kindslot : knoppen voor volwassenen werken dan pas na 2
 seconden vasthouden en het aantikken van 1, 2 en 3. Vink 
 &apos;Kindslot&apos; uit om het slot op te heffen.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Вибір кольорів
+
+Тут можна вибрати, які кольори використовувати під час навчання (режими «Слухати» і «Показати»).
+
+Початківцям радимо вимкнути «Світлі кольори» і «Темні кольори»: програма розрізняє звичайні, темні та світлі кольори, і це може заплутати.
+
+Приклад: «синій» — це не «темно-синій» і не «блакитний». Якщо програма просить показати синій, а ви показуєте темно-синій (який, по суті, теж синій), це вважається помилкою. Так само буде, якщо треба показати темно-синій, а ви показуєте синій.
+
+Дитячий замок: кнопки для дорослих спрацьовують лише тоді, коли їх утримати 2 секунди, а потім торкнутися 1, 2 і 3. Щоб зняти замок, зніміть позначку «Дитячий замок».
+</translation>
     </message>
 </context>
 <context>
     <name>Kleur</name>
     <message>
         <source>Wit</source>
-        <translation type="unfinished"></translation>
+        <translation>Білий</translation>
     </message>
     <message>
         <source>Zwart</source>
-        <translation type="unfinished"></translation>
+        <translation>Чорний</translation>
     </message>
     <message>
         <source>Donker grijs</source>
-        <translation type="unfinished"></translation>
+        <translation>Темно-сірий</translation>
     </message>
     <message>
         <source>Grijs</source>
-        <translation type="unfinished"></translation>
+        <translation>Сірий</translation>
     </message>
     <message>
         <source>Licht grijs</source>
-        <translation type="unfinished"></translation>
+        <translation>Світло-сірий</translation>
     </message>
     <message>
         <source>Donker rood</source>
-        <translation type="unfinished"></translation>
+        <translation>Темно-червоний</translation>
     </message>
     <message>
         <source>Rood</source>
-        <translation type="unfinished"></translation>
+        <translation>Червоний</translation>
     </message>
     <message>
         <source>Licht rood</source>
-        <translation type="unfinished"></translation>
+        <translation>Світло-червоний</translation>
     </message>
     <message>
         <source>Donker groen</source>
-        <translation type="unfinished"></translation>
+        <translation>Темно-зелений</translation>
     </message>
     <message>
         <source>Groen</source>
-        <translation type="unfinished"></translation>
+        <translation>Зелений</translation>
     </message>
     <message>
         <source>Licht groen</source>
-        <translation type="unfinished"></translation>
+        <translation>Світло-зелений</translation>
     </message>
     <message>
         <source>Donker blauw</source>
-        <translation type="unfinished"></translation>
+        <translation>Темно-синій</translation>
     </message>
     <message>
         <source>Blauw</source>
-        <translation type="unfinished"></translation>
+        <translation>Синій</translation>
     </message>
     <message>
         <source>Licht blauw</source>
-        <translation type="unfinished"></translation>
+        <translation>Блакитний</translation>
     </message>
     <message>
         <source>Donker geel</source>
-        <translation type="unfinished"></translation>
+        <translation>Темно-жовтий</translation>
     </message>
     <message>
         <source>Geel</source>
-        <translation type="unfinished"></translation>
+        <translation>Жовтий</translation>
     </message>
     <message>
         <source>Licht geel</source>
-        <translation type="unfinished"></translation>
+        <translation>Світло-жовтий</translation>
     </message>
     <message>
         <source>Donker bruin</source>
-        <translation type="unfinished"></translation>
+        <translation>Темно-коричневий</translation>
     </message>
     <message>
         <source>Bruin</source>
-        <translation type="unfinished"></translation>
+        <translation>Коричневий</translation>
     </message>
     <message>
         <source>Licht bruin</source>
-        <translation type="unfinished"></translation>
+        <translation>Світло-коричневий</translation>
     </message>
     <message>
         <source>Donker paars</source>
-        <translation type="unfinished"></translation>
+        <translation>Темно-фіолетовий</translation>
     </message>
     <message>
         <source>Paars</source>
-        <translation type="unfinished"></translation>
+        <translation>Фіолетовий</translation>
     </message>
     <message>
         <source>Licht paars</source>
-        <translation type="unfinished"></translation>
+        <translation>Світло-фіолетовий</translation>
     </message>
     <message>
         <source>Donker oranje</source>
-        <translation type="unfinished"></translation>
+        <translation>Темно-помаранчевий</translation>
     </message>
     <message>
         <source>Oranje</source>
-        <translation type="unfinished"></translation>
+        <translation>Помаранчевий</translation>
     </message>
     <message>
         <source>Licht oranje</source>
-        <translation type="unfinished"></translation>
+        <translation>Світло-помаранчевий</translation>
     </message>
 </context>
 <context>
     <name>Modus</name>
     <message>
         <source>Luisteren</source>
-        <translation type="unfinished"></translation>
+        <translation>Слухати</translation>
     </message>
     <message>
         <source>Aanwijzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати</translation>
     </message>
     <message>
         <source>Oefening 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Вправа 1</translation>
     </message>
     <message>
         <source>Oefening 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Вправа 2</translation>
     </message>
 </context>
 <context>
     <name>Opslag</name>
     <message>
         <source>Een ander programma houdt het bestand met de antwoorden bezet; de antwoorden wachten tot het vrij is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл із відповідями зайняла інша програма; відповіді чекають, доки він звільниться.</translation>
     </message>
     <message>
         <source>De antwoorden kunnen nu niet bewaard worden, want de schijf is vol. Ze wachten tot er weer ruimte is; spelen gaat gewoon door.</source>
-        <translation type="unfinished"></translation>
+        <translation>Зараз відповіді не можна зберегти, бо диск заповнений. Вони чекають, доки знову з’явиться місце; гра триває як звичайно.</translation>
     </message>
     <message>
         <source>De antwoorden kunnen nu niet in het bestand geschreven worden; Tintavo probeert het steeds opnieuw.</source>
-        <translation type="unfinished"></translation>
+        <translation>Зараз відповіді не вдається записати у файл; Tintavo пробує знову і знову.</translation>
     </message>
     <message>
         <source>Het bestand met de antwoorden komt van een nieuwere Tintavo. Het is apart gezet als &quot;%1&quot;; de antwoorden worden vanaf nu in een nieuw bestand bewaard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл із відповідями створила новіша версія Tintavo. Його збережено окремо як «%1»; відтепер відповіді зберігаються в новому файлі.</translation>
     </message>
     <message>
         <source>Het bestand met de antwoorden was beschadigd. Het is apart gezet als &quot;%1&quot;; de antwoorden worden vanaf nu in een nieuw bestand bewaard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл із відповідями був пошкоджений. Його збережено окремо як «%1»; відтепер відповіді зберігаються в новому файлі.</translation>
     </message>
     <message>
         <source>De antwoorden worden niet bewaard: Tintavo kan niet schrijven in de map &quot;%1&quot;. Spelen gaat gewoon door.</source>
-        <translation type="unfinished"></translation>
+        <translation>Відповіді не зберігаються: Tintavo не може записувати в теку «%1». Гра триває як звичайно.</translation>
     </message>
     <message numerus="yes">
         <source>%n antwoorden wachten nog om bewaard te worden.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n відповідь ще чекає на збереження.</numerusform>
+            <numerusform>%n відповіді ще чекають на збереження.</numerusform>
+            <numerusform>%n відповідей ще чекають на збереження.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Er konden niet meer antwoorden wachten: %n antwoorden zijn niet bewaard.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Черга відповідей переповнилася: %n відповідь не збережено.</numerusform>
+            <numerusform>Черга відповідей переповнилася: %n відповіді не збережено.</numerusform>
+            <numerusform>Черга відповідей переповнилася: %n відповідей не збережено.</numerusform>
         </translation>
     </message>
 </context>
@@ -322,340 +372,340 @@ seconden vasthouden en het aantikken van 1, 2 en 3. Vink
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <translation type="unfinished"></translation>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
     <name>Trainer</name>
     <message>
         <source>Klik op een kleur en luister.</source>
-        <translation type="unfinished"></translation>
+        <translation>Натисніть на колір і послухайте.</translation>
     </message>
     <message>
         <source>Wijs de juiste kleur aan.</source>
-        <translation type="unfinished"></translation>
+        <translation>Покажіть потрібний колір.</translation>
     </message>
     <message>
         <source>Wijs de &apos;zelfde&apos; kleuren aan.</source>
-        <translation type="unfinished"></translation>
+        <translation>Покажіть «однакові» кольори.</translation>
     </message>
 </context>
 <context>
     <name>Voortgang</name>
     <message>
         <source>%1 gekozen voor %2: %3x</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 замість %2: %3×</translation>
     </message>
 </context>
 <context>
     <name>tintavo::Kindkeuze</name>
     <message>
         <source>Wie speelt er?</source>
-        <translation type="unfinished"></translation>
+        <translation>Хто грає?</translation>
     </message>
 </context>
 <context>
     <name>tintavo::Kindslot</name>
     <message>
         <source>Volwassene: houd STOP 2 seconden vast, tik dan 1, 2, 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Для дорослих: утримуйте СТОП 2 секунди, потім торкніться 1, 2, 3</translation>
     </message>
 </context>
 <context>
     <name>tintavo::TForm1</name>
     <message>
         <source>Gewone kleuren</source>
-        <translation type="unfinished"></translation>
+        <translation>Звичайні кольори</translation>
     </message>
     <message>
         <source>Lichte kleuren</source>
-        <translation type="unfinished"></translation>
+        <translation>Світлі кольори</translation>
     </message>
     <message>
         <source>Donkere kleuren</source>
-        <translation type="unfinished"></translation>
+        <translation>Темні кольори</translation>
     </message>
     <message>
         <source>Leerproces 1 (Klik op een kleur en luister /lees hoe de kleur noemt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Навчання 1 (натисніть на колір і послухайте або прочитайте, як він називається)</translation>
     </message>
     <message>
         <source>Leerproces 2 (Luister/lees de kleurnaam en duid de genoemde kleur aan)</source>
-        <translation type="unfinished"></translation>
+        <translation>Навчання 2 (послухайте або прочитайте назву кольору й покажіть цей колір)</translation>
     </message>
     <message>
         <source>Oefening 1 (Zelfde actie als leerproces 2, met dit verschil dat de kleuren willekeurig door elkaar staan)</source>
-        <translation type="unfinished"></translation>
+        <translation>Вправа 1 (те саме, що й навчання 2, але кольори перемішані навмання)</translation>
     </message>
     <message>
         <source>Oefening 2 (Wijs de &apos;zelfde&apos; kleuren aan)</source>
-        <translation type="unfinished"></translation>
+        <translation>Вправа 2 (покажіть «однакові» кольори)</translation>
     </message>
     <message>
         <source>Klik hier voor de volgende opdracht</source>
-        <translation type="unfinished"></translation>
+        <translation>Натисніть тут, щоб отримати наступне завдання</translation>
     </message>
     <message>
         <source>Contact</source>
-        <translation type="unfinished"></translation>
+        <translation>Написати нам</translation>
     </message>
     <message>
         <source>Opties kleuren</source>
-        <translation type="unfinished"></translation>
+        <translation>Вибір кольорів</translation>
     </message>
     <message>
         <source>Instellingen voor het aantal te gebruiken kleuren  tijdens het leerproces</source>
-        <translation type="unfinished"></translation>
+        <translation>Які кольори використовувати під час навчання</translation>
     </message>
     <message>
         <source>Geen Geluid</source>
-        <translation type="unfinished"></translation>
+        <translation>Без звуку</translation>
     </message>
     <message>
         <source>Geluid aan</source>
-        <translation type="unfinished"></translation>
+        <translation>Звук увімкнено</translation>
     </message>
     <message>
         <source>Geluid</source>
-        <translation type="unfinished"></translation>
+        <translation>Звук</translation>
     </message>
     <message>
         <source>Geluid uit</source>
-        <translation type="unfinished"></translation>
+        <translation>Звук вимкнено</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Довідка</translation>
     </message>
     <message>
         <source>STOP</source>
-        <translation type="unfinished"></translation>
+        <translation>СТОП</translation>
     </message>
     <message>
         <source>Programma afsluiten</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрити програму</translation>
     </message>
     <message>
         <source>Kindslot</source>
-        <translation type="unfinished"></translation>
+        <translation>Дитячий замок</translation>
     </message>
     <message>
         <source>Knoppen voor volwassenen werken pas na 2 seconden vasthouden</source>
-        <translation type="unfinished"></translation>
+        <translation>Кнопки для дорослих спрацьовують лише після утримання протягом 2 секунд</translation>
     </message>
     <message>
         <source>Voortgang</source>
-        <translation type="unfinished"></translation>
+        <translation>Успіхи</translation>
     </message>
     <message>
         <source>Wat kent het kind? Antwoorden, kinderen en instellingen</source>
-        <translation type="unfinished"></translation>
+        <translation>Що знає дитина? Відповіді, діти й налаштування</translation>
     </message>
     <message>
         <source>Taal</source>
-        <translation type="unfinished"></translation>
+        <translation>Мова</translation>
     </message>
     <message>
         <source>De taal van alles wat een volwassene leest; de kleuren blijven Nederlands</source>
-        <translation type="unfinished"></translation>
+        <translation>Мова всіх текстів для дорослих; кольори залишаються нідерландською</translation>
     </message>
     <message>
         <source>Vertaling tonen</source>
-        <translation type="unfinished"></translation>
+        <translation>Переклад</translation>
     </message>
     <message>
         <source>Onder de Nederlandse naam van een kleur die naam in uw taal</source>
-        <translation type="unfinished"></translation>
+        <translation>Під нідерландською назвою кольору — його назва вашою мовою</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Klik hier</source>
-        <translation type="unfinished"></translation>
+        <translation>Натисніть тут</translation>
     </message>
     <message>
         <source>Vul uw emailadres in. U krijgt een kopie in uw mailbox.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введіть свою електронну адресу. Копію листа ви отримаєте на свою пошту.</translation>
     </message>
     <message>
         <source>Verzenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Надіслати</translation>
     </message>
     <message>
         <source>Annuleren</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасувати</translation>
     </message>
 </context>
 <context>
     <name>tintavo::Toepassing</name>
     <message>
         <source>Er is een onverwachte fout opgetreden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сталася неочікувана помилка.</translation>
     </message>
 </context>
 <context>
     <name>tintavo::Voortgangpaneel</name>
     <message>
         <source>%1: nog niet gevraagd.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: ще не питали.</translation>
     </message>
     <message>
         <source>kent de kleur</source>
-        <translation type="unfinished"></translation>
+        <translation>знає колір</translation>
     </message>
     <message>
         <source>nog niet zeker</source>
-        <translation type="unfinished"></translation>
+        <translation>ще невпевнено</translation>
     </message>
     <message>
         <source>%1: %2. Laatste 7 dagen %3 van %4 goed, in totaal %5 van %6 goed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2. За останні 7 днів правильно %3 з %4, усього правильно %5 з %6.</translation>
     </message>
     <message>
         <source>7 d: %1/%2</source>
-        <translation type="unfinished"></translation>
+        <translation>7 д: %1/%2</translation>
     </message>
     <message>
         <source>Een naam heeft ten hoogste %1 tekens; deze heeft er %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ім’я може мати щонайбільше %1 символів; у цьому їх %2.</translation>
     </message>
     <message>
         <source>Sluiten</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрити</translation>
     </message>
     <message>
         <source>Kind:</source>
-        <translation type="unfinished"></translation>
+        <translation>Дитина:</translation>
     </message>
     <message>
         <source>Laat spelen</source>
-        <translation type="unfinished"></translation>
+        <translation>Нехай грає</translation>
     </message>
     <message>
         <source>Verwijderen</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити</translation>
     </message>
     <message>
         <source>Naam</source>
-        <translation type="unfinished"></translation>
+        <translation>Ім’я</translation>
     </message>
     <message>
         <source>Nieuw kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Додати</translation>
     </message>
     <message>
         <source>Naam wijzigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Змінити ім’я</translation>
     </message>
     <message>
         <source>Antwoorden bijhouden</source>
-        <translation type="unfinished"></translation>
+        <translation>Записувати відповіді</translation>
     </message>
     <message>
         <source>Moeilijke kleuren vaker</source>
-        <translation type="unfinished"></translation>
+        <translation>Важкі кольори частіше</translation>
     </message>
     <message>
         <source>Bij Aanwijzen en Oefening 1 komen kleuren die het kind de laatste keren fout had vaker terug.</source>
-        <translation type="unfinished"></translation>
+        <translation>У режимах «Показати» і «Вправа 1» частіше з’являються кольори, у яких дитина останнім часом помилялася.</translation>
     </message>
     <message>
         <source>De antwoorden worden gelezen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Відповіді завантажуються.</translation>
     </message>
     <message>
         <source>Groen: kent de kleur (de laatste 3 vragen goed).   Oranje: nog niet zeker.   Grijs: nog niet gevraagd.</source>
-        <translation type="unfinished"></translation>
+        <translation>Зелений: знає колір (останні 3 рази правильно).   Помаранчевий: ще невпевнено.   Сірий: ще не питали.</translation>
     </message>
     <message>
         <source>Exporteren</source>
-        <translation type="unfinished"></translation>
+        <translation>Експорт</translation>
     </message>
     <message>
         <source>Alle antwoorden van dit kind bewaren als CSV-bestand</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберегти всі відповіді цієї дитини у файл CSV</translation>
     </message>
     <message>
         <source>Alles vergeten</source>
-        <translation type="unfinished"></translation>
+        <translation>Забути все</translation>
     </message>
     <message>
         <source>Ja</source>
-        <translation type="unfinished"></translation>
+        <translation>Так</translation>
     </message>
     <message>
         <source>Nee</source>
-        <translation type="unfinished"></translation>
+        <translation>Ні</translation>
     </message>
     <message>
         <source>Typ eerst een naam die nog niet gebruikt wordt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Спочатку введіть ім’я, якого ще немає в списку.</translation>
     </message>
     <message>
         <source>Typ eerst de nieuwe naam, een die nog niet gebruikt wordt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Спочатку введіть нове ім’я, якого ще немає в списку.</translation>
     </message>
     <message>
         <source>%1 verwijderen, met alle antwoorden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити дитину %1 разом з усіма відповідями?</translation>
     </message>
     <message>
         <source>Alle antwoorden van %1 vergeten?</source>
-        <translation type="unfinished"></translation>
+        <translation>Забути всі відповіді дитини %1?</translation>
     </message>
     <message>
         <source>Antwoorden exporteren</source>
-        <translation type="unfinished"></translation>
+        <translation>Експорт відповідей</translation>
     </message>
     <message>
         <source>CSV-bestand (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл CSV (*.csv)</translation>
     </message>
     <message>
         <source>Wat kent %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Що знає %1?</translation>
     </message>
     <message>
         <source>Nu speelt: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Зараз грає: %1</translation>
     </message>
     <message>
         <source>Vaak verwisseld</source>
-        <translation type="unfinished"></translation>
+        <translation>Часто плутає</translation>
     </message>
     <message>
         <source>Nog niets verwisseld.</source>
-        <translation type="unfinished"></translation>
+        <translation>Поки нічого не плутає.</translation>
     </message>
     <message>
         <source>Gespeelde dagen</source>
-        <translation type="unfinished"></translation>
+        <translation>Дні гри</translation>
     </message>
     <message>
         <source>%1: %2 goed, %3 fout</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: правильно %2, помилок %3</translation>
     </message>
     <message numerus="yes">
         <source>en nog %n dagen eerder</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>і ще %n день раніше</numerusform>
+            <numerusform>і ще %n дні раніше</numerusform>
+            <numerusform>і ще %n днів раніше</numerusform>
         </translation>
     </message>
     <message>
         <source>Nog niet gespeeld.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ще не грали.</translation>
     </message>
     <message>
         <source>De antwoorden van %1 staan in &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Відповіді дитини %1 збережено у файлі «%2».</translation>
     </message>
     <message>
         <source>Het bestand &quot;%1&quot; kon niet worden geschreven.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося записати файл «%1».</translation>
     </message>
 </context>
 </TS>
