@@ -5,31 +5,31 @@
     <name>Contact</name>
     <message>
         <source>Er is een verzendingsfout opgetreden (Niet online? Fout emailadres?)</source>
-        <translation type="unfinished"></translation>
+        <translation>حدث خطأ أثناء الإرسال (هل الجهاز غير متصل بالإنترنت؟ هل عنوان البريد الإلكتروني خاطئ؟)</translation>
     </message>
     <message>
         <source>U heeft volgend bericht verzonden vanuit het programma &lt;Tintavo&gt; :</source>
-        <translation type="unfinished"></translation>
+        <translation>لقد أرسلت الرسالة التالية من برنامج &lt;Tintavo&gt;:</translation>
     </message>
     <message>
         <source>Vriendelijke groeten,</source>
-        <translation type="unfinished"></translation>
+        <translation>مع أطيب التحيات،</translation>
     </message>
     <message>
         <source>Automatisch antwoord</source>
-        <translation type="unfinished"></translation>
+        <translation>رد تلقائي</translation>
     </message>
     <message>
         <source>Uw bericht is verzonden, maar de kopie naar %1 kon niet worden afgeleverd.</source>
-        <translation type="unfinished"></translation>
+        <translation>أُرسلت رسالتك، لكن تعذّر تسليم النسخة إلى %1.</translation>
     </message>
     <message>
         <source>Uw Bericht</source>
-        <translation type="unfinished"></translation>
+        <translation>رسالتك</translation>
     </message>
     <message>
         <source>EMailAdres</source>
-        <translation type="unfinished"></translation>
+        <translation>عنوان البريد الإلكتروني</translation>
     </message>
 </context>
 <context>
@@ -56,11 +56,21 @@ menubalk.
 
 Veel oefenplezier gewenst.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Tintavo
+
+هذا البرنامج مخصّص للأطفال الصغار، وكذلك لمن يتكلّمون لغات أخرى، ليتعلّموا أسماء الألوان.
+
+الصوت مُشغَّل في البداية، فتُسمع أسماء الألوان والأصوات الأخرى. إذا كان الصوت مزعجًا (بحسب المكان الذي يتمرّن فيه الطفل)، يمكنك إيقافه بزر الصوت في شريط القوائم في الأعلى.
+
+في البرنامج أيضًا صفحات مساعدة تشرح كل جزء منه، يمكنك فتحها بزر المساعدة (علامة الاستفهام) في شريط القوائم.
+
+إذا أردت أن تكتب لنا رأيك في هذا البرنامج، اضغط الزر (رجل يعتمر قبعة) في أقصى يمين شريط القوائم.
+
+نتمنى لكم وقتًا ممتعًا في التمرين!</translation>
     </message>
     <message>
         <source>Ontwerper/programmeur : %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>التصميم والبرمجة: %1.</translation>
     </message>
     <message>
         <source>Aanwijzen
@@ -82,7 +92,18 @@ leest u welke kleur u moet aanduiden.
 Een aangepaste smiley en geluid informeren u over goed- of 
 fout.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>أشِر
+
+هذا أول اختبار لمعرفة هل تعرف الألوان جيدًا.
+
+الألوان هنا، كما في «استمع»، مرتّبة بحسب اللون:
+- الصف الأول فيه الألوان «العادية» (إذا كان «ألوان عادية» محدّدًا في «خيارات الألوان»).
+- الصف الثاني فيه الألوان «الغامقة» (إذا كان «ألوان غامقة» محدّدًا في «خيارات الألوان»).
+- الصف الثالث فيه الألوان «الفاتحة» (إذا كان «ألوان فاتحة» محدّدًا في «خيارات الألوان»).
+
+في كل مرة تضغط فيها على الزر الكبير الذي عليه علامة استفهام، تسمع أو تقرأ اسم اللون الذي عليك أن تشير إليه.
+
+وجهٌ مبتسم أو حزين مع صوت مناسب يخبرانك هل كانت الإجابة صحيحة أم خاطئة.</translation>
     </message>
     <message>
         <source>Oefening 1
@@ -101,7 +122,15 @@ leest u welke kleur u moet aanduiden.
 Een aangepaste smiley en geluid informeren u over goed- of 
 fout.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>تمرين 1
+
+هذا التمرين يشبه في الحقيقة تمرين «أشِر».
+
+لكن الألوان هنا ليست مرتّبة بحسب اللون كما في «أشِر»، بل مختلطة بترتيب عشوائي. وفي هذا التمرين تشارك «كل الألوان»!
+
+في كل مرة تضغط فيها على الزر الكبير الذي عليه علامة استفهام، تسمع أو تقرأ اسم اللون الذي عليك أن تشير إليه.
+
+وجهٌ مبتسم أو حزين مع صوت مناسب يخبرانك هل كانت الإجابة صحيحة أم خاطئة.</translation>
     </message>
     <message>
         <source>Oefening 2
@@ -120,7 +149,15 @@ figuurtjes, hun sterretje verliezen.
 een gepast geluid te horen en zal automatisch een nieuwe 
 oefening verschijnen.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>تمرين 2
+
+في هذا التمرين، المطلوب أن تشير إلى كل الأشكال الصغيرة «التي لها اللون نفسه».
+
+كلما أشرت إلى شكل، ترى وجهًا مبتسمًا أو حزينًا وتسمع صوتًا مناسبًا.
+
+- إذا كان اختيارك صحيحًا، تظهر نجمة صغيرة على الشكل.
+- إذا كان اختيارك خاطئًا، تفقد كل الأشكال التي اخترتها بشكل صحيح نجومها.
+- عندما تشير إلى «كل» الأشكال التي لها اللون الصحيح، تسمع صوتًا مناسبًا ويظهر تمرين جديد تلقائيًا.</translation>
     </message>
     <message>
         <source>Opties kleuren.
@@ -146,181 +183,190 @@ Kindslot : knoppen voor volwassenen werken dan pas na 2
 seconden vasthouden en het aantikken van 1, 2 en 3. Vink 
 &apos;Kindslot&apos; uit om het slot op te heffen.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>خيارات الألوان
+
+هنا تختار الألوان التي تريد استعمالها أثناء التعلّم (الزرّان «استمع» و«أشِر»).
+
+ننصح المبتدئين بإلغاء تحديد «ألوان فاتحة» و«ألوان غامقة»، لأن هذا البرنامج يفرّق بين الألوان العادية والألوان الغامقة والألوان الفاتحة، وقد يسبّب ذلك التباسًا.
+
+مثال: «أزرق» (Blauw) ليس «أزرق غامق» (Donker blauw)، وليس «أزرق فاتح» (Licht blauw).
+إذا طلب البرنامج أن تشير إلى الأزرق وأشرت إلى الأزرق الغامق (وهو في الحقيقة أزرق أيضًا)، يُحسب ذلك خطأ. وكذلك إذا طُلب منك أن تشير إلى الأزرق الغامق وأشرت إلى «الأزرق».
+
+قفل الأطفال: عندها لا تعمل أزرار الكبار إلا بعد الضغط عليها مطوّلًا لمدة ثانيتين ثم لمس 1 و2 و3. لفتح القفل، أزِل العلامة من «قفل الأطفال».</translation>
     </message>
 </context>
 <context>
     <name>Kleur</name>
     <message>
         <source>Wit</source>
-        <translation type="unfinished"></translation>
+        <translation>أبيض</translation>
     </message>
     <message>
         <source>Zwart</source>
-        <translation type="unfinished"></translation>
+        <translation>أسود</translation>
     </message>
     <message>
         <source>Donker grijs</source>
-        <translation type="unfinished"></translation>
+        <translation>رمادي غامق</translation>
     </message>
     <message>
         <source>Grijs</source>
-        <translation type="unfinished"></translation>
+        <translation>رمادي</translation>
     </message>
     <message>
         <source>Licht grijs</source>
-        <translation type="unfinished"></translation>
+        <translation>رمادي فاتح</translation>
     </message>
     <message>
         <source>Donker rood</source>
-        <translation type="unfinished"></translation>
+        <translation>أحمر غامق</translation>
     </message>
     <message>
         <source>Rood</source>
-        <translation type="unfinished"></translation>
+        <translation>أحمر</translation>
     </message>
     <message>
         <source>Licht rood</source>
-        <translation type="unfinished"></translation>
+        <translation>أحمر فاتح</translation>
     </message>
     <message>
         <source>Donker groen</source>
-        <translation type="unfinished"></translation>
+        <translation>أخضر غامق</translation>
     </message>
     <message>
         <source>Groen</source>
-        <translation type="unfinished"></translation>
+        <translation>أخضر</translation>
     </message>
     <message>
         <source>Licht groen</source>
-        <translation type="unfinished"></translation>
+        <translation>أخضر فاتح</translation>
     </message>
     <message>
         <source>Donker blauw</source>
-        <translation type="unfinished"></translation>
+        <translation>أزرق غامق</translation>
     </message>
     <message>
         <source>Blauw</source>
-        <translation type="unfinished"></translation>
+        <translation>أزرق</translation>
     </message>
     <message>
         <source>Licht blauw</source>
-        <translation type="unfinished"></translation>
+        <translation>أزرق فاتح</translation>
     </message>
     <message>
         <source>Donker geel</source>
-        <translation type="unfinished"></translation>
+        <translation>أصفر غامق</translation>
     </message>
     <message>
         <source>Geel</source>
-        <translation type="unfinished"></translation>
+        <translation>أصفر</translation>
     </message>
     <message>
         <source>Licht geel</source>
-        <translation type="unfinished"></translation>
+        <translation>أصفر فاتح</translation>
     </message>
     <message>
         <source>Donker bruin</source>
-        <translation type="unfinished"></translation>
+        <translation>بني غامق</translation>
     </message>
     <message>
         <source>Bruin</source>
-        <translation type="unfinished"></translation>
+        <translation>بني</translation>
     </message>
     <message>
         <source>Licht bruin</source>
-        <translation type="unfinished"></translation>
+        <translation>بني فاتح</translation>
     </message>
     <message>
         <source>Donker paars</source>
-        <translation type="unfinished"></translation>
+        <translation>بنفسجي غامق</translation>
     </message>
     <message>
         <source>Paars</source>
-        <translation type="unfinished"></translation>
+        <translation>بنفسجي</translation>
     </message>
     <message>
         <source>Licht paars</source>
-        <translation type="unfinished"></translation>
+        <translation>بنفسجي فاتح</translation>
     </message>
     <message>
         <source>Donker oranje</source>
-        <translation type="unfinished"></translation>
+        <translation>برتقالي غامق</translation>
     </message>
     <message>
         <source>Oranje</source>
-        <translation type="unfinished"></translation>
+        <translation>برتقالي</translation>
     </message>
     <message>
         <source>Licht oranje</source>
-        <translation type="unfinished"></translation>
+        <translation>برتقالي فاتح</translation>
     </message>
 </context>
 <context>
     <name>Modus</name>
     <message>
         <source>Luisteren</source>
-        <translation type="unfinished"></translation>
+        <translation>استمع</translation>
     </message>
     <message>
         <source>Aanwijzen</source>
-        <translation type="unfinished"></translation>
+        <translation>أشِر</translation>
     </message>
     <message>
         <source>Oefening 1</source>
-        <translation type="unfinished"></translation>
+        <translation>تمرين 1</translation>
     </message>
     <message>
         <source>Oefening 2</source>
-        <translation type="unfinished"></translation>
+        <translation>تمرين 2</translation>
     </message>
 </context>
 <context>
     <name>Opslag</name>
     <message>
         <source>Een ander programma houdt het bestand met de antwoorden bezet; de antwoorden wachten tot het vrij is.</source>
-        <translation type="unfinished"></translation>
+        <translation>برنامج آخر يستعمل ملف الإجابات الآن؛ ستنتظر الإجابات حتى يصبح الملف متاحًا.</translation>
     </message>
     <message>
         <source>De antwoorden kunnen nu niet bewaard worden, want de schijf is vol. Ze wachten tot er weer ruimte is; spelen gaat gewoon door.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن حفظ الإجابات الآن لأن القرص ممتلئ. ستنتظر حتى تتوفّر مساحة من جديد، واللعب يستمر كالمعتاد.</translation>
     </message>
     <message>
         <source>De antwoorden kunnen nu niet in het bestand geschreven worden; Tintavo probeert het steeds opnieuw.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن كتابة الإجابات في الملف الآن؛ سيعيد Tintavo المحاولة باستمرار.</translation>
     </message>
     <message>
         <source>Het bestand met de antwoorden komt van een nieuwere Tintavo. Het is apart gezet als &quot;%1&quot;; de antwoorden worden vanaf nu in een nieuw bestand bewaard.</source>
-        <translation type="unfinished"></translation>
+        <translation>ملف الإجابات من إصدار أحدث من Tintavo. وُضع جانبًا باسم "%1"، ومن الآن تُحفظ الإجابات في ملف جديد.</translation>
     </message>
     <message>
         <source>Het bestand met de antwoorden was beschadigd. Het is apart gezet als &quot;%1&quot;; de antwoorden worden vanaf nu in een nieuw bestand bewaard.</source>
-        <translation type="unfinished"></translation>
+        <translation>كان ملف الإجابات تالفًا. وُضع جانبًا باسم "%1"، ومن الآن تُحفظ الإجابات في ملف جديد.</translation>
     </message>
     <message>
         <source>De antwoorden worden niet bewaard: Tintavo kan niet schrijven in de map &quot;%1&quot;. Spelen gaat gewoon door.</source>
-        <translation type="unfinished"></translation>
+        <translation>لن تُحفظ الإجابات: لا يستطيع Tintavo الكتابة في المجلد "%1". اللعب يستمر كالمعتاد.</translation>
     </message>
     <message numerus="yes">
         <source>%n antwoorden wachten nog om bewaard te worden.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>الإجابات التي تنتظر الحفظ: %n.</numerusform>
+            <numerusform>الإجابات التي تنتظر الحفظ: %n.</numerusform>
+            <numerusform>الإجابات التي تنتظر الحفظ: %n.</numerusform>
+            <numerusform>%n إجابات ما زالت تنتظر الحفظ.</numerusform>
+            <numerusform>%n إجابة ما زالت تنتظر الحفظ.</numerusform>
+            <numerusform>%n إجابة ما زالت تنتظر الحفظ.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Er konden niet meer antwoorden wachten: %n antwoorden zijn niet bewaard.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>لم يعد هناك مكان لإجابات أخرى في الانتظار: عدد الإجابات التي لم تُحفظ %n.</numerusform>
+            <numerusform>لم يعد هناك مكان لإجابات أخرى في الانتظار: عدد الإجابات التي لم تُحفظ %n.</numerusform>
+            <numerusform>لم يعد هناك مكان لإجابات أخرى في الانتظار: عدد الإجابات التي لم تُحفظ %n.</numerusform>
+            <numerusform>لم يعد هناك مكان لإجابات أخرى في الانتظار: لم تُحفظ %n إجابات.</numerusform>
+            <numerusform>لم يعد هناك مكان لإجابات أخرى في الانتظار: لم تُحفظ %n إجابة.</numerusform>
+            <numerusform>لم يعد هناك مكان لإجابات أخرى في الانتظار: لم تُحفظ %n إجابة.</numerusform>
         </translation>
     </message>
 </context>
@@ -328,343 +374,343 @@ seconden vasthouden en het aantikken van 1, 2 en 3. Vink
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <translation type="unfinished"></translation>
+        <translation>RTL</translation>
     </message>
 </context>
 <context>
     <name>Trainer</name>
     <message>
         <source>Klik op een kleur en luister.</source>
-        <translation type="unfinished"></translation>
+        <translation>اضغط على لون واستمع.</translation>
     </message>
     <message>
         <source>Wijs de juiste kleur aan.</source>
-        <translation type="unfinished"></translation>
+        <translation>أشِر إلى اللون الصحيح.</translation>
     </message>
     <message>
         <source>Wijs de &apos;zelfde&apos; kleuren aan.</source>
-        <translation type="unfinished"></translation>
+        <translation>أشِر إلى الألوان «المتطابقة».</translation>
     </message>
 </context>
 <context>
     <name>Voortgang</name>
     <message>
         <source>%1 gekozen voor %2: %3x</source>
-        <translation type="unfinished"></translation>
+        <translation>اختير %1 بدلًا من %2، عدد المرات: %3</translation>
     </message>
 </context>
 <context>
     <name>tintavo::Kindkeuze</name>
     <message>
         <source>Wie speelt er?</source>
-        <translation type="unfinished"></translation>
+        <translation>من يلعب؟</translation>
     </message>
 </context>
 <context>
     <name>tintavo::Kindslot</name>
     <message>
         <source>Volwassene: houd STOP 2 seconden vast, tik dan 1, 2, 3</source>
-        <translation type="unfinished"></translation>
+        <translation>للكبار: اضغط على «إيقاف» مطوّلًا لمدة ثانيتين، ثم المس 1، 2، 3</translation>
     </message>
 </context>
 <context>
     <name>tintavo::TForm1</name>
     <message>
         <source>Gewone kleuren</source>
-        <translation type="unfinished"></translation>
+        <translation>ألوان عادية</translation>
     </message>
     <message>
         <source>Lichte kleuren</source>
-        <translation type="unfinished"></translation>
+        <translation>ألوان فاتحة</translation>
     </message>
     <message>
         <source>Donkere kleuren</source>
-        <translation type="unfinished"></translation>
+        <translation>ألوان غامقة</translation>
     </message>
     <message>
         <source>Leerproces 1 (Klik op een kleur en luister /lees hoe de kleur noemt)</source>
-        <translation type="unfinished"></translation>
+        <translation>التعلّم 1 (اضغط على لون واستمع إلى اسمه أو اقرأه)</translation>
     </message>
     <message>
         <source>Leerproces 2 (Luister/lees de kleurnaam en duid de genoemde kleur aan)</source>
-        <translation type="unfinished"></translation>
+        <translation>التعلّم 2 (استمع إلى اسم اللون أو اقرأه، ثم أشِر إلى ذلك اللون)</translation>
     </message>
     <message>
         <source>Oefening 1 (Zelfde actie als leerproces 2, met dit verschil dat de kleuren willekeurig door elkaar staan)</source>
-        <translation type="unfinished"></translation>
+        <translation>تمرين 1 (مثل التعلّم 2، لكن الألوان مختلطة بترتيب عشوائي)</translation>
     </message>
     <message>
         <source>Oefening 2 (Wijs de &apos;zelfde&apos; kleuren aan)</source>
-        <translation type="unfinished"></translation>
+        <translation>تمرين 2 (أشِر إلى الألوان «المتطابقة»)</translation>
     </message>
     <message>
         <source>Klik hier voor de volgende opdracht</source>
-        <translation type="unfinished"></translation>
+        <translation>اضغط هنا للمهمة التالية</translation>
     </message>
     <message>
         <source>Contact</source>
-        <translation type="unfinished"></translation>
+        <translation>راسلنا</translation>
     </message>
     <message>
         <source>Opties kleuren</source>
-        <translation type="unfinished"></translation>
+        <translation>خيارات الألوان</translation>
     </message>
     <message>
         <source>Instellingen voor het aantal te gebruiken kleuren  tijdens het leerproces</source>
-        <translation type="unfinished"></translation>
+        <translation>اختيار الألوان التي تُستعمل أثناء التعلّم</translation>
     </message>
     <message>
         <source>Geen Geluid</source>
-        <translation type="unfinished"></translation>
+        <translation>كتم الصوت</translation>
     </message>
     <message>
         <source>Geluid aan</source>
-        <translation type="unfinished"></translation>
+        <translation>الصوت مُشغَّل</translation>
     </message>
     <message>
         <source>Geluid</source>
-        <translation type="unfinished"></translation>
+        <translation>تشغيل الصوت</translation>
     </message>
     <message>
         <source>Geluid uit</source>
-        <translation type="unfinished"></translation>
+        <translation>الصوت مكتوم</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>مساعدة</translation>
     </message>
     <message>
         <source>STOP</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف</translation>
     </message>
     <message>
         <source>Programma afsluiten</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق البرنامج</translation>
     </message>
     <message>
         <source>Kindslot</source>
-        <translation type="unfinished"></translation>
+        <translation>قفل الأطفال</translation>
     </message>
     <message>
         <source>Knoppen voor volwassenen werken pas na 2 seconden vasthouden</source>
-        <translation type="unfinished"></translation>
+        <translation>لا تعمل أزرار الكبار إلا بعد الضغط عليها مطوّلًا لمدة ثانيتين</translation>
     </message>
     <message>
         <source>Voortgang</source>
-        <translation type="unfinished"></translation>
+        <translation>التقدّم</translation>
     </message>
     <message>
         <source>Wat kent het kind? Antwoorden, kinderen en instellingen</source>
-        <translation type="unfinished"></translation>
+        <translation>ماذا يعرف الطفل؟ الإجابات والأطفال والإعدادات</translation>
     </message>
     <message>
         <source>Taal</source>
-        <translation type="unfinished"></translation>
+        <translation>اللغة</translation>
     </message>
     <message>
         <source>De taal van alles wat een volwassene leest; de kleuren blijven Nederlands</source>
-        <translation type="unfinished"></translation>
+        <translation>لغة كل ما يقرؤه الكبار؛ أسماء الألوان تبقى بالهولندية</translation>
     </message>
     <message>
         <source>Vertaling tonen</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار الترجمة</translation>
     </message>
     <message>
         <source>Onder de Nederlandse naam van een kleur die naam in uw taal</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم اللون بلغتك تحت اسمه الهولندي</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>موافق</translation>
     </message>
     <message>
         <source>Klik hier</source>
-        <translation type="unfinished"></translation>
+        <translation>اضغط هنا</translation>
     </message>
     <message>
         <source>Vul uw emailadres in. U krijgt een kopie in uw mailbox.</source>
-        <translation type="unfinished"></translation>
+        <translation>اكتب عنوان بريدك الإلكتروني، وستصلك نسخة من الرسالة.</translation>
     </message>
     <message>
         <source>Verzenden</source>
-        <translation type="unfinished"></translation>
+        <translation>إرسال</translation>
     </message>
     <message>
         <source>Annuleren</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
 </context>
 <context>
     <name>tintavo::Toepassing</name>
     <message>
         <source>Er is een onverwachte fout opgetreden.</source>
-        <translation type="unfinished"></translation>
+        <translation>حدث خطأ غير متوقع.</translation>
     </message>
 </context>
 <context>
     <name>tintavo::Voortgangpaneel</name>
     <message>
         <source>%1: nog niet gevraagd.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: لم يُسأل عنه بعد.</translation>
     </message>
     <message>
         <source>kent de kleur</source>
-        <translation type="unfinished"></translation>
+        <translation>يعرف اللون</translation>
     </message>
     <message>
         <source>nog niet zeker</source>
-        <translation type="unfinished"></translation>
+        <translation>غير متأكد بعد</translation>
     </message>
     <message>
         <source>%1: %2. Laatste 7 dagen %3 van %4 goed, in totaal %5 van %6 goed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2. في آخر 7 أيام %3 من %4 صحيحة، وفي المجموع %5 من %6 صحيحة.</translation>
     </message>
     <message>
         <source>7 d: %1/%2</source>
-        <translation type="unfinished"></translation>
+        <translation>أسبوع: %1/%2</translation>
     </message>
     <message>
         <source>Een naam heeft ten hoogste %1 tekens; deze heeft er %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>عدد أحرف الاسم %1 على الأكثر؛ وهذا الاسم فيه %2.</translation>
     </message>
     <message>
         <source>Sluiten</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق</translation>
     </message>
     <message>
         <source>Kind:</source>
-        <translation type="unfinished"></translation>
+        <translation>الطفل:</translation>
     </message>
     <message>
         <source>Laat spelen</source>
-        <translation type="unfinished"></translation>
+        <translation>ابدأ اللعب</translation>
     </message>
     <message>
         <source>Verwijderen</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف</translation>
     </message>
     <message>
         <source>Naam</source>
-        <translation type="unfinished"></translation>
+        <translation>الاسم</translation>
     </message>
     <message>
         <source>Nieuw kind</source>
-        <translation type="unfinished"></translation>
+        <translation>طفل جديد</translation>
     </message>
     <message>
         <source>Naam wijzigen</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيير الاسم</translation>
     </message>
     <message>
         <source>Antwoorden bijhouden</source>
-        <translation type="unfinished"></translation>
+        <translation>تسجيل الإجابات</translation>
     </message>
     <message>
         <source>Moeilijke kleuren vaker</source>
-        <translation type="unfinished"></translation>
+        <translation>تكرار الألوان الصعبة</translation>
     </message>
     <message>
         <source>Bij Aanwijzen en Oefening 1 komen kleuren die het kind de laatste keren fout had vaker terug.</source>
-        <translation type="unfinished"></translation>
+        <translation>في «أشِر» و«تمرين 1» تعود أكثر من غيرها الألوانُ التي أخطأ فيها الطفل في المرات الأخيرة.</translation>
     </message>
     <message>
         <source>De antwoorden worden gelezen.</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ قراءة الإجابات.</translation>
     </message>
     <message>
         <source>Groen: kent de kleur (de laatste 3 vragen goed).   Oranje: nog niet zeker.   Grijs: nog niet gevraagd.</source>
-        <translation type="unfinished"></translation>
+        <translation>أخضر: يعرف اللون (آخر 3 أسئلة صحيحة).   برتقالي: غير متأكد بعد.   رمادي: لم يُسأل عنه بعد.</translation>
     </message>
     <message>
         <source>Exporteren</source>
-        <translation type="unfinished"></translation>
+        <translation>تصدير</translation>
     </message>
     <message>
         <source>Alle antwoorden van dit kind bewaren als CSV-bestand</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ كل إجابات هذا الطفل في ملف CSV</translation>
     </message>
     <message>
         <source>Alles vergeten</source>
-        <translation type="unfinished"></translation>
+        <translation>مسح الكل</translation>
     </message>
     <message>
         <source>Ja</source>
-        <translation type="unfinished"></translation>
+        <translation>نعم</translation>
     </message>
     <message>
         <source>Nee</source>
-        <translation type="unfinished"></translation>
+        <translation>لا</translation>
     </message>
     <message>
         <source>Typ eerst een naam die nog niet gebruikt wordt.</source>
-        <translation type="unfinished"></translation>
+        <translation>اكتب أولًا اسمًا غير مستعمل.</translation>
     </message>
     <message>
         <source>Typ eerst de nieuwe naam, een die nog niet gebruikt wordt.</source>
-        <translation type="unfinished"></translation>
+        <translation>اكتب أولًا الاسم الجديد، اسمًا غير مستعمل.</translation>
     </message>
     <message>
         <source>%1 verwijderen, met alle antwoorden?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد حذف %1 مع كل الإجابات؟</translation>
     </message>
     <message>
         <source>Alle antwoorden van %1 vergeten?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد مسح كل إجابات %1؟</translation>
     </message>
     <message>
         <source>Antwoorden exporteren</source>
-        <translation type="unfinished"></translation>
+        <translation>تصدير الإجابات</translation>
     </message>
     <message>
         <source>CSV-bestand (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>ملف CSV (*.csv)</translation>
     </message>
     <message>
         <source>Wat kent %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>ماذا يعرف %1؟</translation>
     </message>
     <message>
         <source>Nu speelt: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>يلعب الآن: %1</translation>
     </message>
     <message>
         <source>Vaak verwisseld</source>
-        <translation type="unfinished"></translation>
+        <translation>ألوان يخلط بينها كثيرًا</translation>
     </message>
     <message>
         <source>Nog niets verwisseld.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يخلط بين الألوان بعد.</translation>
     </message>
     <message>
         <source>Gespeelde dagen</source>
-        <translation type="unfinished"></translation>
+        <translation>أيام اللعب</translation>
     </message>
     <message>
         <source>%1: %2 goed, %3 fout</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 صحيحة، %3 خاطئة</translation>
     </message>
     <message numerus="yes">
         <source>en nog %n dagen eerder</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>وأيام أخرى قبل ذلك: %n</numerusform>
+            <numerusform>وأيام أخرى قبل ذلك: %n</numerusform>
+            <numerusform>وأيام أخرى قبل ذلك: %n</numerusform>
+            <numerusform>و%n أيام قبل ذلك</numerusform>
+            <numerusform>و%n يومًا قبل ذلك</numerusform>
+            <numerusform>و%n يوم قبل ذلك</numerusform>
         </translation>
     </message>
     <message>
         <source>Nog niet gespeeld.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يلعب بعد.</translation>
     </message>
     <message>
         <source>De antwoorden van %1 staan in &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>إجابات %1 محفوظة في "%2".</translation>
     </message>
     <message>
         <source>Het bestand &quot;%1&quot; kon niet worden geschreven.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت كتابة الملف "%1".</translation>
     </message>
 </context>
 </TS>

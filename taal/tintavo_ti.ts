@@ -5,31 +5,31 @@
     <name>Contact</name>
     <message>
         <source>Er is een verzendingsfout opgetreden (Niet online? Fout emailadres?)</source>
-        <translation type="unfinished"></translation>
+        <translation>ኣብ ምስዳድ ጌጋ ኣጋጢሙ (ምስ ኢንተርነት ኣይተራኸበን ድዩ? ኣድራሻ ኢመይል ጌጋ ድዩ?)</translation>
     </message>
     <message>
         <source>U heeft volgend bericht verzonden vanuit het programma &lt;Tintavo&gt; :</source>
-        <translation type="unfinished"></translation>
+        <translation>ካብቲ ፕሮግራም &lt;Tintavo&gt; እዚ ዝስዕብ መልእኽቲ ሰዲድኩም:</translation>
     </message>
     <message>
         <source>Vriendelijke groeten,</source>
-        <translation type="unfinished"></translation>
+        <translation>ምስ ሰናይ ሰላምታ፣</translation>
     </message>
     <message>
         <source>Automatisch antwoord</source>
-        <translation type="unfinished"></translation>
+        <translation>ኣውቶማቲክ መልሲ</translation>
     </message>
     <message>
         <source>Uw bericht is verzonden, maar de kopie naar %1 kon niet worden afgeleverd.</source>
-        <translation type="unfinished"></translation>
+        <translation>መልእኽትኹም ተሰዲዱ ኣሎ፣ ግን እቲ ቅዳሕ ናብ %1 ክበጽሕ ኣይከኣለን።</translation>
     </message>
     <message>
         <source>Uw Bericht</source>
-        <translation type="unfinished"></translation>
+        <translation>መልእኽትኹም</translation>
     </message>
     <message>
         <source>EMailAdres</source>
-        <translation type="unfinished"></translation>
+        <translation>ኣድራሻ ኢመይል</translation>
     </message>
 </context>
 <context>
@@ -56,11 +56,21 @@ menubalk.
 
 Veel oefenplezier gewenst.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Tintavo
+
+እዚ ፕሮግራም ንንኣሽቱ ቆልዑን ንተዛረብቲ ካልእ ቋንቋታትን ሕብሪታት ንኽፈልጡ ዝተዳለወ እዩ።
+
+ኣብ መጀመርታ ድምጺ ወሊዑ እዩ፣ ስለዚ ኣስማት ሕብሪታትን ካልእ ድምጽታትን ይስምዑ። እዚ ዝርብሽ እንተኾይኑ (ከም ቦታ ልምምድ)፣ ኣብቲ ላዕሊ ዘሎ መስመር መጠወቒታት ብመጠወቒ ድምጺ ከተጥፍእዎ ትኽእሉ ኢኹም።
+
+ኣብዚ ፕሮግራም ንነፍሲ ወከፍ ክፋል ዝገልጹ ገጻት ሓገዝ እውን ኣለዉ፤ ኣብቲ መስመር መጠወቒታት ብመጠወቒ ሓገዝ (እቲ ምልክት ሕቶ ዘለዎ) ክትከፍትዎም ትኽእሉ ኢኹም።
+
+ብዛዕባ እዚ ፕሮግራም ርእይቶ ክትጽሕፉልና እንተደሊኹም፣ ኣብ ጸጋማይ ጫፍ መስመር መጠወቒታት ዘሎ መጠወቒ (ቆብዕ ዝገበረ ሰብኣይ) ጠውቑ።
+
+ሕጉስ ግዜ ልምምድ ይኹንልኩም!</translation>
     </message>
     <message>
         <source>Ontwerper/programmeur : %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>ዝነደፎን ዝሰርሖን: %1።</translation>
     </message>
     <message>
         <source>Aanwijzen
@@ -82,7 +92,18 @@ leest u welke kleur u moet aanduiden.
 Een aangepaste smiley en geluid informeren u over goed- of 
 fout.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>ምምልካት
+
+እዚ ሕብሪታት ጽቡቕ ከም እትፈልጡ ዝፍትን ቀዳማይ ፈተና እዩ።
+
+ሕብሪታት፣ ከምቲ ኣብ «ምስማዕ»፣ ብሕብሮም ተሰሪዖም ኣለዉ:
+- ቀዳማይ መስርዕ «ልሙዳት» ሕብሪታት ኣለዉዎ (ኣብ «ምርጫ ሕብሪታት» «ልሙዳት ሕብሪታት» እንተተመሪጹ)።
+- ካልኣይ መስርዕ «ዕሙቓት» ሕብሪታት ኣለዉዎ (ኣብ «ምርጫ ሕብሪታት» «ዕሙቓት ሕብሪታት» እንተተመሪጹ)።
+- ሳልሳይ መስርዕ «ፈኲሳት» ሕብሪታት ኣለዉዎ (ኣብ «ምርጫ ሕብሪታት» «ፈኲሳት ሕብሪታት» እንተተመሪጹ)።
+
+ነቲ ምልክት ሕቶ ዘለዎ ዓቢ መጠወቒ ኣብ እትጥውቕሉ ግዜ፣ ኣየናይ ሕብሪ ከተመልክቱ ከም ዘለኩም ትሰምዑ ወይ ተንብቡ።
+
+ፍሽኽ ዝበለ ወይ ዝሓዘነ ገጽ ምስ ዝሰማማዕ ድምጺ፣ መልሲ ቅኑዕ ድዩ ጌጋ ይሕብረኩም።</translation>
     </message>
     <message>
         <source>Oefening 1
@@ -101,7 +122,15 @@ leest u welke kleur u moet aanduiden.
 Een aangepaste smiley en geluid informeren u over goed- of 
 fout.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>ልምምድ 1
+
+እዚ ልምምድ ብመሰረቱ ከምቲ ናይ «ምምልካት» እዩ።
+
+ግን ሕብሪታት ከምቲ ኣብ «ምምልካት» ብሕብሮም ተሰሪዖም ኣይኮኑን፣ ብዘይ ስርዓት ተሓዋዊሶም እዮም። ኣብዚ ልምምድ «ኩሎም ሕብሪታት» ይሳተፉ!
+
+ነቲ ምልክት ሕቶ ዘለዎ ዓቢ መጠወቒ ኣብ እትጥውቕሉ ግዜ፣ ኣየናይ ሕብሪ ከተመልክቱ ከም ዘለኩም ትሰምዑ ወይ ተንብቡ።
+
+ፍሽኽ ዝበለ ወይ ዝሓዘነ ገጽ ምስ ዝሰማማዕ ድምጺ፣ መልሲ ቅኑዕ ድዩ ጌጋ ይሕብረኩም።</translation>
     </message>
     <message>
         <source>Oefening 2
@@ -120,7 +149,15 @@ figuurtjes, hun sterretje verliezen.
 een gepast geluid te horen en zal automatisch een nieuwe 
 oefening verschijnen.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>ልምምድ 2
+
+ኣብዚ ልምምድ፣ ዕላማኡ ኩሎም «ሓደ ዓይነት ሕብሪ ዘለዎም» ንኣሽቱ ስእልታት ምምልካት እዩ።
+
+ሓደ ስእሊ ኣብ እተመልክቱሉ ግዜ፣ ፍሽኽ ዝበለ ወይ ዝሓዘነ ገጽ ትርእዩ፣ ዝሰማማዕ ድምጺ ድማ ትሰምዑ።
+
+- ቅኑዕ እንተ ኣመልኪትኩም፣ ኣብቲ ስእሊ ንእሽቶ ኮኾብ ይቕልቀል።
+- ጌጋ እንተ ኣመልኪትኩም፣ ኩሎም ብቕኑዕ ዝተመልከቱ ስእልታት ኮኾቦም የጥፍኡ።
+- «ኩሎም» እቲ ቅኑዕ ሕብሪ ዘለዎም ስእልታት ምስ ተመልከቱ፣ ዝሰማማዕ ድምጺ ትሰምዑ፣ ሓድሽ ልምምድ ድማ ባዕሉ ይቐርብ።</translation>
     </message>
     <message>
         <source>Opties kleuren.
@@ -146,173 +183,182 @@ Kindslot : knoppen voor volwassenen werken dan pas na 2
 seconden vasthouden en het aantikken van 1, 2 en 3. Vink 
 &apos;Kindslot&apos; uit om het slot op te heffen.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>ምርጫ ሕብሪታት
+
+ኣብዚ፣ ኣብ እዋን ትምህርቲ (መጠወቒታት «ምስማዕ»ን «ምምልካት»ን) ክትጥቀሙሎም እትደልዩ ሕብሪታት ትመርጹ።
+
+ንጀመርቲ፣ «ፈኲሳት ሕብሪታት»ን «ዕሙቓት ሕብሪታት»ን ከተጥፍእዎም ንመክር። እዚ ፕሮግራም ኣብ መንጎ ልሙዳት፣ ዕሙቓትን ፈኲሳትን ሕብሪታት ፍልልይ ስለ ዝገብር፣ ምድንጋር ክፈጥር ይኽእል።
+
+ኣብነት: «ሰማያዊ» (Blauw) «ዕሙቕ ሰማያዊ» (Donker blauw) ኣይኮነን፣ «ፈኲስ ሰማያዊ» (Licht blauw) እውን ኣይኮነን።
+እቲ ፕሮግራም ሰማያዊ ከተመልክቱ እንተሓተተ እሞ ዕሙቕ ሰማያዊ (ብሓቂ ሰማያዊ እኳ እንተኾነ) እንተ ኣመልኪትኩም፣ ከም ጌጋ ይቑጸር። ዕሙቕ ሰማያዊ ከተመልክቱ ተሓቲትኩም «ሰማያዊ» እንተ ኣመልኪትኩም እውን ከምኡ እዩ።
+
+መሸጎሪ ቆልዑ: ሽዑ መጠወቒታት ዓበይቲ ን2 ካልኢት ጸቒጥኩም ምስ ሓዝኩምዎም እሞ 1፣ 2፣ 3 ምስ ጠወቕኩም ጥራይ እዮም ዝሰርሑ። ነቲ መሸጎሪ ንምልዓል፣ ካብ «መሸጎሪ ቆልዑ» ምልክት ኣልግሱ።</translation>
     </message>
 </context>
 <context>
     <name>Kleur</name>
     <message>
         <source>Wit</source>
-        <translation type="unfinished"></translation>
+        <translation>ጻዕዳ</translation>
     </message>
     <message>
         <source>Zwart</source>
-        <translation type="unfinished"></translation>
+        <translation>ጸሊም</translation>
     </message>
     <message>
         <source>Donker grijs</source>
-        <translation type="unfinished"></translation>
+        <translation>ዕሙቕ ሓሙኽሽቲ</translation>
     </message>
     <message>
         <source>Grijs</source>
-        <translation type="unfinished"></translation>
+        <translation>ሓሙኽሽቲ</translation>
     </message>
     <message>
         <source>Licht grijs</source>
-        <translation type="unfinished"></translation>
+        <translation>ፈኲስ ሓሙኽሽቲ</translation>
     </message>
     <message>
         <source>Donker rood</source>
-        <translation type="unfinished"></translation>
+        <translation>ዕሙቕ ቀይሕ</translation>
     </message>
     <message>
         <source>Rood</source>
-        <translation type="unfinished"></translation>
+        <translation>ቀይሕ</translation>
     </message>
     <message>
         <source>Licht rood</source>
-        <translation type="unfinished"></translation>
+        <translation>ፈኲስ ቀይሕ</translation>
     </message>
     <message>
         <source>Donker groen</source>
-        <translation type="unfinished"></translation>
+        <translation>ዕሙቕ ቀጠልያ</translation>
     </message>
     <message>
         <source>Groen</source>
-        <translation type="unfinished"></translation>
+        <translation>ቀጠልያ</translation>
     </message>
     <message>
         <source>Licht groen</source>
-        <translation type="unfinished"></translation>
+        <translation>ፈኲስ ቀጠልያ</translation>
     </message>
     <message>
         <source>Donker blauw</source>
-        <translation type="unfinished"></translation>
+        <translation>ዕሙቕ ሰማያዊ</translation>
     </message>
     <message>
         <source>Blauw</source>
-        <translation type="unfinished"></translation>
+        <translation>ሰማያዊ</translation>
     </message>
     <message>
         <source>Licht blauw</source>
-        <translation type="unfinished"></translation>
+        <translation>ፈኲስ ሰማያዊ</translation>
     </message>
     <message>
         <source>Donker geel</source>
-        <translation type="unfinished"></translation>
+        <translation>ዕሙቕ ብጫ</translation>
     </message>
     <message>
         <source>Geel</source>
-        <translation type="unfinished"></translation>
+        <translation>ብጫ</translation>
     </message>
     <message>
         <source>Licht geel</source>
-        <translation type="unfinished"></translation>
+        <translation>ፈኲስ ብጫ</translation>
     </message>
     <message>
         <source>Donker bruin</source>
-        <translation type="unfinished"></translation>
+        <translation>ዕሙቕ ቡናዊ</translation>
     </message>
     <message>
         <source>Bruin</source>
-        <translation type="unfinished"></translation>
+        <translation>ቡናዊ</translation>
     </message>
     <message>
         <source>Licht bruin</source>
-        <translation type="unfinished"></translation>
+        <translation>ፈኲስ ቡናዊ</translation>
     </message>
     <message>
         <source>Donker paars</source>
-        <translation type="unfinished"></translation>
+        <translation>ዕሙቕ ሊላ</translation>
     </message>
     <message>
         <source>Paars</source>
-        <translation type="unfinished"></translation>
+        <translation>ሊላ</translation>
     </message>
     <message>
         <source>Licht paars</source>
-        <translation type="unfinished"></translation>
+        <translation>ፈኲስ ሊላ</translation>
     </message>
     <message>
         <source>Donker oranje</source>
-        <translation type="unfinished"></translation>
+        <translation>ዕሙቕ ኣራንሺ</translation>
     </message>
     <message>
         <source>Oranje</source>
-        <translation type="unfinished"></translation>
+        <translation>ኣራንሺ</translation>
     </message>
     <message>
         <source>Licht oranje</source>
-        <translation type="unfinished"></translation>
+        <translation>ፈኲስ ኣራንሺ</translation>
     </message>
 </context>
 <context>
     <name>Modus</name>
     <message>
         <source>Luisteren</source>
-        <translation type="unfinished"></translation>
+        <translation>ምስማዕ</translation>
     </message>
     <message>
         <source>Aanwijzen</source>
-        <translation type="unfinished"></translation>
+        <translation>ምምልካት</translation>
     </message>
     <message>
         <source>Oefening 1</source>
-        <translation type="unfinished"></translation>
+        <translation>ልምምድ 1</translation>
     </message>
     <message>
         <source>Oefening 2</source>
-        <translation type="unfinished"></translation>
+        <translation>ልምምድ 2</translation>
     </message>
 </context>
 <context>
     <name>Opslag</name>
     <message>
         <source>Een ander programma houdt het bestand met de antwoorden bezet; de antwoorden wachten tot het vrij is.</source>
-        <translation type="unfinished"></translation>
+        <translation>ካልእ ፕሮግራም ነቲ ፋይል መልስታት ሒዝዎ ኣሎ፤ መልስታት ክሳዕ ዝፍታሕ ይጽበዩ።</translation>
     </message>
     <message>
         <source>De antwoorden kunnen nu niet bewaard worden, want de schijf is vol. Ze wachten tot er weer ruimte is; spelen gaat gewoon door.</source>
-        <translation type="unfinished"></translation>
+        <translation>ዲስክ ስለ ዝመልአ መልስታት ሕጂ ክዕቀቡ ኣይክእሉን። ክሳዕ ቦታ ዝህሉ ይጽበዩ፤ ጸወታ ከም ልሙድ ይቕጽል።</translation>
     </message>
     <message>
         <source>De antwoorden kunnen nu niet in het bestand geschreven worden; Tintavo probeert het steeds opnieuw.</source>
-        <translation type="unfinished"></translation>
+        <translation>መልስታት ሕጂ ኣብቲ ፋይል ክጽሓፉ ኣይክእሉን፤ Tintavo ደጋጊሙ ይፍትን።</translation>
     </message>
     <message>
         <source>Het bestand met de antwoorden komt van een nieuwere Tintavo. Het is apart gezet als &quot;%1&quot;; de antwoorden worden vanaf nu in een nieuw bestand bewaard.</source>
-        <translation type="unfinished"></translation>
+        <translation>እቲ ፋይል መልስታት ካብ ሓድሽ ስሪት Tintavo እዩ። ከም "%1" ተፈልዩ ተቐሚጡ ኣሎ፤ ካብ ሕጂ መልስታት ኣብ ሓድሽ ፋይል ይዕቀቡ።</translation>
     </message>
     <message>
         <source>Het bestand met de antwoorden was beschadigd. Het is apart gezet als &quot;%1&quot;; de antwoorden worden vanaf nu in een nieuw bestand bewaard.</source>
-        <translation type="unfinished"></translation>
+        <translation>እቲ ፋይል መልስታት ተበላሽዩ ነይሩ። ከም "%1" ተፈልዩ ተቐሚጡ ኣሎ፤ ካብ ሕጂ መልስታት ኣብ ሓድሽ ፋይል ይዕቀቡ።</translation>
     </message>
     <message>
         <source>De antwoorden worden niet bewaard: Tintavo kan niet schrijven in de map &quot;%1&quot;. Spelen gaat gewoon door.</source>
-        <translation type="unfinished"></translation>
+        <translation>መልስታት ኣይክዕቀቡን እዮም: Tintavo ኣብ ማህደር "%1" ክጽሕፍ ኣይክእልን። ጸወታ ከም ልሙድ ይቕጽል።</translation>
     </message>
     <message numerus="yes">
         <source>%n antwoorden wachten nog om bewaard te worden.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n መልሲ ገና ክዕቀብ ይጽበ ኣሎ።</numerusform>
+            <numerusform>%n መልስታት ገና ክዕቀቡ ይጽበዩ ኣለዉ።</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Er konden niet meer antwoorden wachten: %n antwoorden zijn niet bewaard.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>ተወሳኺ መልስታት ክጽበዩ ኣይከኣሉን: %n መልሲ ኣይተዓቀበን።</numerusform>
+            <numerusform>ተወሳኺ መልስታት ክጽበዩ ኣይከኣሉን: %n መልስታት ኣይተዓቀቡን።</numerusform>
         </translation>
     </message>
 </context>
@@ -320,339 +366,339 @@ seconden vasthouden en het aantikken van 1, 2 en 3. Vink
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <translation type="unfinished"></translation>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
     <name>Trainer</name>
     <message>
         <source>Klik op een kleur en luister.</source>
-        <translation type="unfinished"></translation>
+        <translation>ኣብ ሓደ ሕብሪ ጠውቑ እሞ ስምዑ።</translation>
     </message>
     <message>
         <source>Wijs de juiste kleur aan.</source>
-        <translation type="unfinished"></translation>
+        <translation>ነቲ ቅኑዕ ሕብሪ ኣመልክቱ።</translation>
     </message>
     <message>
         <source>Wijs de &apos;zelfde&apos; kleuren aan.</source>
-        <translation type="unfinished"></translation>
+        <translation>«ሓደ ዓይነት» ሕብሪታት ኣመልክቱ።</translation>
     </message>
 </context>
 <context>
     <name>Voortgang</name>
     <message>
         <source>%1 gekozen voor %2: %3x</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ኣብ ክንዲ %2 ተመሪጹ: %3 ግዜ</translation>
     </message>
 </context>
 <context>
     <name>tintavo::Kindkeuze</name>
     <message>
         <source>Wie speelt er?</source>
-        <translation type="unfinished"></translation>
+        <translation>መን እዩ ዝጻወት?</translation>
     </message>
 </context>
 <context>
     <name>tintavo::Kindslot</name>
     <message>
         <source>Volwassene: houd STOP 2 seconden vast, tik dan 1, 2, 3</source>
-        <translation type="unfinished"></translation>
+        <translation>ንዓበይቲ: «ደው በሉ» ን2 ካልኢት ጸቒጥኩም ሓዙ፣ ድሕሪኡ 1፣ 2፣ 3 ጠውቑ</translation>
     </message>
 </context>
 <context>
     <name>tintavo::TForm1</name>
     <message>
         <source>Gewone kleuren</source>
-        <translation type="unfinished"></translation>
+        <translation>ልሙዳት ሕብሪታት</translation>
     </message>
     <message>
         <source>Lichte kleuren</source>
-        <translation type="unfinished"></translation>
+        <translation>ፈኲሳት ሕብሪታት</translation>
     </message>
     <message>
         <source>Donkere kleuren</source>
-        <translation type="unfinished"></translation>
+        <translation>ዕሙቓት ሕብሪታት</translation>
     </message>
     <message>
         <source>Leerproces 1 (Klik op een kleur en luister /lees hoe de kleur noemt)</source>
-        <translation type="unfinished"></translation>
+        <translation>ትምህርቲ 1 (ኣብ ሓደ ሕብሪ ጠውቑ፣ ሽሙ ስምዑ ወይ ኣንብቡ)</translation>
     </message>
     <message>
         <source>Leerproces 2 (Luister/lees de kleurnaam en duid de genoemde kleur aan)</source>
-        <translation type="unfinished"></translation>
+        <translation>ትምህርቲ 2 (ሽም ሕብሪ ስምዑ ወይ ኣንብቡ፣ ነቲ ዝተጠቕሰ ሕብሪ ድማ ኣመልክቱ)</translation>
     </message>
     <message>
         <source>Oefening 1 (Zelfde actie als leerproces 2, met dit verschil dat de kleuren willekeurig door elkaar staan)</source>
-        <translation type="unfinished"></translation>
+        <translation>ልምምድ 1 (ከም ትምህርቲ 2፣ ግን ሕብሪታት ብዘይ ስርዓት ተሓዋዊሶም ኣለዉ)</translation>
     </message>
     <message>
         <source>Oefening 2 (Wijs de &apos;zelfde&apos; kleuren aan)</source>
-        <translation type="unfinished"></translation>
+        <translation>ልምምድ 2 («ሓደ ዓይነት» ሕብሪታት ኣመልክቱ)</translation>
     </message>
     <message>
         <source>Klik hier voor de volgende opdracht</source>
-        <translation type="unfinished"></translation>
+        <translation>ንዝቕጽል ዕማም ኣብዚ ጠውቑ</translation>
     </message>
     <message>
         <source>Contact</source>
-        <translation type="unfinished"></translation>
+        <translation>ተራኸቡና</translation>
     </message>
     <message>
         <source>Opties kleuren</source>
-        <translation type="unfinished"></translation>
+        <translation>ምርጫ ሕብሪታት</translation>
     </message>
     <message>
         <source>Instellingen voor het aantal te gebruiken kleuren  tijdens het leerproces</source>
-        <translation type="unfinished"></translation>
+        <translation>ኣብ እዋን ትምህርቲ ዝጥቀሙሎም ሕብሪታት ምምራጽ</translation>
     </message>
     <message>
         <source>Geen Geluid</source>
-        <translation type="unfinished"></translation>
+        <translation>ድምጺ ኣጥፍኡ</translation>
     </message>
     <message>
         <source>Geluid aan</source>
-        <translation type="unfinished"></translation>
+        <translation>ድምጺ ወሊዑ ኣሎ</translation>
     </message>
     <message>
         <source>Geluid</source>
-        <translation type="unfinished"></translation>
+        <translation>ድምጺ ወልዑ</translation>
     </message>
     <message>
         <source>Geluid uit</source>
-        <translation type="unfinished"></translation>
+        <translation>ድምጺ ጠፊኡ ኣሎ</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>ሓገዝ</translation>
     </message>
     <message>
         <source>STOP</source>
-        <translation type="unfinished"></translation>
+        <translation>ደው በሉ</translation>
     </message>
     <message>
         <source>Programma afsluiten</source>
-        <translation type="unfinished"></translation>
+        <translation>ነቲ ፕሮግራም ዕጸዉ</translation>
     </message>
     <message>
         <source>Kindslot</source>
-        <translation type="unfinished"></translation>
+        <translation>መሸጎሪ ቆልዑ</translation>
     </message>
     <message>
         <source>Knoppen voor volwassenen werken pas na 2 seconden vasthouden</source>
-        <translation type="unfinished"></translation>
+        <translation>መጠወቒታት ዓበይቲ ን2 ካልኢት ምስ ተጸቕጡ ጥራይ እዮም ዝሰርሑ</translation>
     </message>
     <message>
         <source>Voortgang</source>
-        <translation type="unfinished"></translation>
+        <translation>ምዕባለ</translation>
     </message>
     <message>
         <source>Wat kent het kind? Antwoorden, kinderen en instellingen</source>
-        <translation type="unfinished"></translation>
+        <translation>እቲ ቆልዓ እንታይ ይፈልጥ? መልስታት፣ ቆልዑን ቅጥዕታትን</translation>
     </message>
     <message>
         <source>Taal</source>
-        <translation type="unfinished"></translation>
+        <translation>ቋንቋ</translation>
     </message>
     <message>
         <source>De taal van alles wat een volwassene leest; de kleuren blijven Nederlands</source>
-        <translation type="unfinished"></translation>
+        <translation>ቋንቋ ናይ ኩሉ ዓበይቲ ዘንብብዎ ጽሑፍ፤ ሕብሪታት ብሆላንድኛ ይጸንሑ</translation>
     </message>
     <message>
         <source>Vertaling tonen</source>
-        <translation type="unfinished"></translation>
+        <translation>ትርጉም ምርኣይ</translation>
     </message>
     <message>
         <source>Onder de Nederlandse naam van een kleur die naam in uw taal</source>
-        <translation type="unfinished"></translation>
+        <translation>ኣብ ትሕቲ ሆላንድኛ ሽም ሕብሪ፣ እቲ ሽም ብቋንቋኹም</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>ሕራይ</translation>
     </message>
     <message>
         <source>Klik hier</source>
-        <translation type="unfinished"></translation>
+        <translation>ኣብዚ ጠውቑ</translation>
     </message>
     <message>
         <source>Vul uw emailadres in. U krijgt een kopie in uw mailbox.</source>
-        <translation type="unfinished"></translation>
+        <translation>ኣድራሻ ኢመይልኩም ኣእትዉ። ቅዳሕ ናብ ኢመይልኩም ክመጸኩም እዩ።</translation>
     </message>
     <message>
         <source>Verzenden</source>
-        <translation type="unfinished"></translation>
+        <translation>ስደዱ</translation>
     </message>
     <message>
         <source>Annuleren</source>
-        <translation type="unfinished"></translation>
+        <translation>ሰርዙ</translation>
     </message>
 </context>
 <context>
     <name>tintavo::Toepassing</name>
     <message>
         <source>Er is een onverwachte fout opgetreden.</source>
-        <translation type="unfinished"></translation>
+        <translation>ዘይተጸበናዮ ጌጋ ኣጋጢሙ።</translation>
     </message>
 </context>
 <context>
     <name>tintavo::Voortgangpaneel</name>
     <message>
         <source>%1: nog niet gevraagd.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: ገና ኣይተሓተተን።</translation>
     </message>
     <message>
         <source>kent de kleur</source>
-        <translation type="unfinished"></translation>
+        <translation>ነቲ ሕብሪ ይፈልጦ</translation>
     </message>
     <message>
         <source>nog niet zeker</source>
-        <translation type="unfinished"></translation>
+        <translation>ገና ርግጸኛ ኣይኮነን</translation>
     </message>
     <message>
         <source>%1: %2. Laatste 7 dagen %3 van %4 goed, in totaal %5 van %6 goed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2። ኣብ ዝሓለፉ 7 መዓልታት ካብ %4 %3 ቅኑዕ፣ ብድምር ካብ %6 %5 ቅኑዕ።</translation>
     </message>
     <message>
         <source>7 d: %1/%2</source>
-        <translation type="unfinished"></translation>
+        <translation>ሰሙን: %1/%2</translation>
     </message>
     <message>
         <source>Een naam heeft ten hoogste %1 tekens; deze heeft er %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>ሽም ብዝበዝሐ %1 ፊደላት ክህልዎ ይኽእል፤ እዚ %2 ኣለዎ።</translation>
     </message>
     <message>
         <source>Sluiten</source>
-        <translation type="unfinished"></translation>
+        <translation>ዕጸዉ</translation>
     </message>
     <message>
         <source>Kind:</source>
-        <translation type="unfinished"></translation>
+        <translation>ቆልዓ:</translation>
     </message>
     <message>
         <source>Laat spelen</source>
-        <translation type="unfinished"></translation>
+        <translation>ጸወታ ጀምሩ</translation>
     </message>
     <message>
         <source>Verwijderen</source>
-        <translation type="unfinished"></translation>
+        <translation>ደምስሱ</translation>
     </message>
     <message>
         <source>Naam</source>
-        <translation type="unfinished"></translation>
+        <translation>ሽም</translation>
     </message>
     <message>
         <source>Nieuw kind</source>
-        <translation type="unfinished"></translation>
+        <translation>ሓድሽ ቆልዓ</translation>
     </message>
     <message>
         <source>Naam wijzigen</source>
-        <translation type="unfinished"></translation>
+        <translation>ሽም ቀይሩ</translation>
     </message>
     <message>
         <source>Antwoorden bijhouden</source>
-        <translation type="unfinished"></translation>
+        <translation>መልስታት መዝግቡ</translation>
     </message>
     <message>
         <source>Moeilijke kleuren vaker</source>
-        <translation type="unfinished"></translation>
+        <translation>ከበድቲ ሕብሪታት ብዝያዳ</translation>
     </message>
     <message>
         <source>Bij Aanwijzen en Oefening 1 komen kleuren die het kind de laatste keren fout had vaker terug.</source>
-        <translation type="unfinished"></translation>
+        <translation>ኣብ «ምምልካት»ን «ልምምድ 1»ን፣ እቲ ቆልዓ ኣብ ዝሓለፉ ግዜያት ዝተጋገዮም ሕብሪታት ብዝያዳ ይምለሱ።</translation>
     </message>
     <message>
         <source>De antwoorden worden gelezen.</source>
-        <translation type="unfinished"></translation>
+        <translation>መልስታት ይንበቡ ኣለዉ።</translation>
     </message>
     <message>
         <source>Groen: kent de kleur (de laatste 3 vragen goed).   Oranje: nog niet zeker.   Grijs: nog niet gevraagd.</source>
-        <translation type="unfinished"></translation>
+        <translation>ቀጠልያ: ነቲ ሕብሪ ይፈልጦ (ናይ መወዳእታ 3 ሕቶታት ቅኑዕ)።   ኣራንሺ: ገና ርግጸኛ ኣይኮነን።   ሓሙኽሽቲ: ገና ኣይተሓተተን።</translation>
     </message>
     <message>
         <source>Exporteren</source>
-        <translation type="unfinished"></translation>
+        <translation>ኣውጽኡ</translation>
     </message>
     <message>
         <source>Alle antwoorden van dit kind bewaren als CSV-bestand</source>
-        <translation type="unfinished"></translation>
+        <translation>ኩሉ መልስታት ናይዚ ቆልዓ ከም ፋይል CSV ዓቅቡ</translation>
     </message>
     <message>
         <source>Alles vergeten</source>
-        <translation type="unfinished"></translation>
+        <translation>ኩሉ ደምስሱ</translation>
     </message>
     <message>
         <source>Ja</source>
-        <translation type="unfinished"></translation>
+        <translation>እወ</translation>
     </message>
     <message>
         <source>Nee</source>
-        <translation type="unfinished"></translation>
+        <translation>ኣይፋል</translation>
     </message>
     <message>
         <source>Typ eerst een naam die nog niet gebruikt wordt.</source>
-        <translation type="unfinished"></translation>
+        <translation>ቅድም ገና ዘይተጠቕመሉ ሽም ጽሓፉ።</translation>
     </message>
     <message>
         <source>Typ eerst de nieuwe naam, een die nog niet gebruikt wordt.</source>
-        <translation type="unfinished"></translation>
+        <translation>ቅድም ነቲ ሓድሽ ሽም ጽሓፉ፣ ገና ዘይተጠቕመሉ ሽም።</translation>
     </message>
     <message>
         <source>%1 verwijderen, met alle antwoorden?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ምስ ኩሉ መልስታቱ ይደምሰስ ድዩ?</translation>
     </message>
     <message>
         <source>Alle antwoorden van %1 vergeten?</source>
-        <translation type="unfinished"></translation>
+        <translation>ኩሉ መልስታት %1 ይደምሰስ ድዩ?</translation>
     </message>
     <message>
         <source>Antwoorden exporteren</source>
-        <translation type="unfinished"></translation>
+        <translation>መልስታት ምውጻእ</translation>
     </message>
     <message>
         <source>CSV-bestand (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>ፋይል CSV (*.csv)</translation>
     </message>
     <message>
         <source>Wat kent %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 እንታይ ይፈልጥ?</translation>
     </message>
     <message>
         <source>Nu speelt: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ሕጂ ዝጻወት: %1</translation>
     </message>
     <message>
         <source>Vaak verwisseld</source>
-        <translation type="unfinished"></translation>
+        <translation>ብዙሕ ግዜ ዝተሓዋወሱ ሕብሪታት</translation>
     </message>
     <message>
         <source>Nog niets verwisseld.</source>
-        <translation type="unfinished"></translation>
+        <translation>ገና ዝተሓዋወሰ ሕብሪ የለን።</translation>
     </message>
     <message>
         <source>Gespeelde dagen</source>
-        <translation type="unfinished"></translation>
+        <translation>መዓልታት ጸወታ</translation>
     </message>
     <message>
         <source>%1: %2 goed, %3 fout</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 ቅኑዕ፣ %3 ጌጋ</translation>
     </message>
     <message numerus="yes">
         <source>en nog %n dagen eerder</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>ከምኡ'ውን ቅድሚኡ %n መዓልቲ</numerusform>
+            <numerusform>ከምኡ'ውን ቅድሚኡ %n መዓልታት</numerusform>
         </translation>
     </message>
     <message>
         <source>Nog niet gespeeld.</source>
-        <translation type="unfinished"></translation>
+        <translation>ገና ኣይተጻወተን።</translation>
     </message>
     <message>
         <source>De antwoorden van %1 staan in &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>መልስታት %1 ኣብ "%2" ኣለዉ።</translation>
     </message>
     <message>
         <source>Het bestand &quot;%1&quot; kon niet worden geschreven.</source>
-        <translation type="unfinished"></translation>
+        <translation>ፋይል "%1" ክጽሓፍ ኣይከኣለን።</translation>
     </message>
 </context>
 </TS>
