@@ -1,12 +1,11 @@
 #include "taal.h"
 
-#include "vertaling.h"
-
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPointer>
+#include <QSettings>
 #include <QTranslator>
 
 #include <algorithm>
@@ -31,12 +30,6 @@ QString g_taal = QString::fromLatin1(Nederlands);
 bool g_vertalingTonen = true;
 std::vector<QPointer<QTranslator>> g_geladen;
 
-// The rules' texts are looked up in the same catalogues, from whichever thread composes them.
-std::string VertaalVoorDeKern(const char* context, const char* bron, const char* toelichting, int n)
-{
-    return QCoreApplication::translate(context, bron, toelichting, n).toStdString();
-}
-
 bool Spreekt(const QString& code)
 {
     return std::any_of(Talen.begin(), Talen.end(),
@@ -54,15 +47,20 @@ void Installeer(const QString& pad)
 
 } // namespace
 
-QString TaalVanBureaublad()
+QString EersteBekendeTaal(const QStringList& talen)
 {
-    // uiLanguages gives "uk-UA" and then "uk"; the language alone decides.
-    for (const QString& taal : QLocale::system().uiLanguages()) {
-        const QString code = taal.section(QLatin1Char('-'), 0, 0).toLower();
+    // The language alone decides: "uk-UA" is Ukrainian, "ar_SY" Arabic.
+    for (const QString& taal : talen) {
+        const QString code = taal.section(QLatin1Char('-'), 0, 0).section(QLatin1Char('_'), 0, 0).toLower();
         if (Spreekt(code))
             return code;
     }
     return QString::fromLatin1(Nederlands);
+}
+
+QString TaalVanBureaublad()
+{
+    return EersteBekendeTaal(QLocale::system().uiLanguages());
 }
 
 QString GekozenTaal(const QString& code)
@@ -73,7 +71,6 @@ QString GekozenTaal(const QString& code)
 QString ZetTaal(const QString& gevraagd)
 {
     LaadCatalogi();
-    ZetVertaler(&VertaalVoorDeKern);
     const QString code = GekozenTaal(gevraagd);
     if (code == g_taal && !g_geladen.empty())
         return code;
@@ -104,6 +101,14 @@ QString ZetTaal(const QString& gevraagd)
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr)
         QGuiApplication::setLayoutDirection(locale.textDirection());
     return code;
+}
+
+void ZetTaalVanGebruiker()
+{
+    const QSettings instellingen(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("tintavo"),
+                                 QStringLiteral("tintavo"));
+    ZetVertalingTonen(instellingen.value(QLatin1String(VertalingTonenSleutel), true).toBool());
+    ZetTaal(instellingen.value(QLatin1String(TaalSleutel)).toString());
 }
 
 QString HuidigeTaal()

@@ -5,13 +5,14 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 
 namespace tintavo {
 
 struct Taal {
-    const char* code;     // "ar", as in the catalogue's file name and the settings
+    const char* code;      // "ar", as in the catalogue's file name and the settings
     const char* eigenNaam; // the language's name in itself, as it is offered: "العربية"
 };
 
@@ -28,9 +29,17 @@ inline constexpr std::array<Taal, 7> Talen{{
 
 inline constexpr const char* Nederlands = "nl";
 
+// The keys in Tintavo's settings file (tintavo.ini) that all four programs read.
+inline constexpr const char* TaalSleutel = "taal";
+inline constexpr const char* VertalingTonenSleutel = "vertalingTonen";
+
 // The first of the desktop's languages (LANGUAGE, LC_ALL, LC_MESSAGES, LANG, as Qt reads them)
 // that Tintavo speaks; Dutch when it speaks none of them.
 QString TaalVanBureaublad();
+
+// The first of `talen` (as QLocale::uiLanguages gives them: "uk-UA", "uk", "en-US") that
+// Tintavo speaks; Dutch when it speaks none.
+QString EersteBekendeTaal(const QStringList& talen);
 
 // code itself when Tintavo speaks it, otherwise the desktop's language.
 QString GekozenTaal(const QString& code);
@@ -39,6 +48,10 @@ QString GekozenTaal(const QString& code);
 // LanguageChange), Qt's own dialogs with them, and the window's direction (right to left for
 // Arabic).  Returns the language now in effect.
 QString ZetTaal(const QString& code);
+
+// For the companions: the language and "Vertaling tonen" as the adult last chose them in
+// Tintavo's settings, put in effect (the trainer itself reads them through its settings).
+void ZetTaalVanGebruiker();
 
 // The language in effect: "nl" until ZetTaal is called.
 QString HuidigeTaal();

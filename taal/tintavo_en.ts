@@ -397,6 +397,45 @@ Child lock: the buttons for adults then only work after you hold them for 2 seco
     </message>
 </context>
 <context>
+    <name>kleuren</name>
+    <message>
+        <source>Tintavo kon niet gestart worden.
+
+Er is gezocht naar het programma &quot;tintavo&quot; in deze mappen:
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+
+Installeer Tintavo opnieuw, of zet de map met &quot;tintavo&quot; in het zoekpad (PATH).</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>setup</name>
+    <message>
+        <source>Tintavo nu starten?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation type="unfinished">Yes</translation>
+    </message>
+    <message>
+        <source>Neen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>De file %1 is niet gevonden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tintavo kon niet op het bureaublad gezet worden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>tintavo::Kindkeuze</name>
     <message>
         <source>Wie speelt er?</source>
@@ -408,6 +447,101 @@ Child lock: the buttons for adults then only work after you hold them for 2 seco
     <message>
         <source>Volwassene: houd STOP 2 seconden vast, tik dan 1, 2, 3</source>
         <translation>Adult: hold STOP for 2 seconds, then tap 1, 2, 3</translation>
+    </message>
+</context>
+<context>
+    <name>tintavo::StemVenster</name>
+    <message>
+        <source>Niets gehoord. Probeer opnieuw.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kan niet schrijven in de map %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>De schijf is vol: de opname is niet bewaard in de map %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kan de opname niet bewaren in de map %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Te luid opgenomen; iets verder van de microfoon.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is opgenomen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>eigen stem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ingebouwde stem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Geen microfoon gevonden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>De microfoon is weggevallen. Probeer opnieuw.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kan %1 niet wissen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: weer de ingebouwde stem.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tintavo: eigen stem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spreek de namen zelf in: een kind leert het best van een stem die het kent. Druk op Opnemen, zeg de naam, en wacht even: de opname stopt vanzelf.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Afspelen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standaard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wist de eigen opname: dan klinkt weer de ingebouwde stem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation type="unfinished">Yes</translation>
+    </message>
+    <message>
+        <source>Nee</source>
+        <translation type="unfinished">No</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opnemen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>De eigen opname van %1 wissen? Dan klinkt weer de ingebouwde stem.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

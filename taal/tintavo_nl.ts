@@ -5,16 +5,16 @@
     <name>Opslag</name>
     <message numerus="yes">
         <source>%n antwoorden wachten nog om bewaard te worden.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n antwoord wacht nog om bewaard te worden.</numerusform>
+            <numerusform>%n antwoorden wachten nog om bewaard te worden.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Er konden niet meer antwoorden wachten: %n antwoorden zijn niet bewaard.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Er konden niet meer antwoorden wachten: %n antwoord is niet bewaard.</numerusform>
+            <numerusform>Er konden niet meer antwoorden wachten: %n antwoorden zijn niet bewaard.</numerusform>
         </translation>
     </message>
 </context>
@@ -22,9 +22,9 @@
     <name>tintavo::Voortgangpaneel</name>
     <message numerus="yes">
         <source>en nog %n dagen eerder</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>en nog %n dag eerder</numerusform>
+            <numerusform>en nog %n dagen eerder</numerusform>
         </translation>
     </message>
 </context>

@@ -337,15 +337,15 @@ seconden vasthouden en het aantikken van 1, 2 en 3. Vink
     </message>
     <message>
         <source>Het bestand met de antwoorden komt van een nieuwere Tintavo. Het is apart gezet als &quot;%1&quot;; de antwoorden worden vanaf nu in een nieuw bestand bewaard.</source>
-        <translation>እቲ ፋይል መልስታት ካብ ሓድሽ ስሪት Tintavo እዩ። ከም "%1" ተፈልዩ ተቐሚጡ ኣሎ፤ ካብ ሕጂ መልስታት ኣብ ሓድሽ ፋይል ይዕቀቡ።</translation>
+        <translation>እቲ ፋይል መልስታት ካብ ሓድሽ ስሪት Tintavo እዩ። ከም &quot;%1&quot; ተፈልዩ ተቐሚጡ ኣሎ፤ ካብ ሕጂ መልስታት ኣብ ሓድሽ ፋይል ይዕቀቡ።</translation>
     </message>
     <message>
         <source>Het bestand met de antwoorden was beschadigd. Het is apart gezet als &quot;%1&quot;; de antwoorden worden vanaf nu in een nieuw bestand bewaard.</source>
-        <translation>እቲ ፋይል መልስታት ተበላሽዩ ነይሩ። ከም "%1" ተፈልዩ ተቐሚጡ ኣሎ፤ ካብ ሕጂ መልስታት ኣብ ሓድሽ ፋይል ይዕቀቡ።</translation>
+        <translation>እቲ ፋይል መልስታት ተበላሽዩ ነይሩ። ከም &quot;%1&quot; ተፈልዩ ተቐሚጡ ኣሎ፤ ካብ ሕጂ መልስታት ኣብ ሓድሽ ፋይል ይዕቀቡ።</translation>
     </message>
     <message>
         <source>De antwoorden worden niet bewaard: Tintavo kan niet schrijven in de map &quot;%1&quot;. Spelen gaat gewoon door.</source>
-        <translation>መልስታት ኣይክዕቀቡን እዮም: Tintavo ኣብ ማህደር "%1" ክጽሕፍ ኣይክእልን። ጸወታ ከም ልሙድ ይቕጽል።</translation>
+        <translation>መልስታት ኣይክዕቀቡን እዮም: Tintavo ኣብ ማህደር &quot;%1&quot; ክጽሕፍ ኣይክእልን። ጸወታ ከም ልሙድ ይቕጽል።</translation>
     </message>
     <message numerus="yes">
         <source>%n antwoorden wachten nog om bewaard te worden.</source>
@@ -392,6 +392,45 @@ seconden vasthouden en het aantikken van 1, 2 en 3. Vink
     </message>
 </context>
 <context>
+    <name>kleuren</name>
+    <message>
+        <source>Tintavo kon niet gestart worden.
+
+Er is gezocht naar het programma &quot;tintavo&quot; in deze mappen:
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+
+Installeer Tintavo opnieuw, of zet de map met &quot;tintavo&quot; in het zoekpad (PATH).</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>setup</name>
+    <message>
+        <source>Tintavo nu starten?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation type="unfinished">እወ</translation>
+    </message>
+    <message>
+        <source>Neen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>De file %1 is niet gevonden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tintavo kon niet op het bureaublad gezet worden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>tintavo::Kindkeuze</name>
     <message>
         <source>Wie speelt er?</source>
@@ -403,6 +442,101 @@ seconden vasthouden en het aantikken van 1, 2 en 3. Vink
     <message>
         <source>Volwassene: houd STOP 2 seconden vast, tik dan 1, 2, 3</source>
         <translation>ንዓበይቲ: «ደው በሉ» ን2 ካልኢት ጸቒጥኩም ሓዙ፣ ድሕሪኡ 1፣ 2፣ 3 ጠውቑ</translation>
+    </message>
+</context>
+<context>
+    <name>tintavo::StemVenster</name>
+    <message>
+        <source>Niets gehoord. Probeer opnieuw.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kan niet schrijven in de map %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>De schijf is vol: de opname is niet bewaard in de map %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kan de opname niet bewaren in de map %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Te luid opgenomen; iets verder van de microfoon.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is opgenomen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>eigen stem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ingebouwde stem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Geen microfoon gevonden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>De microfoon is weggevallen. Probeer opnieuw.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kan %1 niet wissen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: weer de ingebouwde stem.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tintavo: eigen stem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spreek de namen zelf in: een kind leert het best van een stem die het kent. Druk op Opnemen, zeg de naam, en wacht even: de opname stopt vanzelf.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Afspelen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standaard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wist de eigen opname: dan klinkt weer de ingebouwde stem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">ሕራይ</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation type="unfinished">እወ</translation>
+    </message>
+    <message>
+        <source>Nee</source>
+        <translation type="unfinished">ኣይፋል</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opnemen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>De eigen opname van %1 wissen? Dan klinkt weer de ingebouwde stem.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -684,8 +818,8 @@ seconden vasthouden en het aantikken van 1, 2 en 3. Vink
     <message numerus="yes">
         <source>en nog %n dagen eerder</source>
         <translation>
-            <numerusform>ከምኡ'ውን ቅድሚኡ %n መዓልቲ</numerusform>
-            <numerusform>ከምኡ'ውን ቅድሚኡ %n መዓልታት</numerusform>
+            <numerusform>ከምኡ&apos;ውን ቅድሚኡ %n መዓልቲ</numerusform>
+            <numerusform>ከምኡ&apos;ውን ቅድሚኡ %n መዓልታት</numerusform>
         </translation>
     </message>
     <message>
@@ -694,11 +828,11 @@ seconden vasthouden en het aantikken van 1, 2 en 3. Vink
     </message>
     <message>
         <source>De antwoorden van %1 staan in &quot;%2&quot;.</source>
-        <translation>መልስታት %1 ኣብ "%2" ኣለዉ።</translation>
+        <translation>መልስታት %1 ኣብ &quot;%2&quot; ኣለዉ።</translation>
     </message>
     <message>
         <source>Het bestand &quot;%1&quot; kon niet worden geschreven.</source>
-        <translation>ፋይል "%1" ክጽሓፍ ኣይከኣለን።</translation>
+        <translation>ፋይል &quot;%1&quot; ክጽሓፍ ኣይከኣለን።</translation>
     </message>
 </context>
 </TS>

@@ -39,12 +39,13 @@ Zoektocht ZoekTrainer(const QString& eigenMap, const QString& installatieMap)
 
 QString NietGevondenTekst(const QStringList& gezocht)
 {
-    QString tekst = QStringLiteral("Tintavo kon niet gestart worden.\n\nEr is gezocht naar het programma "
-                                   "\"tintavo\" in deze mappen:\n");
+    QString tekst =
+        QCoreApplication::translate("kleuren", "Tintavo kon niet gestart worden.\n\nEr is gezocht naar "
+                                               "het programma \"tintavo\" in deze mappen:\n");
     for (const QString& map : gezocht)
         tekst += QStringLiteral("\n    ") + map;
-    tekst += QStringLiteral(
-        "\n\nInstalleer Tintavo opnieuw, of zet de map met \"tintavo\" in het zoekpad (PATH).");
+    tekst += QCoreApplication::translate(
+        "kleuren", "\n\nInstalleer Tintavo opnieuw, of zet de map met \"tintavo\" in het zoekpad (PATH).");
     return tekst;
 }
 

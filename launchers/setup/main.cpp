@@ -1,6 +1,7 @@
 // setup: puts the launcher kleuren on the desktop and offers to start Tintavo.
 #include "kopieerlauncher.h"
 #include "schaal.h"
+#include "taal.h"
 #include "unit1.h"
 
 #include <QApplication>
@@ -11,6 +12,8 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     tintavo::schaal::ZetSchaal();
     QApplication::setApplicationName(QStringLiteral("setup"));
+    // The adult's language, as chosen in Tintavo, else the desktop's.
+    tintavo::ZetTaalVanGebruiker();
     setup::TForm1 Form1(setup::LauncherInInstallatie(), setup::LauncherOpBureaublad());
     Form1.show();
     return app.exec();

@@ -61,7 +61,7 @@ TForm1::TForm1(QString bron, QString doel, tintavo::Starter starter, QWidget* pa
     m_panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
     m_panel1->setAlignment(Qt::AlignCenter);
 
-    m_memo1 = new QPlainTextEdit(QStringLiteral("Tintavo nu starten?"), m_panel1);
+    m_memo1 = new QPlainTextEdit(QCoreApplication::translate("setup", "Tintavo nu starten?"), m_panel1);
     m_memo1->setObjectName(QStringLiteral("Memo1"));
     m_memo1->setGeometry(16, 16, 161, 33);
     m_memo1->setFont(Lettertype(13));
@@ -69,8 +69,10 @@ TForm1::TForm1(QString bron, QString doel, tintavo::Starter starter, QWidget* pa
     m_memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
-    m_bitBtn1 = Knop("BitBtn1", QStringLiteral("Ja"), QColor(0x00, 0x80, 0x00), 16, m_panel1);
-    m_bitBtn2 = Knop("BitBtn2", QStringLiteral("Neen"), QColor(0xFF, 0x00, 0x00), 104, m_panel1);
+    m_bitBtn1 =
+        Knop("BitBtn1", QCoreApplication::translate("setup", "Ja"), QColor(0x00, 0x80, 0x00), 16, m_panel1);
+    m_bitBtn2 = Knop("BitBtn2", QCoreApplication::translate("setup", "Neen"), QColor(0xFF, 0x00, 0x00), 104,
+                     m_panel1);
 
     connect(m_bitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
     connect(m_bitBtn2, &QPushButton::clicked, this, &TForm1::BitBtn2Click);
@@ -99,13 +101,15 @@ void TForm1::FormActivate()
         // window shows only the buttons.
         break;
     case KopieUitkomst::BronOntbreekt:
-        QMessageBox::information(this, QCoreApplication::applicationName(),
-                                 QStringLiteral("De file ") + m_bron + QStringLiteral(" is niet gevonden"));
+        QMessageBox::information(
+            this, QCoreApplication::applicationName(),
+            QCoreApplication::translate("setup", "De file %1 is niet gevonden").arg(m_bron));
         break;
     case KopieUitkomst::KopierenMislukt:
         // No question then: there would be nothing on the desktop to start.
-        QMessageBox::warning(this, QCoreApplication::applicationName(),
-                             QStringLiteral("Tintavo kon niet op het bureaublad gezet worden."));
+        QMessageBox::warning(
+            this, QCoreApplication::applicationName(),
+            QCoreApplication::translate("setup", "Tintavo kon niet op het bureaublad gezet worden."));
         break;
     }
 }

@@ -2,6 +2,7 @@
 // playback, and the one window.
 #include "geluidproxy.h"
 #include "stemvenster.h"
+#include "taal.h"
 
 #include <QApplication>
 #include <QDir>
@@ -13,6 +14,8 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("tintavo-stem"));
     QApplication::setDesktopFileName(QStringLiteral("be.tintavo.Tintavo.Stem"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/stem/tintavo-stem.svg")));
+    // The adult's language, as chosen in Tintavo, else the desktop's.
+    tintavo::ZetTaalVanGebruiker();
 
     QString map = tintavo::GeluidProxy::EigenMap();
     if (map.isEmpty())

@@ -3,6 +3,7 @@
 #include "bewaar.h"
 #include "catalogus.h"
 #include "geluidproxy.h"
+#include "taal.h"
 
 #include <QDir>
 #include <QEvent>
@@ -28,21 +29,21 @@ QColor QtKleur(Kleur k)
 QString Meldingtekst(const Opslag& opslag, const QString& naam, const QString& map)
 {
     if (opslag.oordeel == Oordeel::NietsGehoord)
-        return QStringLiteral("Niets gehoord. Probeer opnieuw.");
+        return StemVenster::tr("Niets gehoord. Probeer opnieuw.");
     switch (opslag.bewaard.value_or(Bewaaruitkomst::Schrijffout)) {
     case Bewaaruitkomst::Bewaard:
         break;
     case Bewaaruitkomst::MapOnbruikbaar:
-        return QStringLiteral("Kan niet schrijven in de map %1.").arg(QDir::toNativeSeparators(map));
+        return StemVenster::tr("Kan niet schrijven in de map %1.").arg(QDir::toNativeSeparators(map));
     case Bewaaruitkomst::SchijfVol:
-        return QStringLiteral("De schijf is vol: de opname is niet bewaard in de map %1.")
+        return StemVenster::tr("De schijf is vol: de opname is niet bewaard in de map %1.")
             .arg(QDir::toNativeSeparators(map));
     case Bewaaruitkomst::Schrijffout:
-        return QStringLiteral("Kan de opname niet bewaren in de map %1.").arg(QDir::toNativeSeparators(map));
+        return StemVenster::tr("Kan de opname niet bewaren in de map %1.").arg(QDir::toNativeSeparators(map));
     }
     if (opslag.oordeel == Oordeel::TeLuid)
-        return QStringLiteral("Te luid opgenomen; iets verder van de microfoon.");
-    return QStringLiteral("%1 is opgenomen.").arg(naam);
+        return StemVenster::tr("Te luid opgenomen; iets verder van de microfoon.");
+    return StemVenster::tr("%1 is opgenomen.").arg(naam);
 }
 
 } // namespace
@@ -58,18 +59,17 @@ QStringList StemVenster::Zoekmappen(const QString& map)
 
 QString StemVenster::EigenStem()
 {
-    return QStringLiteral("eigen stem");
+    return tr("eigen stem");
 }
 
 QString StemVenster::IngebouwdeStem()
 {
-    return QStringLiteral("ingebouwde stem");
+    return tr("ingebouwde stem");
 }
 
 StemVenster::StemVenster(Geluid& geluid, QString map, QWidget* parent)
     : QWidget(parent), m_geluid(geluid), m_map(std::move(map)), m_opnemer(this)
 {
-    setWindowTitle(QStringLiteral("Tintavo: eigen stem"));
 
     for (const KleurInfo& k : Catalogus())
         m_rijen.push_back({QString::fromUtf8(k.naam.data(), qsizetype(k.naam.size())),
@@ -77,10 +77,8 @@ StemVenster::StemVenster(Geluid& geluid, QString map, QWidget* parent)
     m_rijen.push_back({QStringLiteral("Goed"), QStringLiteral("Goed.wav")});
     m_rijen.push_back({QStringLiteral("Fout"), QStringLiteral("Fout.wav")});
 
-    auto* uitleg = new QLabel(
-        QStringLiteral("Spreek de namen zelf in: een kind leert het best van een stem die het kent. "
-                       "Druk op Opnemen, zeg de naam, en wacht even: de opname stopt vanzelf."),
-        this);
+    auto* uitleg = new QLabel(this);
+    uitleg->setObjectName(QStringLiteral("uitleg"));
     uitleg->setWordWrap(true);
 
     auto* rijen = new QWidget;
@@ -100,9 +98,10 @@ StemVenster::StemVenster(Geluid& geluid, QString map, QWidget* parent)
                                     .arg(QtKleur(k.waarde).name(), QtKleur(k.sterKleur).name()));
         }
         rij.merk = new QLabel(rijen);
-        rij.opnemen = new QPushButton(QStringLiteral("Opnemen"), rijen);
-        rij.afspelen = new QPushButton(QStringLiteral("Afspelen"), rijen);
-        rij.standaard = new QPushButton(QStringLiteral("Standaard"), rijen);
+        rij.opnemen = new QPushButton(rijen);
+        rij.afspelen = new QPushButton(rijen);
+        rij.standaard = new QPushButton(rijen);
+        rij.label = naam;
         rij.niveau = new QProgressBar(rijen);
         rij.niveau->setRange(0, 100);
         rij.niveau->setTextVisible(false);
@@ -114,7 +113,6 @@ StemVenster::StemVenster(Geluid& geluid, QString map, QWidget* parent)
         rij.standaard->setObjectName("standaard:" + rij.wav);
         rij.merk->setObjectName("merk:" + rij.wav);
         rij.niveau->setObjectName("niveau:" + rij.wav);
-        rij.standaard->setToolTip(QStringLiteral("Wist de eigen opname: dan klinkt weer de ingebouwde stem"));
         int kolom = 0;
         rooster->addWidget(naam, r, kolom++);
         rooster->addWidget(rij.merk, r, kolom++);
@@ -134,7 +132,7 @@ StemVenster::StemVenster(Geluid& geluid, QString map, QWidget* parent)
     m_melding = new QLabel(this);
     m_melding->setObjectName(QStringLiteral("melding"));
     m_melding->setWordWrap(true);
-    m_meldingOK = new QPushButton(QStringLiteral("OK"), this);
+    m_meldingOK = new QPushButton(this);
     m_meldingOK->setObjectName(QStringLiteral("meldingOK"));
     connect(m_meldingOK, &QPushButton::clicked, this, [this] { ToonMelding({}); });
     auto* meldingRegel = new QHBoxLayout;
@@ -144,9 +142,9 @@ StemVenster::StemVenster(Geluid& geluid, QString map, QWidget* parent)
     m_vraag = new QLabel(this);
     m_vraag->setObjectName(QStringLiteral("vraag"));
     m_vraag->setWordWrap(true);
-    m_ja = new QPushButton(QStringLiteral("Ja"), this);
+    m_ja = new QPushButton(this);
     m_ja->setObjectName(QStringLiteral("ja"));
-    m_nee = new QPushButton(QStringLiteral("Nee"), this);
+    m_nee = new QPushButton(this);
     m_nee->setObjectName(QStringLiteral("nee"));
     connect(m_ja, &QPushButton::clicked, this, &StemVenster::JaClick);
     connect(m_nee, &QPushButton::clicked, this, &StemVenster::NeeClick);
@@ -168,7 +166,7 @@ StemVenster::StemVenster(Geluid& geluid, QString map, QWidget* parent)
     connect(&m_opnemer, &Opnemer::Klaar, this, &StemVenster::OpnameKlaar);
     connect(&m_opnemer, &Opnemer::GeenMicrofoon, this, [this] {
         m_opnameRij = -1;
-        ToonMelding(QStringLiteral("Geen microfoon gevonden."));
+        ToonMelding(tr("Geen microfoon gevonden."));
         WerkBij();
     });
     // Half a word replaces no recording: the one there stays.
@@ -176,12 +174,12 @@ StemVenster::StemVenster(Geluid& geluid, QString map, QWidget* parent)
         if (m_opnameRij >= 0)
             m_rijen[std::size_t(m_opnameRij)].niveau->setValue(0);
         m_opnameRij = -1;
-        ToonMelding(QStringLiteral("De microfoon is weggevallen. Probeer opnieuw."));
+        ToonMelding(tr("De microfoon is weggevallen. Probeer opnieuw."));
         WerkBij();
     });
 
     ToonMelding({});
-    WerkBij();
+    VertaalTeksten();
     // Wide enough for whole rows, with the marks filled in; as high as the screen allows.
     schuif->setMinimumWidth(rijen->sizeHint().width() + schuif->verticalScrollBar()->sizeHint().width()
                             + 2 * schuif->frameWidth());
@@ -219,7 +217,7 @@ void StemVenster::OpnemenClick(int rij)
     m_opnameRij = rij;
     if (!m_opnemer.Begin()) {
         m_opnameRij = -1;
-        ToonMelding(QStringLiteral("Geen microfoon gevonden."));
+        ToonMelding(tr("Geen microfoon gevonden."));
     }
     WerkBij();
 }
@@ -254,9 +252,9 @@ void StemVenster::JaClick()
     const int rij = m_vraagRij;
     m_vraagRij = -1;
     if (rij >= 0 && QFileInfo(Pad(rij)).isFile() && !QFile::remove(Pad(rij)))
-        ToonMelding(QStringLiteral("Kan %1 niet wissen.").arg(QDir::toNativeSeparators(Pad(rij))));
+        ToonMelding(tr("Kan %1 niet wissen.").arg(QDir::toNativeSeparators(Pad(rij))));
     else if (rij >= 0)
-        ToonMelding(QStringLiteral("%1: weer de ingebouwde stem.").arg(m_rijen[std::size_t(rij)].naam));
+        ToonMelding(tr("%1: weer de ingebouwde stem.").arg(m_rijen[std::size_t(rij)].naam));
     WerkBij();
 }
 
@@ -270,7 +268,30 @@ void StemVenster::changeEvent(QEvent* gebeurtenis)
 {
     if (gebeurtenis->type() == QEvent::ActivationChange && isActiveWindow())
         WerkBij();
+    if (gebeurtenis->type() == QEvent::LanguageChange)
+        VertaalTeksten();
     QWidget::changeEvent(gebeurtenis);
+}
+
+void StemVenster::VertaalTeksten()
+{
+    setWindowTitle(tr("Tintavo: eigen stem"));
+    findChild<QLabel*>(QStringLiteral("uitleg"))
+        ->setText(tr("Spreek de namen zelf in: een kind leert het best van een stem die het kent. "
+                     "Druk op Opnemen, zeg de naam, en wacht even: de opname stopt vanzelf."));
+    for (int r = 0; r < int(m_rijen.size()); ++r) {
+        Rij& rij = m_rijen[std::size_t(r)];
+        rij.afspelen->setText(tr("Afspelen"));
+        rij.standaard->setText(tr("Standaard"));
+        rij.standaard->setToolTip(tr("Wist de eigen opname: dan klinkt weer de ingebouwde stem"));
+        // What is said stays Dutch; the adult reads what it means in their own language.
+        if (r < AantalKleuren)
+            rij.label->setToolTip(VertaaldeKleurnaam(KleurVan(r + 1).naam.data()));
+    }
+    m_meldingOK->setText(tr("OK"));
+    m_ja->setText(tr("Ja"));
+    m_nee->setText(tr("Nee"));
+    WerkBij();
 }
 
 void StemVenster::ToonMelding(const QString& tekst)
@@ -287,7 +308,7 @@ void StemVenster::WerkBij()
         Rij& rij = m_rijen[std::size_t(r)];
         const bool eigen = QFileInfo(Pad(r)).isFile();
         rij.merk->setText(eigen ? EigenStem() : IngebouwdeStem());
-        rij.opnemen->setText(r == m_opnameRij ? QStringLiteral("Stop") : QStringLiteral("Opnemen"));
+        rij.opnemen->setText(r == m_opnameRij ? tr("Stop") : tr("Opnemen"));
         rij.opnemen->setEnabled(!neemtOp || r == m_opnameRij);
         // Nothing plays while a recording runs: the microphone would take it in.
         rij.afspelen->setEnabled(!neemtOp);
@@ -295,7 +316,7 @@ void StemVenster::WerkBij()
     }
     const bool vraagt = m_vraagRij >= 0 && !neemtOp;
     if (vraagt)
-        m_vraag->setText(QStringLiteral("De eigen opname van %1 wissen? Dan klinkt weer de ingebouwde stem.")
+        m_vraag->setText(tr("De eigen opname van %1 wissen? Dan klinkt weer de ingebouwde stem.")
                              .arg(m_rijen[std::size_t(m_vraagRij)].naam));
     m_vraag->setVisible(vraagt);
     m_ja->setVisible(vraagt);

@@ -65,6 +65,7 @@ private:
         QPushButton* standaard = nullptr;
         QLabel* merk = nullptr;
         QProgressBar* niveau = nullptr;
+        QLabel* label = nullptr; // the name itself
     };
 
     void OpnemenClick(int rij);
@@ -76,6 +77,7 @@ private:
     void ToonMelding(const QString& tekst);
     // The marks, and which buttons can be pressed, from the files on disk and what runs.
     void WerkBij();
+    void VertaalTeksten(); // every text in the language in effect
     QString Pad(int rij) const;
 
     Geluid& m_geluid;

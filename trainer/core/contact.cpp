@@ -22,9 +22,11 @@ Bericht ReactieBericht(const Auteur& auteur, const std::string& adres,
 std::vector<std::string> KopieTekst(const std::vector<std::string>& bericht, std::string_view auteurNaam)
 {
     std::vector<std::string> kopie{
-        Vertaal("Contact", "U heeft volgend bericht verzonden vanuit het programma <Tintavo> :"), Streep, " "};
+        Vertaal("Contact", "U heeft volgend bericht verzonden vanuit het programma <Tintavo> :"), Streep,
+        " "};
     kopie.insert(kopie.end(), bericht.begin(), bericht.end());
-    kopie.insert(kopie.end(), {Streep, " ", Vertaal("Contact", "Vriendelijke groeten,"), "   " + std::string(auteurNaam) + "."});
+    kopie.insert(kopie.end(), {Streep, " ", Vertaal("Contact", "Vriendelijke groeten,"),
+                               "   " + std::string(auteurNaam) + "."});
     return kopie;
 }
 
@@ -44,8 +46,9 @@ bool Trainer::Verzend(const Bericht& bericht)
 
 std::string KopieFoutTekst(std::string_view adres)
 {
-    return Vul(Vertaal("Contact", "Uw bericht is verzonden, maar de kopie naar %1 kon niet worden afgeleverd."),
-               {adres});
+    return Vul(
+        Vertaal("Contact", "Uw bericht is verzonden, maar de kopie naar %1 kon niet worden afgeleverd."),
+        {adres});
 }
 
 void Trainer::VerzendFout()

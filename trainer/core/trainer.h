@@ -36,10 +36,10 @@
 #include "toetsenbord.h"
 #include "toeval.h"
 
-#include <optional>
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 

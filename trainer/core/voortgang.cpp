@@ -2,7 +2,6 @@
 #include "voortgang.h"
 
 #include "vertaling.h"
-#include "vertaling.h"
 
 #include <algorithm>
 #include <map>

@@ -5,6 +5,7 @@
 #include "kindslot.h"
 #include "klikvanger.h"
 #include "paneel.h"
+#include "passend.h"
 #include "qtkleur.h"
 #include "spiegel.h"
 #include "svgicoon.h"
@@ -18,8 +19,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QComboBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QFrame>
 #include <QGraphicsProxyWidget>
 #include <QGroupBox>
@@ -117,33 +118,6 @@ std::vector<std::string> Regels(const QString& tekst)
     return regels;
 }
 
-// The font at which a control's caption fits its fixed width: `letter` itself, or smaller down
-// to 8 pixels where a caption in another language runs longer than the Dutch.
-QFont Gepast(const QWidget* w, QFont letter)
-{
-    auto* proef = const_cast<QWidget*>(w);
-    const QFont oud = w->font();
-    proef->setFont(letter);
-    while (w->sizeHint().width() > w->width() && letter.pixelSize() > 8) {
-        letter.setPixelSize(letter.pixelSize() - 1);
-        proef->setFont(letter);
-    }
-    proef->setFont(oud);
-    return letter;
-}
-
-// A caption in its fixed place, at the control's own font where it fits.
-template <typename W> void ZetPassend(W* w, const QString& tekst)
-{
-    static constexpr const char* Eigen = "tintavoEigenLetter";
-    if (!w->property(Eigen).isValid())
-        w->setProperty(Eigen, w->font());
-    w->setText(tekst);
-    const QFont letter = Gepast(w, w->property(Eigen).template value<QFont>());
-    if (w->font() != letter)
-        w->setFont(letter);
-}
-
 struct OptieIndeling {
     Optie optie;
     const char* tekst;
@@ -179,16 +153,19 @@ struct ModusIndeling {
 constexpr std::array<ModusIndeling, 4> ModusIndelingen{{
     {Modus::Luisteren,
      "MenuKnopLuisteren",
-     QT_TRANSLATE_NOOP("tintavo::TForm1", "Leerproces 1 (Klik op een kleur en luister /lees hoe de kleur noemt)"),
+     QT_TRANSLATE_NOOP("tintavo::TForm1",
+                       "Leerproces 1 (Klik op een kleur en luister /lees hoe de kleur noemt)"),
      {231, 9, 114, 29}},
     {Modus::Aanwijzen,
      "MenuKnopAanwijzen",
-     QT_TRANSLATE_NOOP("tintavo::TForm1", "Leerproces 2 (Luister/lees de kleurnaam en duid de genoemde kleur aan)"),
+     QT_TRANSLATE_NOOP("tintavo::TForm1",
+                       "Leerproces 2 (Luister/lees de kleurnaam en duid de genoemde kleur aan)"),
      {359, 9, 114, 29}},
     {Modus::Oefening1,
      "MenuKnopOefening1",
-     QT_TRANSLATE_NOOP("tintavo::TForm1", "Oefening 1 (Zelfde actie als leerproces 2, met dit verschil dat de "
-                                          "kleuren willekeurig door elkaar staan)"),
+     QT_TRANSLATE_NOOP("tintavo::TForm1",
+                       "Oefening 1 (Zelfde actie als leerproces 2, met dit verschil dat de "
+                       "kleuren willekeurig door elkaar staan)"),
      {486, 9, 114, 29}},
     {Modus::Oefening2,
      "MenuKnopOefening2",
@@ -329,8 +306,7 @@ void TForm1::MaakMenubalk()
     m_image1->ZetBediening(true); // before its name, which makes its accessible face
     m_image1->setGeometry(8, 10, 31, 40);
 
-    m_menuKnopKleuren =
-        MaakKnop(m_groupBox1, "MenuKnopKleuren", {60, 8, 114, 30}, {});
+    m_menuKnopKleuren = MaakKnop(m_groupBox1, "MenuKnopKleuren", {60, 8, 114, 30}, {});
 
     m_menuKnopGeluid =
         new Afbeelding(QStringLiteral(":/pictures/geluid.svg"), Afbeelding::Schaal::Uitrekken, m_groupBox1);
@@ -510,12 +486,11 @@ void TForm1::Verbind()
         if (tegel)
             tegel->installEventFilter(this);
     }
-    connect(m_taalKeuze, &QComboBox::activated, this,
-            [this](int i) {
-                const QString code = m_taalKeuze->itemData(i).toString();
-                ZetTaal(code); // every window hears it, this one too (changeEvent)
-                Q_EMIT TaalGekozen(code);
-            });
+    connect(m_taalKeuze, &QComboBox::activated, this, [this](int i) {
+        const QString code = m_taalKeuze->itemData(i).toString();
+        ZetTaal(code); // every window hears it, this one too (changeEvent)
+        Q_EMIT TaalGekozen(code);
+    });
     connect(m_vertalingBox, &QCheckBox::clicked, this, [this](bool aan) {
         ZetVertalingTonen(aan);
         Q_EMIT VertalingTonenGekozen(aan);
@@ -617,8 +592,9 @@ void TForm1::VertaalTeksten()
     m_kiesKnop->setAccessibleName(m_kiesKnop->toolTip()); // its caption "?" says nothing
     m_image1->setToolTip(tr("Contact"));
     m_image1->setAccessibleName(tr("Contact"));
-    ZetPassend(m_menuKnopKleuren, tr("Opties kleuren"));
-    m_menuKnopKleuren->setToolTip(tr("Instellingen voor het aantal te gebruiken kleuren  tijdens het leerproces"));
+    ZetPassendeTekst(m_menuKnopKleuren, tr("Opties kleuren"));
+    m_menuKnopKleuren->setToolTip(
+        tr("Instellingen voor het aantal te gebruiken kleuren  tijdens het leerproces"));
     m_menuKnopGeluid->setToolTip(tr("Geen Geluid"));
     // Named after what it shows; the hint says what a click does.
     m_menuKnopGeluid->setAccessibleName(tr("Geluid aan"));
@@ -632,7 +608,7 @@ void TForm1::VertaalTeksten()
     }
     m_help->setToolTip(tr("Help"));
     m_help->setAccessibleName(tr("Help"));
-    ZetPassend(m_bitBtn1, tr("STOP"));
+    ZetPassendeTekst(m_bitBtn1, tr("STOP"));
     m_bitBtn1->setToolTip(tr("Programma afsluiten"));
 
     for (const auto& o : OptieIndelingen) {
@@ -641,23 +617,23 @@ void TForm1::VertaalTeksten()
             box->setText(QString::fromUtf8(o.tekst));
             box->setToolTip(VertaaldeKleurnaam(o.tekst));
         } else {
-            ZetPassend(box, QCoreApplication::translate("tintavo::TForm1", o.tekst));
+            ZetPassendeTekst(box, QCoreApplication::translate("tintavo::TForm1", o.tekst));
         }
     }
-    ZetPassend(m_kindslotBox, tr("Kindslot"));
+    ZetPassendeTekst(m_kindslotBox, tr("Kindslot"));
     m_kindslotBox->setToolTip(tr("Knoppen voor volwassenen werken pas na 2 seconden vasthouden"));
-    ZetPassend(m_voortgangKnop, tr("Voortgang"));
+    ZetPassendeTekst(m_voortgangKnop, tr("Voortgang"));
     m_voortgangKnop->setToolTip(tr("Wat kent het kind? Antwoorden, kinderen en instellingen"));
     m_taalLabel->setText(tr("Taal"));
     m_taalKeuze->setToolTip(tr("De taal van alles wat een volwassene leest; de kleuren blijven Nederlands"));
     m_taalKeuze->setAccessibleName(tr("Taal"));
     m_taalKeuze->setCurrentIndex(std::max(0, m_taalKeuze->findData(HuidigeTaal())));
-    ZetPassend(m_vertalingBox, tr("Vertaling tonen"));
+    ZetPassendeTekst(m_vertalingBox, tr("Vertaling tonen"));
     m_vertalingBox->setToolTip(tr("Onder de Nederlandse naam van een kleur die naam in uw taal"));
     m_vertalingBox->setChecked(VertalingTonen());
 
     if (m_helpPanneel != nullptr) {
-        ZetPassend(m_helpOKKnop, tr("OK"));
+        ZetPassendeTekst(m_helpOKKnop, tr("OK"));
         m_helpPagina->setToolTip(tr("Klik hier"));
         m_helpPagina->setAccessibleName(tr("Klik hier"));
     }
@@ -665,8 +641,8 @@ void TForm1::VertaalTeksten()
         m_emailUitleg->setText(tr("Vul uw emailadres in. U krijgt een kopie in uw mailbox."));
         m_emailBericht->setToolTip(tr("Klik hier"));
         m_emailBericht->setAccessibleName(tr("Klik hier"));
-        ZetPassend(m_verzendKnop, tr("Verzenden"));
-        ZetPassend(m_annuleerKnop, tr("Annuleren"));
+        ZetPassendeTekst(m_verzendKnop, tr("Verzenden"));
+        ZetPassendeTekst(m_annuleerKnop, tr("Annuleren"));
     }
     m_slot->VertaalTeksten();
 }
@@ -677,7 +653,8 @@ void TForm1::Spiegel(const std::vector<QWidget*>& delen)
         // The bar reaches beyond the window on the right: its parts mirror within the window.
         const int breedte = deel->parentWidget() == m_groupBox1 ? width() : deel->parentWidget()->width();
         deel->move(breedte - deel->x() - deel->width(), deel->y());
-        if (qobject_cast<Paneel*>(deel) != nullptr)
+        // A panel's own parts mirror within it; the bar's parts and STOP are single controls.
+        if (deel->parentWidget() == this && deel != m_bitBtn1)
             SpiegelKinderen(deel);
     }
 }
@@ -687,7 +664,8 @@ void TForm1::VolgRichting()
     if (isRightToLeft() == m_gespiegeld)
         return;
     m_gespiegeld = !m_gespiegeld;
-    std::vector<QWidget*> delen = m_groupBox1->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    const QList<QWidget*> balk = m_groupBox1->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    std::vector<QWidget*> delen(balk.begin(), balk.end());
     for (QWidget* deel : {static_cast<QWidget*>(m_bitBtn1), static_cast<QWidget*>(m_kleurenkeuzePaneel),
                           static_cast<QWidget*>(m_helpPanneel), static_cast<QWidget*>(m_emailPaneel)})
         if (deel != nullptr)
@@ -1018,9 +996,10 @@ void TForm1::WerkBij()
     m_titel2->setText(QString::fromStdString(s.titel2.tekst));
     ZetZichtbaar(m_titel2, s.titel2.zichtbaar);
     const bool luisteren = s.Knop(Modus::Luisteren).fontKleur == ActieveKnopKleur;
-    const QString vertaling = luisteren && s.titel2.zichtbaar ? VertaaldeKleurnaam(s.titel2.tekst.c_str()) : QString();
+    const QString vertaling =
+        luisteren && s.titel2.zichtbaar ? VertaaldeKleurnaam(s.titel2.tekst.c_str()) : QString();
     if (m_titel2Vertaling->text() != vertaling)
-        ZetPassend(m_titel2Vertaling, vertaling);
+        ZetPassendeTekst(m_titel2Vertaling, vertaling);
     ZetZichtbaar(m_titel2Vertaling, !vertaling.isEmpty());
 
     ZetIngeschakeld(m_menuKnopKleuren, s.menuKnopKleurenIngeschakeld);
@@ -1035,7 +1014,7 @@ void TForm1::WerkBij()
         ZetKleur(knop, QPalette::ButtonText, QtKleur(model.fontKleur));
         QFont f = knop->font();
         f.setPixelSize(PuntenNaarPixels(model.fontPunten));
-        f = Gepast(knop, f);
+        f = PassendeLetter(knop, f);
         if (knop->font() != f)
             knop->setFont(f);
     }

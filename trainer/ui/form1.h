@@ -99,10 +99,10 @@ public:
     void ZetVoortgang(Voortgangbeheer& beheer);
 
 Q_SIGNALS:
-    void KindslotVeranderd(bool aan); // the lock went on or off, however
-    void KindslotGekozen(bool aan);   // the adult ticked or cleared the box "Kindslot"
-    void TaalGekozen(const QString& code);  // the adult chose a language under "Taal"
-    void VertalingTonenGekozen(bool aan); // the adult ticked or cleared "Vertaling tonen"
+    void KindslotVeranderd(bool aan);      // the lock went on or off, however
+    void KindslotGekozen(bool aan);        // the adult ticked or cleared the box "Kindslot"
+    void TaalGekozen(const QString& code); // the adult chose a language under "Taal"
+    void VertalingTonenGekozen(bool aan);  // the adult ticked or cleared "Vertaling tonen"
 
 protected:
     bool event(QEvent* e) override;

@@ -55,8 +55,8 @@ Kindkeuze::Kindkeuze(const QStringList& namen, QWidget* ouder) : QWidget(ouder)
         knop->setObjectName(QStringLiteral("KindKnop%1").arg(i + 1));
         const int x = links + (i % perRij) * (breedte + 30);
         // Right to left the first child stands on the right.
-        knop->setGeometry(isRightToLeft() ? VensterBreedte - x - breedte : x, boven + rij * (hoogte + 20), breedte,
-                          hoogte);
+        knop->setGeometry(isRightToLeft() ? VensterBreedte - x - breedte : x, boven + rij * (hoogte + 20),
+                          breedte, hoogte);
         knop->setFont(Letter(hoogte > 90 ? 40 : 28, true));
         knop->ZetKleinste(KleinsteLetter);
         const KleurInfo& k = KleurVan(KnopKleuren[static_cast<std::size_t>(i) % KnopKleuren.size()]);

@@ -5,8 +5,8 @@
 
 #include <QAbstractButton>
 #include <QAccessibleWidget>
-#include <QEvent>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -435,8 +435,8 @@ void Kindslot::VoerUit(int bediening)
 
 void Kindslot::VertaalTeksten()
 {
-    m_uitleg->setText(
-        QCoreApplication::translate("tintavo::Kindslot", "Volwassene: houd STOP 2 seconden vast, tik dan 1, 2, 3"));
+    m_uitleg->setText(QCoreApplication::translate("tintavo::Kindslot",
+                                                  "Volwassene: houd STOP 2 seconden vast, tik dan 1, 2, 3"));
     m_uitleg->adjustSize();
     PlaatsUitleg();
 }

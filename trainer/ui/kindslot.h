@@ -99,7 +99,7 @@ private:
     MersenneToeval m_toeval;
     QTimer m_stippenKlok;
     Stippenlaag* m_stippenlaag = nullptr;
-    std::optional<QPointF> m_rustpunt;              // on the screen, where the last tap left the pointer
+    std::optional<QPointF> m_rustpunt; // on the screen, where the last tap left the pointer
     void PlaatsUitleg();
     QLabel* m_uitleg = nullptr;                     // how an adult leaves, shown while locked
     std::vector<Qt::FocusPolicy> m_focusZonderSlot; // the controls' focus policies while the lock is off

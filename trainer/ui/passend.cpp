@@ -140,4 +140,44 @@ void Passendekeuze::paintEvent(QPaintEvent*)
     p.drawText(Vak(), Qt::AlignLeft | Qt::AlignVCenter | passend.vlaggen, currentText());
 }
 
+QFont PassendeLetter(const QWidget* bediening, QFont letter)
+{
+    // Measured as the control itself measures: its size hint at each size tried.
+    auto* proef = const_cast<QWidget*>(bediening);
+    const QFont eigen = bediening->font();
+    proef->setFont(letter);
+    while (bediening->sizeHint().width() > bediening->width() && letter.pixelSize() > 8) {
+        letter.setPixelSize(letter.pixelSize() - 1);
+        proef->setFont(letter);
+    }
+    proef->setFont(eigen);
+    return letter;
+}
+
+namespace {
+
+template <typename W> void ZetTekst(W* bediening, const QString& tekst)
+{
+    // The control's own font, kept from the first caption, is where every later one begins.
+    static constexpr const char* Eigen = "tintavoEigenLetter";
+    if (!bediening->property(Eigen).isValid())
+        bediening->setProperty(Eigen, bediening->font());
+    bediening->setText(tekst);
+    const QFont letter = PassendeLetter(bediening, bediening->property(Eigen).template value<QFont>());
+    if (bediening->font() != letter)
+        bediening->setFont(letter);
+}
+
+} // namespace
+
+void ZetPassendeTekst(QAbstractButton* bediening, const QString& tekst)
+{
+    ZetTekst(bediening, tekst);
+}
+
+void ZetPassendeTekst(QLabel* label, const QString& tekst)
+{
+    ZetTekst(label, tekst);
+}
+
 } // namespace tintavo

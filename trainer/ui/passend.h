@@ -7,6 +7,7 @@
 // (Getekend): a test checks by the font's metrics that the text fits.
 #pragma once
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QFont>
 #include <QLabel>
@@ -79,5 +80,13 @@ public:
 protected:
     void paintEvent(QPaintEvent* e) override;
 };
+
+// A caption on another control of a fixed size (a button of the bar, a check box, a label): at
+// the control's own font where it fits its width, else at the largest smaller size that does,
+// down to 8 pixels.  A caption in another language may run longer than the Dutch, which fits.
+void ZetPassendeTekst(QAbstractButton* bediening, const QString& tekst);
+void ZetPassendeTekst(QLabel* label, const QString& tekst);
+// `letter`, or the largest smaller size at which the control's caption fits its width.
+QFont PassendeLetter(const QWidget* bediening, QFont letter);
 
 } // namespace tintavo

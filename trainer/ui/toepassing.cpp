@@ -3,6 +3,7 @@
 #include "getekendeplaats.h"
 #include "svgicoon.h"
 #include "taal.h"
+#include "vertaling.h"
 
 #include <QFont>
 #include <QFontDatabase>
@@ -12,6 +13,16 @@
 #include <memory>
 
 namespace tintavo {
+namespace {
+
+// The rules' texts are looked up in the same catalogues as the window's, from whichever thread
+// composes them (the record's worker composes its messages).
+std::string VertaalVoorDeKern(const char* context, const char* bron, const char* toelichting, int n)
+{
+    return QCoreApplication::translate(context, bron, toelichting, n).toStdString();
+}
+
+} // namespace
 
 void ZetLettertypen()
 {
@@ -46,7 +57,8 @@ QFont Letter(int pixels, bool vet)
 
 void MeldFout(std::exception_ptr fout)
 {
-    QString tekst = QCoreApplication::translate("tintavo::Toepassing", "Er is een onverwachte fout opgetreden.");
+    QString tekst =
+        QCoreApplication::translate("tintavo::Toepassing", "Er is een onverwachte fout opgetreden.");
     try {
         std::rethrow_exception(fout);
     } catch (const std::exception& e) {
@@ -65,6 +77,7 @@ Toepassing::Toepassing(int& argc, char** argv) : QApplication(argc, argv)
     ToegangOpGetekendePlaats();
     // Dutch, the program's own language, until the program chooses the adult's (tintavo's
     // main does; a test keeps Dutch whatever the desktop of the machine it runs on).
+    ZetVertaler(&VertaalVoorDeKern);
     ZetTaal(QString::fromLatin1(Nederlands));
 }
 

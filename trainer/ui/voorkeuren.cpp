@@ -1,5 +1,7 @@
 #include "voorkeuren.h"
 
+#include "taal.h"
+
 #include <QDateTime>
 #include <QFile>
 #include <QStringList>
@@ -12,12 +14,8 @@ namespace {
 // Each setting's key in the file, by Sleutel.  Files written before keep reading the same:
 // a key is never renamed.
 constexpr std::array<const char*, 6> Sleutels{
-    "kindslot",
-    "voortgang/kinderen",
-    "voortgang/bijhouden",
-    "voortgang/moeilijkVaker",
-    "taal",
-    "vertalingTonen",
+    "kindslot",  "voortgang/kinderen",  "voortgang/bijhouden", "voortgang/moeilijkVaker",
+    TaalSleutel, VertalingTonenSleutel,
 };
 
 QString Naam(Voorkeuren::Sleutel sleutel)

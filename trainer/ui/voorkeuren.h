@@ -22,11 +22,11 @@ class Voorkeuren final : public QObject, public Voortgangkeuzes {
     Q_OBJECT
 public:
     enum class Sleutel {
-        Kindslot,      // the child lock, as the adult last ticked or cleared its box
-        Kinderen,      // the children who play (Voortgangkeuzes)
-        Bijhouden,     // "Antwoorden bijhouden"
-        MoeilijkVaker, // "Moeilijke kleuren vaker"
-        Taal,          // the adult's language, as chosen under "Taal"
+        Kindslot,       // the child lock, as the adult last ticked or cleared its box
+        Kinderen,       // the children who play (Voortgangkeuzes)
+        Bijhouden,      // "Antwoorden bijhouden"
+        MoeilijkVaker,  // "Moeilijke kleuren vaker"
+        Taal,           // the adult's language, as chosen under "Taal"
         VertalingTonen, // "Vertaling tonen"
     };
     Q_ENUM(Sleutel)

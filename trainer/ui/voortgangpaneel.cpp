@@ -58,8 +58,8 @@ QString InWoorden(const KleurStand& s)
     const QString naam = Q(KleurNaam(s.kleurnummer));
     if (s.kennis == Kennis::NietGevraagd)
         return Voortgangpaneel::tr("%1: nog niet gevraagd.").arg(naam);
-    const QString kennis =
-        s.kennis == Kennis::Bekend ? Voortgangpaneel::tr("kent de kleur") : Voortgangpaneel::tr("nog niet zeker");
+    const QString kennis = s.kennis == Kennis::Bekend ? Voortgangpaneel::tr("kent de kleur")
+                                                      : Voortgangpaneel::tr("nog niet zeker");
     return Voortgangpaneel::tr("%1: %2. Laatste 7 dagen %3 van %4 goed, in totaal %5 van %6 goed.")
         .arg(naam, kennis)
         .arg(s.goed7)
@@ -273,11 +273,11 @@ void Voortgangpaneel::VertaalTeksten()
 {
     const auto zet = [this](const char* naam, const QString& tekst, const QString& hint = {}) {
         auto* knop = findChild<QAbstractButton*>(QString::fromLatin1(naam));
-        knop->setText(tekst);
+        ZetPassendeTekst(knop, tekst);
         knop->setToolTip(hint);
     };
     zet("VoortgangSluiten", tr("Sluiten"));
-    findChild<QLabel*>(QStringLiteral("KindLabel"))->setText(tr("Kind:"));
+    ZetPassendeTekst(findChild<QLabel*>(QStringLiteral("KindLabel")), tr("Kind:"));
     zet("KindSpeelt", tr("Laat spelen"));
     zet("KindWeg", tr("Verwijderen"));
     m_kindNaam->setPlaceholderText(tr("Naam"));
@@ -336,8 +336,7 @@ void Voortgangpaneel::NieuwKind()
     const std::string getypt = m_kindNaam->text().toStdString();
     const auto naam = m_beheer.Voeg(getypt);
     if (!naam) {
-        Melding(Bezwaar(m_beheer.KeurNaam(getypt),
-                        tr("Typ eerst een naam die nog niet gebruikt wordt.")));
+        Melding(Bezwaar(m_beheer.KeurNaam(getypt), tr("Typ eerst een naam die nog niet gebruikt wordt.")));
         return;
     }
     m_kindNaam->clear();
@@ -383,8 +382,7 @@ void Voortgangpaneel::VergeetAlles()
 void Voortgangpaneel::Exporteren()
 {
     const QString pad = QFileDialog::getSaveFileName(
-        this, tr("Antwoorden exporteren"),
-        QString::fromStdString(Exportbestand(GekozenKind().toStdString())),
+        this, tr("Antwoorden exporteren"), QString::fromStdString(Exportbestand(GekozenKind().toStdString())),
         tr("CSV-bestand (*.csv)"), nullptr, QFileDialog::DontUseNativeDialog);
     if (!pad.isEmpty())
         Exporteer(pad);
@@ -539,9 +537,8 @@ void Voortgangpaneel::Exporteer(const QString& pad)
                     && bestand.commit();
                 if (!zelf)
                     return;
-                zelf->Melding(
-                    gelukt ? tr("De antwoorden van %1 staan in \"%2\".").arg(kind, pad)
-                           : tr("Het bestand \"%1\" kon niet worden geschreven.").arg(pad));
+                zelf->Melding(gelukt ? tr("De antwoorden van %1 staan in \"%2\".").arg(kind, pad)
+                                     : tr("Het bestand \"%1\" kon niet worden geschreven.").arg(pad));
                 Q_EMIT zelf->Geexporteerd(gelukt);
             },
             Qt::QueuedConnection);

@@ -290,8 +290,9 @@ void Opslag::Meld()
                                           "antwoorden wachten tot het vrij is."));
         break;
     case Vast::Vol:
-        delen.push_back(Vertaal("Opslag", "De antwoorden kunnen nu niet bewaard worden, want de schijf is vol. "
-                                          "Ze wachten tot er weer ruimte is; spelen gaat gewoon door."));
+        delen.push_back(Vertaal("Opslag",
+                                "De antwoorden kunnen nu niet bewaard worden, want de schijf is vol. "
+                                "Ze wachten tot er weer ruimte is; spelen gaat gewoon door."));
         break;
     case Vast::Fout:
         delen.push_back(Vertaal("Opslag", "De antwoorden kunnen nu niet in het bestand geschreven worden; "
@@ -304,8 +305,9 @@ void Opslag::Meld()
         delen.push_back(Vertaal("Opslag", "%n antwoorden wachten nog om bewaard te worden.", "", wachtend));
     }
     if (m_verloren > 0)
-        delen.push_back(
-            Vertaal("Opslag", "Er konden niet meer antwoorden wachten: %n antwoorden zijn niet bewaard.", "", m_verloren));
+        delen.push_back(Vertaal("Opslag",
+                                "Er konden niet meer antwoorden wachten: %n antwoorden zijn niet bewaard.",
+                                "", m_verloren));
     for (const std::string& deel : delen)
         stand.melding += (stand.melding.empty() ? "" : " ") + deel;
     const std::lock_guard slot(m_slot);
@@ -473,13 +475,15 @@ void Opslag::Openen()
         if (naam.empty()) {
             uitkomst = Uitkomst::NietSchrijfbaar;
         } else {
-            m_meldingOpen = Vul(
-                nieuwer ? Vertaal("Opslag", "Het bestand met de antwoorden komt van een nieuwere Tintavo. Het is apart "
-                                            "gezet als \"%1\"; de antwoorden worden vanaf nu in een nieuw bestand "
-                                            "bewaard.")
-                        : Vertaal("Opslag", "Het bestand met de antwoorden was beschadigd. Het is apart gezet als "
-                                            "\"%1\"; de antwoorden worden vanaf nu in een nieuw bestand bewaard."),
-                {naam});
+            m_meldingOpen =
+                Vul(nieuwer ? Vertaal(
+                        "Opslag", "Het bestand met de antwoorden komt van een nieuwere Tintavo. Het is apart "
+                                  "gezet als \"%1\"; de antwoorden worden vanaf nu in een nieuw bestand "
+                                  "bewaard.")
+                            : Vertaal("Opslag",
+                                      "Het bestand met de antwoorden was beschadigd. Het is apart gezet als "
+                                      "\"%1\"; de antwoorden worden vanaf nu in een nieuw bestand bewaard."),
+                    {naam});
             uitkomst = Uitkomst::Goed;
         }
     }
@@ -497,9 +501,10 @@ void Opslag::Openen()
     } else if (uitkomst != Uitkomst::Goed) {
         Sluit();
         m_uit = true;
-        m_meldingOpen = Vul(Vertaal("Opslag", "De antwoorden worden niet bewaard: Tintavo kan niet schrijven in de "
-                                              "map \"%1\". Spelen gaat gewoon door."),
-                            {pad.parent_path().string()});
+        m_meldingOpen =
+            Vul(Vertaal("Opslag", "De antwoorden worden niet bewaard: Tintavo kan niet schrijven in de "
+                                  "map \"%1\". Spelen gaat gewoon door."),
+                {pad.parent_path().string()});
         // Nothing is kept from now on; what the file holds is still shown.
         m_wachtrij.clear();
         m_wachtendeRijen = 0;

@@ -3,6 +3,7 @@
 // handler anywhere in the program.
 #include "opstart.h"
 #include "svgicoon.h"
+#include "taal.h"
 #include "toepassing.h"
 
 #include "venster.h"
@@ -156,11 +157,11 @@ void TestToepassing::qtsEigenTekstenInDeTaalVanHetProgramma()
                            doos.button(QDialogButtonBox::Cancel)->text().remove(QLatin1Char('&'))};
     };
     QCOMPARE(knoppen(), (QStringList{QStringLiteral("Opslaan"), QStringLiteral("Annuleren")}));
-    QVERIFY(LaadQtVertalingen(QLocale(QLocale::German, QLocale::Germany)));
-    QCOMPARE(knoppen(), (QStringList{QStringLiteral("Speichern"), QStringLiteral("Abbrechen")}));
-    LaadQtVertalingen(QLocale(QLocale::English, QLocale::UnitedStates));
+    QCOMPARE(ZetTaal(QStringLiteral("pl")), QStringLiteral("pl"));
+    QCOMPARE(knoppen(), (QStringList{QStringLiteral("Zapisz"), QStringLiteral("Anuluj")}));
+    ZetTaal(QStringLiteral("en"));
     QCOMPARE(knoppen(), (QStringList{QStringLiteral("Save"), QStringLiteral("Cancel")}));
-    QVERIFY(LaadQtVertalingen(QLocale(QLocale::Dutch, QLocale::Belgium)));
+    ZetTaal(QStringLiteral("nl"));
     QCOMPARE(knoppen(), (QStringList{QStringLiteral("Opslaan"), QStringLiteral("Annuleren")}));
 }
 
