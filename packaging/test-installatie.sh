@@ -3,13 +3,14 @@
 # Checks that both hold the programs where they belong (on the PATH only tintavo and
 # tintavo-..., each with a manual page; the launchers in <libexecdir>/tintavo), the menu entry
 # with its desktop action, the metainfo, the icon, the copyright, the changelog and (with the
-# trainer) the recordings; that the metadata validates and that lintian finds no error and no
-# warning. Then runs the desktop action's command from the unpacked package, with a scratch
+# trainer) the recordings; that the metadata validates and is translated into each of the
+# adult's languages (test-talen.py), and that lintian finds no error and no warning. Then runs the desktop action's command from the unpacked package, with a scratch
 # home, and checks that the starter lands on the scratch desktop. Nothing outside the scratch
 # folder is touched.
 # Usage: test-installatie.sh <build folder> <install prefix> <launcher folder under the prefix>
 #                            <with trainer: 0|1>
 set -euo pipefail
+bron=$(cd "$(dirname "$0")" && pwd)
 bouw=$1
 prefix=${2%/}
 launchermap=$3
@@ -95,6 +96,12 @@ controleer_boom() {
   grep -qx 'Exec=tintavo-stem' "$stem" || fout "$wat: het menu-item eigen stem start tintavo-stem niet"
   appstreamcli validate --no-net --pedantic "$wortel/share/metainfo/be.tintavo.Tintavo.metainfo.xml" \
     || fout "$wat: appstreamcli validate"
+  # Every entry installed (the menu's, and any other a desktop reads) and the metainfo in each
+  # of the adult's languages.
+  local items
+  mapfile -t items < <(find "$wortel" -name '*.desktop' -type f | sort)
+  python3 "$bron/test-talen.py" "$wortel/share/metainfo/be.tintavo.Tintavo.metainfo.xml" \
+    "${items[@]}" || fout "$wat: een vertaling ontbreekt"
 
   local doc=$wortel/share/doc/tintavo
   grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' "$doc/copyright" \
