@@ -134,10 +134,12 @@ echo "   $(basename "$deb")"
 [ "$(dpkg-deb -f "$deb" Package)" = tintavo ] || fout "pakketnaam"
 [ "$(dpkg-deb -f "$deb" Section)" = education ] || fout "sectie"
 # dpkg-shlibdeps filled in the libraries the programs and the sound layer link (SQLite for the
-# record of answers among them); libcurl, loaded only for a mail, is named.
+# record of answers among them); libcurl, loaded only for a mail, is named, and so are the fonts
+# for the adult's scripts: Arabic (DejaVu) and Tigrinya's Ge'ez (Abyssinica SIL).
 afhankelijk=$(dpkg-deb -f "$deb" Depends)
 echo "   Depends: $afhankelijk"
-for bib in libqt6widgets6 libc6 qt6-qpa-plugins libqt6svg6 libcurl4 libsqlite3-0 libpulse0 libsndfile1; do
+for bib in libqt6widgets6 libc6 qt6-qpa-plugins libqt6svg6 libcurl4 libsqlite3-0 libpulse0 libsndfile1 \
+           fonts-dejavu-core fonts-sil-abyssinica; do
   grep -q "$bib" <<< "$afhankelijk" || fout "$bib ontbreekt in Depends"
 done
 # Everything lies under /usr.
