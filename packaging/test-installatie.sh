@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch DESTDIR and builds the Debian package (for /usr) once.
 # Checks that both hold the programs where they belong (on the PATH only tintavo and
-# tintavo-..., each with a manual page; the launchers in <libexecdir>/tintavo), the menu entry
-# with its desktop action, the metainfo, the icon, the copyright, the changelog and (with the
-# trainer) the recordings; that the metadata validates and is translated into each of the
-# adult's languages (test-talen.py), and that lintian finds no error and no warning. Then runs the desktop action's command from the unpacked package, with a scratch
-# home, and checks that the starter lands on the scratch desktop. Nothing outside the scratch
-# folder is touched.
+# tintavo-..., each with a manual page, tintavo-stem's also in the adult's languages; the
+# launchers in <libexecdir>/tintavo), the menu entry with its desktop action, the metainfo,
+# the icon, the copyright, the changelog and (with the trainer) the recordings; that the
+# metadata validates and is translated into each of the adult's languages (test-talen.py), and
+# that lintian finds no error and no warning. Then runs the desktop action's command from the
+# unpacked package, with a scratch home, and checks that the starter lands on the scratch
+# desktop. Nothing outside the scratch folder is touched.
 # Usage: test-installatie.sh <build folder> <install prefix> <launcher folder under the prefix>
 #                            <with trainer: 0|1>
 set -euo pipefail
@@ -115,6 +116,18 @@ controleer_boom() {
   LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$wortel/share/man/man1/tintavo-stem.1.gz" \
     > /dev/null 2> "$kras/man.fout" || fout "$wat: man tintavo-stem"
   [ ! -s "$kras/man.fout" ] || { cat "$kras/man.fout" >&2; fout "$wat: man tintavo-stem meldt fouten"; }
+  # tintavo-stem's page in the adult's languages, where man looks for each.
+  local taal pagina
+  for taal in ar uk tr pl ti; do
+    [ -f "$wortel/share/man/$taal/man1/tintavo-stem.1.gz" ] \
+      || fout "$wat: geen handleiding van tintavo-stem in $taal"
+  done
+  for pagina in "$wortel"/share/man/*/man1/*.gz; do
+    [ -f "$pagina" ] || continue
+    LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$pagina" > /dev/null 2> "$kras/man.fout" \
+      || fout "$wat: man ${pagina#"$wortel"/}"
+    [ ! -s "$kras/man.fout" ] || { cat "$kras/man.fout" >&2; fout "$wat: ${pagina#"$wortel"/} meldt fouten"; }
+  done
 }
 
 echo "== cmake --install into $kras/root"
