@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch DESTDIR and builds the Debian package (for /usr) once.
 # Checks that both hold the programs where they belong (on the PATH only tintavo and
-# tintavo-..., each with a manual page, tintavo-stem's also in the adult's languages; the
+# tintavo-..., each with a manual page, also in the adult's languages; the
 # launchers in <libexecdir>/tintavo), the menu entry with its desktop action, the metainfo,
 # the icon, the copyright, the changelog and (with the trainer) the recordings; that the
 # metadata validates and is translated into each of the adult's languages (test-talen.py), and
@@ -66,12 +66,17 @@ controleer_boom() {
   [ -n "$(find "$wortel"/lib* -path '*/tintavo/geluid/libtintavo-geluid.so' -type f 2> /dev/null)" ] \
     || fout "$wat: de geluidslaag libtintavo-geluid.so ontbreekt"
 
-  # On the PATH only programs that say they are Tintavo's, each with its manual page.
+  # On the PATH only programs that say they are Tintavo's, each with its manual page, in
+  # English and in each of the adult's languages where man looks for that language.
+  local taal
   if [ -d "$wortel/bin" ]; then
     for pad in "$wortel"/bin/*; do
       naam=$(basename "$pad")
       [[ "$naam" =~ ^tintavo(-[a-z]+)?$ ]] || fout "$wat: $voor/bin/$naam hoort niet op het PATH"
       [ -f "$wortel/share/man/man1/$naam.1.gz" ] || fout "$wat: geen handleiding voor $naam"
+      for taal in ar uk tr pl ti; do
+        [ -f "$wortel/share/man/$taal/man1/$naam.1.gz" ] || fout "$wat: geen handleiding voor $naam in $taal"
+      done
     done
   fi
   if [ "$met_trainer" = 1 ]; then
@@ -116,12 +121,7 @@ controleer_boom() {
   LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$wortel/share/man/man1/tintavo-stem.1.gz" \
     > /dev/null 2> "$kras/man.fout" || fout "$wat: man tintavo-stem"
   [ ! -s "$kras/man.fout" ] || { cat "$kras/man.fout" >&2; fout "$wat: man tintavo-stem meldt fouten"; }
-  # tintavo-stem's page in the adult's languages, where man looks for each.
-  local taal pagina
-  for taal in ar uk tr pl ti; do
-    [ -f "$wortel/share/man/$taal/man1/tintavo-stem.1.gz" ] \
-      || fout "$wat: geen handleiding van tintavo-stem in $taal"
-  done
+  local pagina
   for pagina in "$wortel"/share/man/*/man1/*.gz; do
     [ -f "$pagina" ] || continue
     LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$pagina" > /dev/null 2> "$kras/man.fout" \
