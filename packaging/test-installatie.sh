@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch DESTDIR and builds the Debian package (for /usr) once.
 # Checks that both hold the programs where they belong (on the PATH only tintavo and
-# tintavo-..., each with a manual page; the launchers in <libexecdir>/tintavo), the menu entry
-# with its desktop action, the metainfo, the icon, the copyright, the changelog and (with the
-# trainer) the recordings; that the metadata validates and that lintian finds no error and no
-# warning. Then runs the desktop action's command from the unpacked package, with a scratch
-# home, and checks that the starter lands on the scratch desktop. Nothing outside the scratch
-# folder is touched.
+# tintavo-..., each with a manual page, also in the adult's languages; the
+# launchers in <libexecdir>/tintavo), the menu entry with its desktop action, the metainfo,
+# the icon, the copyright, the changelog and (with the trainer) the recordings; that the
+# metadata validates and is translated into each of the adult's languages (test-talen.py), and
+# that lintian finds no error and no warning. Then runs the desktop action's command from the
+# unpacked package, with a scratch home, and checks that the starter lands on the scratch
+# desktop. Nothing outside the scratch folder is touched.
 # Usage: test-installatie.sh <build folder> <install prefix> <launcher folder under the prefix>
 #                            <with trainer: 0|1>
 set -euo pipefail
+bron=$(cd "$(dirname "$0")" && pwd)
 bouw=$1
 prefix=${2%/}
 launchermap=$3
@@ -64,12 +66,17 @@ controleer_boom() {
   [ -n "$(find "$wortel"/lib* -path '*/tintavo/geluid/libtintavo-geluid.so' -type f 2> /dev/null)" ] \
     || fout "$wat: de geluidslaag libtintavo-geluid.so ontbreekt"
 
-  # On the PATH only programs that say they are Tintavo's, each with its manual page.
+  # On the PATH only programs that say they are Tintavo's, each with its manual page, in
+  # English and in each of the adult's languages where man looks for that language.
+  local taal
   if [ -d "$wortel/bin" ]; then
     for pad in "$wortel"/bin/*; do
       naam=$(basename "$pad")
       [[ "$naam" =~ ^tintavo(-[a-z]+)?$ ]] || fout "$wat: $voor/bin/$naam hoort niet op het PATH"
       [ -f "$wortel/share/man/man1/$naam.1.gz" ] || fout "$wat: geen handleiding voor $naam"
+      for taal in ar uk tr pl ti; do
+        [ -f "$wortel/share/man/$taal/man1/$naam.1.gz" ] || fout "$wat: geen handleiding voor $naam in $taal"
+      done
     done
   fi
   if [ "$met_trainer" = 1 ]; then
@@ -95,6 +102,12 @@ controleer_boom() {
   grep -qx 'Exec=tintavo-stem' "$stem" || fout "$wat: het menu-item eigen stem start tintavo-stem niet"
   appstreamcli validate --no-net --pedantic "$wortel/share/metainfo/be.tintavo.Tintavo.metainfo.xml" \
     || fout "$wat: appstreamcli validate"
+  # Every entry installed (the menu's, and any other a desktop reads) and the metainfo in each
+  # of the adult's languages.
+  local items
+  mapfile -t items < <(find "$wortel" -name '*.desktop' -type f | sort)
+  python3 "$bron/test-talen.py" "$wortel/share/metainfo/be.tintavo.Tintavo.metainfo.xml" \
+    "${items[@]}" || fout "$wat: een vertaling ontbreekt"
 
   local doc=$wortel/share/doc/tintavo
   grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' "$doc/copyright" \
@@ -108,6 +121,13 @@ controleer_boom() {
   LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$wortel/share/man/man1/tintavo-stem.1.gz" \
     > /dev/null 2> "$kras/man.fout" || fout "$wat: man tintavo-stem"
   [ ! -s "$kras/man.fout" ] || { cat "$kras/man.fout" >&2; fout "$wat: man tintavo-stem meldt fouten"; }
+  local pagina
+  for pagina in "$wortel"/share/man/*/man1/*.gz; do
+    [ -f "$pagina" ] || continue
+    LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$pagina" > /dev/null 2> "$kras/man.fout" \
+      || fout "$wat: man ${pagina#"$wortel"/}"
+    [ ! -s "$kras/man.fout" ] || { cat "$kras/man.fout" >&2; fout "$wat: ${pagina#"$wortel"/} meldt fouten"; }
+  done
 }
 
 echo "== cmake --install into $kras/root"
@@ -127,10 +147,12 @@ echo "   $(basename "$deb")"
 [ "$(dpkg-deb -f "$deb" Package)" = tintavo ] || fout "pakketnaam"
 [ "$(dpkg-deb -f "$deb" Section)" = education ] || fout "sectie"
 # dpkg-shlibdeps filled in the libraries the programs and the sound layer link (SQLite for the
-# record of answers among them); libcurl, loaded only for a mail, is named.
+# record of answers among them); libcurl, loaded only for a mail, is named, and so are the fonts
+# for the adult's scripts: Arabic (DejaVu) and Tigrinya's Ge'ez (Abyssinica SIL).
 afhankelijk=$(dpkg-deb -f "$deb" Depends)
 echo "   Depends: $afhankelijk"
-for bib in libqt6widgets6 libc6 qt6-qpa-plugins libqt6svg6 libcurl4 libsqlite3-0 libpulse0 libsndfile1; do
+for bib in libqt6widgets6 libc6 qt6-qpa-plugins libqt6svg6 libcurl4 libsqlite3-0 libpulse0 libsndfile1 \
+           fonts-dejavu-core fonts-sil-abyssinica; do
   grep -q "$bib" <<< "$afhankelijk" || fout "$bib ontbreekt in Depends"
 done
 # Everything lies under /usr.
