@@ -406,36 +406,41 @@ seconden vasthouden en het aantikken van 1, 2 en 3. Vink
 
 Er is gezocht naar het programma &quot;tintavo&quot; in deze mappen:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر تشغيل Tintavo.
+
+جرى البحث عن البرنامج &quot;tintavo&quot; في هذه المجلدات:
+</translation>
     </message>
     <message>
         <source>
 
 Installeer Tintavo opnieuw, of zet de map met &quot;tintavo&quot; in het zoekpad (PATH).</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+أعد تثبيت Tintavo، أو أضف المجلد الذي فيه &quot;tintavo&quot; إلى مسار البحث (PATH).</translation>
     </message>
 </context>
 <context>
     <name>setup</name>
     <message>
         <source>Tintavo nu starten?</source>
-        <translation type="unfinished"></translation>
+        <translation>تشغيل Tintavo الآن؟</translation>
     </message>
     <message>
         <source>Ja</source>
-        <translation type="unfinished">نعم</translation>
+        <translation>نعم</translation>
     </message>
     <message>
         <source>Neen</source>
-        <translation type="unfinished"></translation>
+        <translation>لا</translation>
     </message>
     <message>
         <source>De file %1 is niet gevonden</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُعثر على الملف %1</translation>
     </message>
     <message>
         <source>Tintavo kon niet op het bureaublad gezet worden.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر وضع Tintavo على سطح المكتب.</translation>
     </message>
 </context>
 <context>
@@ -456,95 +461,95 @@ Installeer Tintavo opnieuw, of zet de map met &quot;tintavo&quot; in het zoekpad
     <name>tintavo::StemVenster</name>
     <message>
         <source>Niets gehoord. Probeer opnieuw.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُسمع شيء. حاول مرة أخرى.</translation>
     </message>
     <message>
         <source>Kan niet schrijven in de map %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن الكتابة في المجلد %1.</translation>
     </message>
     <message>
         <source>De schijf is vol: de opname is niet bewaard in de map %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>القرص ممتلئ: لم يُحفظ التسجيل في المجلد %1.</translation>
     </message>
     <message>
         <source>Kan de opname niet bewaren in de map %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر حفظ التسجيل في المجلد %1.</translation>
     </message>
     <message>
         <source>Te luid opgenomen; iets verder van de microfoon.</source>
-        <translation type="unfinished"></translation>
+        <translation>الصوت في التسجيل مرتفع جدًا؛ ابتعد قليلًا عن الميكروفون.</translation>
     </message>
     <message>
         <source>%1 is opgenomen.</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تسجيل «%1».</translation>
     </message>
     <message>
         <source>eigen stem</source>
-        <translation type="unfinished"></translation>
+        <translation>صوتك الخاص</translation>
     </message>
     <message>
         <source>ingebouwde stem</source>
-        <translation type="unfinished"></translation>
+        <translation>الصوت المدمج</translation>
     </message>
     <message>
         <source>Geen microfoon gevonden.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُعثر على ميكروفون.</translation>
     </message>
     <message>
         <source>De microfoon is weggevallen. Probeer opnieuw.</source>
-        <translation type="unfinished"></translation>
+        <translation>انقطع الميكروفون. حاول مرة أخرى.</translation>
     </message>
     <message>
         <source>Kan %1 niet wissen.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر حذف %1.</translation>
     </message>
     <message>
         <source>%1: weer de ingebouwde stem.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1»: عاد الصوت المدمج.</translation>
     </message>
     <message>
         <source>Tintavo: eigen stem</source>
-        <translation type="unfinished"></translation>
+        <translation>Tintavo: صوتك الخاص</translation>
     </message>
     <message>
         <source>Spreek de namen zelf in: een kind leert het best van een stem die het kent. Druk op Opnemen, zeg de naam, en wacht even: de opname stopt vanzelf.</source>
-        <translation type="unfinished"></translation>
+        <translation>سجّل الأسماء بصوتك: يتعلّم الطفل أفضل من صوت يعرفه. اضغط «تسجيل»، وقل الاسم، ثم انتظر قليلًا: يتوقف التسجيل من تلقاء نفسه.</translation>
     </message>
     <message>
         <source>Afspelen</source>
-        <translation type="unfinished"></translation>
+        <translation>تشغيل</translation>
     </message>
     <message>
         <source>Standaard</source>
-        <translation type="unfinished"></translation>
+        <translation>الافتراضي</translation>
     </message>
     <message>
         <source>Wist de eigen opname: dan klinkt weer de ingebouwde stem</source>
-        <translation type="unfinished"></translation>
+        <translation>يحذف تسجيلك الخاص، فيعود الصوت المدمج</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">موافق</translation>
+        <translation>موافق</translation>
     </message>
     <message>
         <source>Ja</source>
-        <translation type="unfinished">نعم</translation>
+        <translation>نعم</translation>
     </message>
     <message>
         <source>Nee</source>
-        <translation type="unfinished">لا</translation>
+        <translation>لا</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف</translation>
     </message>
     <message>
         <source>Opnemen</source>
-        <translation type="unfinished"></translation>
+        <translation>تسجيل</translation>
     </message>
     <message>
         <source>De eigen opname van %1 wissen? Dan klinkt weer de ingebouwde stem.</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد حذف تسجيلك الخاص لـ«%1»؟ سيعود الصوت المدمج.</translation>
     </message>
 </context>
 <context>

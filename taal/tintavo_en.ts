@@ -403,36 +403,41 @@ Child lock: the buttons for adults then only work after you hold them for 2 seco
 
 Er is gezocht naar het programma &quot;tintavo&quot; in deze mappen:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Tintavo could not be started.
+
+The program &quot;tintavo&quot; was looked for in these folders:
+</translation>
     </message>
     <message>
         <source>
 
 Installeer Tintavo opnieuw, of zet de map met &quot;tintavo&quot; in het zoekpad (PATH).</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Install Tintavo again, or add the folder that holds &quot;tintavo&quot; to the search path (PATH).</translation>
     </message>
 </context>
 <context>
     <name>setup</name>
     <message>
         <source>Tintavo nu starten?</source>
-        <translation type="unfinished"></translation>
+        <translation>Start Tintavo now?</translation>
     </message>
     <message>
         <source>Ja</source>
-        <translation type="unfinished">Yes</translation>
+        <translation>Yes</translation>
     </message>
     <message>
         <source>Neen</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>De file %1 is niet gevonden</source>
-        <translation type="unfinished"></translation>
+        <translation>The file %1 was not found</translation>
     </message>
     <message>
         <source>Tintavo kon niet op het bureaublad gezet worden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tintavo could not be put on the desktop.</translation>
     </message>
 </context>
 <context>
@@ -453,95 +458,95 @@ Installeer Tintavo opnieuw, of zet de map met &quot;tintavo&quot; in het zoekpad
     <name>tintavo::StemVenster</name>
     <message>
         <source>Niets gehoord. Probeer opnieuw.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nothing heard. Try again.</translation>
     </message>
     <message>
         <source>Kan niet schrijven in de map %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot write in the folder %1.</translation>
     </message>
     <message>
         <source>De schijf is vol: de opname is niet bewaard in de map %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>The disk is full: the recording was not saved in the folder %1.</translation>
     </message>
     <message>
         <source>Kan de opname niet bewaren in de map %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot save the recording in the folder %1.</translation>
     </message>
     <message>
         <source>Te luid opgenomen; iets verder van de microfoon.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recorded too loud; move a little further from the microphone.</translation>
     </message>
     <message>
         <source>%1 is opgenomen.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 has been recorded.</translation>
     </message>
     <message>
         <source>eigen stem</source>
-        <translation type="unfinished"></translation>
+        <translation>own voice</translation>
     </message>
     <message>
         <source>ingebouwde stem</source>
-        <translation type="unfinished"></translation>
+        <translation>built-in voice</translation>
     </message>
     <message>
         <source>Geen microfoon gevonden.</source>
-        <translation type="unfinished"></translation>
+        <translation>No microphone found.</translation>
     </message>
     <message>
         <source>De microfoon is weggevallen. Probeer opnieuw.</source>
-        <translation type="unfinished"></translation>
+        <translation>The microphone dropped out. Try again.</translation>
     </message>
     <message>
         <source>Kan %1 niet wissen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot delete %1.</translation>
     </message>
     <message>
         <source>%1: weer de ingebouwde stem.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: the built-in voice again.</translation>
     </message>
     <message>
         <source>Tintavo: eigen stem</source>
-        <translation type="unfinished"></translation>
+        <translation>Tintavo: own voice</translation>
     </message>
     <message>
         <source>Spreek de namen zelf in: een kind leert het best van een stem die het kent. Druk op Opnemen, zeg de naam, en wacht even: de opname stopt vanzelf.</source>
-        <translation type="unfinished"></translation>
+        <translation>Record the names yourself: a child learns best from a voice it knows. Press Record, say the name and wait a moment: the recording stops by itself.</translation>
     </message>
     <message>
         <source>Afspelen</source>
-        <translation type="unfinished"></translation>
+        <translation>Play</translation>
     </message>
     <message>
         <source>Standaard</source>
-        <translation type="unfinished"></translation>
+        <translation>Default</translation>
     </message>
     <message>
         <source>Wist de eigen opname: dan klinkt weer de ingebouwde stem</source>
-        <translation type="unfinished"></translation>
+        <translation>Deletes your own recording: the built-in voice sounds again</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Ja</source>
-        <translation type="unfinished">Yes</translation>
+        <translation>Yes</translation>
     </message>
     <message>
         <source>Nee</source>
-        <translation type="unfinished">No</translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop</translation>
     </message>
     <message>
         <source>Opnemen</source>
-        <translation type="unfinished"></translation>
+        <translation>Record</translation>
     </message>
     <message>
         <source>De eigen opname van %1 wissen? Dan klinkt weer de ingebouwde stem.</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete your own recording of %1? The built-in voice will sound again.</translation>
     </message>
 </context>
 <context>

@@ -404,36 +404,41 @@ Blokada: przyciski dla dorosłych działają dopiero po przytrzymaniu przez 2 se
 
 Er is gezocht naar het programma &quot;tintavo&quot; in deze mappen:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się uruchomić Tintavo.
+
+Programu „tintavo” szukano w tych folderach:
+</translation>
     </message>
     <message>
         <source>
 
 Installeer Tintavo opnieuw, of zet de map met &quot;tintavo&quot; in het zoekpad (PATH).</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Proszę zainstalować Tintavo ponownie albo dodać folder z „tintavo” do ścieżki wyszukiwania (PATH).</translation>
     </message>
 </context>
 <context>
     <name>setup</name>
     <message>
         <source>Tintavo nu starten?</source>
-        <translation type="unfinished"></translation>
+        <translation>Uruchomić Tintavo?</translation>
     </message>
     <message>
         <source>Ja</source>
-        <translation type="unfinished">Tak</translation>
+        <translation>Tak</translation>
     </message>
     <message>
         <source>Neen</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie</translation>
     </message>
     <message>
         <source>De file %1 is niet gevonden</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono pliku %1</translation>
     </message>
     <message>
         <source>Tintavo kon niet op het bureaublad gezet worden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się umieścić Tintavo na pulpicie.</translation>
     </message>
 </context>
 <context>
@@ -454,95 +459,95 @@ Installeer Tintavo opnieuw, of zet de map met &quot;tintavo&quot; in het zoekpad
     <name>tintavo::StemVenster</name>
     <message>
         <source>Niets gehoord. Probeer opnieuw.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nic nie usłyszano. Proszę spróbować ponownie.</translation>
     </message>
     <message>
         <source>Kan niet schrijven in de map %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisywać w folderze %1.</translation>
     </message>
     <message>
         <source>De schijf is vol: de opname is niet bewaard in de map %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dysk jest pełny: nagranie nie zostało zapisane w folderze %1.</translation>
     </message>
     <message>
         <source>Kan de opname niet bewaren in de map %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać nagrania w folderze %1.</translation>
     </message>
     <message>
         <source>Te luid opgenomen; iets verder van de microfoon.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nagranie jest za głośne; proszę odsunąć się trochę od mikrofonu.</translation>
     </message>
     <message>
         <source>%1 is opgenomen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nagrano „%1”.</translation>
     </message>
     <message>
         <source>eigen stem</source>
-        <translation type="unfinished"></translation>
+        <translation>własny głos</translation>
     </message>
     <message>
         <source>ingebouwde stem</source>
-        <translation type="unfinished"></translation>
+        <translation>wbudowany głos</translation>
     </message>
     <message>
         <source>Geen microfoon gevonden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono mikrofonu.</translation>
     </message>
     <message>
         <source>De microfoon is weggevallen. Probeer opnieuw.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikrofon się odłączył. Proszę spróbować ponownie.</translation>
     </message>
     <message>
         <source>Kan %1 niet wissen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można usunąć %1.</translation>
     </message>
     <message>
         <source>%1: weer de ingebouwde stem.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1”: znów wbudowany głos.</translation>
     </message>
     <message>
         <source>Tintavo: eigen stem</source>
-        <translation type="unfinished"></translation>
+        <translation>Tintavo: własny głos</translation>
     </message>
     <message>
         <source>Spreek de namen zelf in: een kind leert het best van een stem die het kent. Druk op Opnemen, zeg de naam, en wacht even: de opname stopt vanzelf.</source>
-        <translation type="unfinished"></translation>
+        <translation>Proszę samodzielnie nagrać nazwy: dziecko najlepiej uczy się od głosu, który zna. Proszę nacisnąć „Nagraj”, powiedzieć nazwę i chwilę poczekać: nagrywanie zatrzyma się samo.</translation>
     </message>
     <message>
         <source>Afspelen</source>
-        <translation type="unfinished"></translation>
+        <translation>Odtwórz</translation>
     </message>
     <message>
         <source>Standaard</source>
-        <translation type="unfinished"></translation>
+        <translation>Domyślny</translation>
     </message>
     <message>
         <source>Wist de eigen opname: dan klinkt weer de ingebouwde stem</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuwa własne nagranie: znów słychać wbudowany głos</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Ja</source>
-        <translation type="unfinished">Tak</translation>
+        <translation>Tak</translation>
     </message>
     <message>
         <source>Nee</source>
-        <translation type="unfinished">Nie</translation>
+        <translation>Nie</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop</translation>
     </message>
     <message>
         <source>Opnemen</source>
-        <translation type="unfinished"></translation>
+        <translation>Nagraj</translation>
     </message>
     <message>
         <source>De eigen opname van %1 wissen? Dan klinkt weer de ingebouwde stem.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usunąć własne nagranie „%1”? Znów będzie słychać wbudowany głos.</translation>
     </message>
 </context>
 <context>

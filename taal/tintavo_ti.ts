@@ -398,36 +398,41 @@ seconden vasthouden en het aantikken van 1, 2 en 3. Vink
 
 Er is gezocht naar het programma &quot;tintavo&quot; in deze mappen:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Tintavo ክጅምር ኣይከኣለን።
+
+እቲ ፕሮግራም &quot;tintavo&quot; ኣብዞም ማህደራት ተደልዩ:
+</translation>
     </message>
     <message>
         <source>
 
 Installeer Tintavo opnieuw, of zet de map met &quot;tintavo&quot; in het zoekpad (PATH).</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Tintavo ደጊምኩም ተኸሉ፣ ወይ ነቲ &quot;tintavo&quot; ዘለዎ ማህደር ኣብ መንገዲ ምድላይ (PATH) ወስኹ።</translation>
     </message>
 </context>
 <context>
     <name>setup</name>
     <message>
         <source>Tintavo nu starten?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tintavo ሕጂ ይጀምር ዶ?</translation>
     </message>
     <message>
         <source>Ja</source>
-        <translation type="unfinished">እወ</translation>
+        <translation>እወ</translation>
     </message>
     <message>
         <source>Neen</source>
-        <translation type="unfinished"></translation>
+        <translation>ኣይፋል</translation>
     </message>
     <message>
         <source>De file %1 is niet gevonden</source>
-        <translation type="unfinished"></translation>
+        <translation>ፋይል %1 ኣይተረኽበን</translation>
     </message>
     <message>
         <source>Tintavo kon niet op het bureaublad gezet worden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tintavo ኣብ ዴስክቶፕ ክቕመጥ ኣይከኣለን።</translation>
     </message>
 </context>
 <context>
@@ -448,95 +453,95 @@ Installeer Tintavo opnieuw, of zet de map met &quot;tintavo&quot; in het zoekpad
     <name>tintavo::StemVenster</name>
     <message>
         <source>Niets gehoord. Probeer opnieuw.</source>
-        <translation type="unfinished"></translation>
+        <translation>ዋላ ሓንቲ ኣይተሰምዐን። ደጊምኩም ፈትኑ።</translation>
     </message>
     <message>
         <source>Kan niet schrijven in de map %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>ኣብ ማህደር %1 ክጽሓፍ ኣይከኣልን።</translation>
     </message>
     <message>
         <source>De schijf is vol: de opname is niet bewaard in de map %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>ዲስክ መሊኡ ኣሎ: እቲ ቀረጻ ኣብ ማህደር %1 ኣይተዓቀበን።</translation>
     </message>
     <message>
         <source>Kan de opname niet bewaren in de map %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>እቲ ቀረጻ ኣብ ማህደር %1 ክዕቀብ ኣይከኣለን።</translation>
     </message>
     <message>
         <source>Te luid opgenomen; iets verder van de microfoon.</source>
-        <translation type="unfinished"></translation>
+        <translation>ድምጺ ኣዝዩ ዓብዩ ተቐሪጹ፤ ካብ ማይክሮፎን ቁሩብ ርሓቑ።</translation>
     </message>
     <message>
         <source>%1 is opgenomen.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» ተቐሪጹ።</translation>
     </message>
     <message>
         <source>eigen stem</source>
-        <translation type="unfinished"></translation>
+        <translation>ናትኩም ድምጺ</translation>
     </message>
     <message>
         <source>ingebouwde stem</source>
-        <translation type="unfinished"></translation>
+        <translation>ናይ ፕሮግራም ድምጺ</translation>
     </message>
     <message>
         <source>Geen microfoon gevonden.</source>
-        <translation type="unfinished"></translation>
+        <translation>ማይክሮፎን ኣይተረኽበን።</translation>
     </message>
     <message>
         <source>De microfoon is weggevallen. Probeer opnieuw.</source>
-        <translation type="unfinished"></translation>
+        <translation>ማይክሮፎን ተቛሪጹ። ደጊምኩም ፈትኑ።</translation>
     </message>
     <message>
         <source>Kan %1 niet wissen.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ክድምሰስ ኣይከኣለን።</translation>
     </message>
     <message>
         <source>%1: weer de ingebouwde stem.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1»: ደጊሙ ናይ ፕሮግራም ድምጺ።</translation>
     </message>
     <message>
         <source>Tintavo: eigen stem</source>
-        <translation type="unfinished"></translation>
+        <translation>Tintavo: ናትኩም ድምጺ</translation>
     </message>
     <message>
         <source>Spreek de namen zelf in: een kind leert het best van een stem die het kent. Druk op Opnemen, zeg de naam, en wacht even: de opname stopt vanzelf.</source>
-        <translation type="unfinished"></translation>
+        <translation>ነቶም ኣስማት ባዕልኹም ቅረጽዎም: ቆልዓ ካብ ዝፈልጦ ድምጺ ዝበለጸ ይመሃር። «ቅረጹ» ጠውቑ፣ ነቲ ሽም በሉ፣ ቁሩብ ድማ ተጸበዩ: እቲ ቀረጻ ባዕሉ ደው ይብል።</translation>
     </message>
     <message>
         <source>Afspelen</source>
-        <translation type="unfinished"></translation>
+        <translation>ስምዑ</translation>
     </message>
     <message>
         <source>Standaard</source>
-        <translation type="unfinished"></translation>
+        <translation>ንቡር</translation>
     </message>
     <message>
         <source>Wist de eigen opname: dan klinkt weer de ingebouwde stem</source>
-        <translation type="unfinished"></translation>
+        <translation>ናትኩም ቀረጻ ይድምስስ: ደጊሙ ናይ ፕሮግራም ድምጺ ይስማዕ</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">ሕራይ</translation>
+        <translation>ሕራይ</translation>
     </message>
     <message>
         <source>Ja</source>
-        <translation type="unfinished">እወ</translation>
+        <translation>እወ</translation>
     </message>
     <message>
         <source>Nee</source>
-        <translation type="unfinished">ኣይፋል</translation>
+        <translation>ኣይፋል</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>ደው በሉ</translation>
     </message>
     <message>
         <source>Opnemen</source>
-        <translation type="unfinished"></translation>
+        <translation>ቅረጹ</translation>
     </message>
     <message>
         <source>De eigen opname van %1 wissen? Dan klinkt weer de ingebouwde stem.</source>
-        <translation type="unfinished"></translation>
+        <translation>ናትኩም ቀረጻ ናይ «%1» ይደምሰስ ድዩ? ደጊሙ ናይ ፕሮግራም ድምጺ ክስማዕ እዩ።</translation>
     </message>
 </context>
 <context>

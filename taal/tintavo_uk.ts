@@ -404,36 +404,41 @@ seconden vasthouden en het aantikken van 1, 2 en 3. Vink
 
 Er is gezocht naar het programma &quot;tintavo&quot; in deze mappen:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося запустити Tintavo.
+
+Програму «tintavo» шукали в таких теках:
+</translation>
     </message>
     <message>
         <source>
 
 Installeer Tintavo opnieuw, of zet de map met &quot;tintavo&quot; in het zoekpad (PATH).</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Встановіть Tintavo заново або додайте теку з «tintavo» до шляху пошуку (PATH).</translation>
     </message>
 </context>
 <context>
     <name>setup</name>
     <message>
         <source>Tintavo nu starten?</source>
-        <translation type="unfinished"></translation>
+        <translation>Запустити Tintavo?</translation>
     </message>
     <message>
         <source>Ja</source>
-        <translation type="unfinished">Так</translation>
+        <translation>Так</translation>
     </message>
     <message>
         <source>Neen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ні</translation>
     </message>
     <message>
         <source>De file %1 is niet gevonden</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл %1 не знайдено</translation>
     </message>
     <message>
         <source>Tintavo kon niet op het bureaublad gezet worden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося розмістити Tintavo на робочому столі.</translation>
     </message>
 </context>
 <context>
@@ -454,95 +459,95 @@ Installeer Tintavo opnieuw, of zet de map met &quot;tintavo&quot; in het zoekpad
     <name>tintavo::StemVenster</name>
     <message>
         <source>Niets gehoord. Probeer opnieuw.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нічого не чути. Спробуйте ще раз.</translation>
     </message>
     <message>
         <source>Kan niet schrijven in de map %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдається записувати в теку %1.</translation>
     </message>
     <message>
         <source>De schijf is vol: de opname is niet bewaard in de map %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Диск заповнений: запис не збережено в теці %1.</translation>
     </message>
     <message>
         <source>Kan de opname niet bewaren in de map %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося зберегти запис у теці %1.</translation>
     </message>
     <message>
         <source>Te luid opgenomen; iets verder van de microfoon.</source>
-        <translation type="unfinished"></translation>
+        <translation>Запис надто гучний; відсуньтеся трохи далі від мікрофона.</translation>
     </message>
     <message>
         <source>%1 is opgenomen.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» записано.</translation>
     </message>
     <message>
         <source>eigen stem</source>
-        <translation type="unfinished"></translation>
+        <translation>власний голос</translation>
     </message>
     <message>
         <source>ingebouwde stem</source>
-        <translation type="unfinished"></translation>
+        <translation>вбудований голос</translation>
     </message>
     <message>
         <source>Geen microfoon gevonden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Мікрофон не знайдено.</translation>
     </message>
     <message>
         <source>De microfoon is weggevallen. Probeer opnieuw.</source>
-        <translation type="unfinished"></translation>
+        <translation>Мікрофон від’єднався. Спробуйте ще раз.</translation>
     </message>
     <message>
         <source>Kan %1 niet wissen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося видалити %1.</translation>
     </message>
     <message>
         <source>%1: weer de ingebouwde stem.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1»: знову вбудований голос.</translation>
     </message>
     <message>
         <source>Tintavo: eigen stem</source>
-        <translation type="unfinished"></translation>
+        <translation>Tintavo: власний голос</translation>
     </message>
     <message>
         <source>Spreek de namen zelf in: een kind leert het best van een stem die het kent. Druk op Opnemen, zeg de naam, en wacht even: de opname stopt vanzelf.</source>
-        <translation type="unfinished"></translation>
+        <translation>Начитайте назви самі: дитина найкраще вчиться з голосу, який знає. Натисніть «Записати», скажіть назву й трохи зачекайте: запис зупиниться сам.</translation>
     </message>
     <message>
         <source>Afspelen</source>
-        <translation type="unfinished"></translation>
+        <translation>Відтворити</translation>
     </message>
     <message>
         <source>Standaard</source>
-        <translation type="unfinished"></translation>
+        <translation>Стандартний</translation>
     </message>
     <message>
         <source>Wist de eigen opname: dan klinkt weer de ingebouwde stem</source>
-        <translation type="unfinished"></translation>
+        <translation>Видаляє власний запис: знову звучатиме вбудований голос</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Ja</source>
-        <translation type="unfinished">Так</translation>
+        <translation>Так</translation>
     </message>
     <message>
         <source>Nee</source>
-        <translation type="unfinished">Ні</translation>
+        <translation>Ні</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Стоп</translation>
     </message>
     <message>
         <source>Opnemen</source>
-        <translation type="unfinished"></translation>
+        <translation>Записати</translation>
     </message>
     <message>
         <source>De eigen opname van %1 wissen? Dan klinkt weer de ingebouwde stem.</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити власний запис «%1»? Тоді знову звучатиме вбудований голос.</translation>
     </message>
 </context>
 <context>
