@@ -90,7 +90,8 @@ private Q_SLOTS:
         QFETCH(int, aantal);
         QFETCH(QString, tekst);
         ZetTaal(QStringLiteral("nl"));
-        QCOMPARE(QCoreApplication::translate("Opslag", "%n antwoorden wachten nog om bewaard te worden.", "", aantal),
+        QCOMPARE(QCoreApplication::translate("Opslag", "%n antwoorden wachten nog om bewaard te worden.", "",
+                                             aantal),
                  tekst);
     }
 

@@ -96,14 +96,17 @@ QStringList Gebreken(const QWidget* deel)
                 continue;
             const bool rijk = l->textFormat() == Qt::RichText
                               || (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(l->text()));
-            const QString gewoon = rijk ? QTextDocumentFragment::fromHtml(l->text()).toPlainText() : l->text();
+            const QString gewoon =
+                rijk ? QTextDocumentFragment::fromHtml(l->text()).toPlainText() : l->text();
             if (l->wordWrap())
                 past(w, gewoon, l->heightForWidth(l->width()) <= l->height());
             else
-                past(w, gewoon, l->sizeHint().width() <= l->width() && l->sizeHint().height() <= l->height() + 2);
+                past(w, gewoon,
+                     l->sizeHint().width() <= l->width() && l->sizeHint().height() <= l->height() + 2);
             const QRect plaats(w->mapTo(w->window(), QPoint(0, 0)), w->size());
             if (!venster.contains(plaats))
-                gebreken << QStringLiteral("%1: \"%2\" reaches beyond the window").arg(w->objectName(), gewoon);
+                gebreken
+                    << QStringLiteral("%1: \"%2\" reaches beyond the window").arg(w->objectName(), gewoon);
             letters(w, gewoon, l->font());
         } else if (const auto* b = qobject_cast<const QAbstractButton*>(w)) {
             if (b->text().isEmpty())
@@ -191,7 +194,8 @@ private Q_SLOTS:
         QVERIFY(o->Zichtbaar(QStringLiteral("Titel2")));
         Controleer(QStringLiteral("Form1"));
 
-        for (const char* modus : {"MenuKnopLuisteren", "MenuKnopAanwijzen", "MenuKnopOefening1", "MenuKnopOefening2"}) {
+        for (const char* modus :
+             {"MenuKnopLuisteren", "MenuKnopAanwijzen", "MenuKnopOefening1", "MenuKnopOefening2"}) {
             o->Klik(QString::fromLatin1(modus));
             Controleer(QStringLiteral("Form1"));
             o->Klik(QStringLiteral("Help"));
@@ -280,9 +284,11 @@ private Q_SLOTS:
 
         o->Klik(QStringLiteral("VoortgangKnop"));
         auto* titel = o->Bediening<QLabel>(QStringLiteral("VoortgangTitel"));
-        QCOMPARE(titel->text(), Tekst("tintavo::Voortgangpaneel", "Wat kent %1?").arg(QStringLiteral("Amira")));
+        QCOMPARE(titel->text(),
+                 Tekst("tintavo::Voortgangpaneel", "Wat kent %1?").arg(QStringLiteral("Amira")));
         ZetTaal(QStringLiteral("tr"));
-        QTRY_COMPARE(titel->text(), Tekst("tintavo::Voortgangpaneel", "Wat kent %1?").arg(QStringLiteral("Amira")));
+        QTRY_COMPARE(titel->text(),
+                     Tekst("tintavo::Voortgangpaneel", "Wat kent %1?").arg(QStringLiteral("Amira")));
         QVERIFY(!titel->text().startsWith(QStringLiteral("Wat kent")));
         QCOMPARE(o->Bediening<QPushButton>(QStringLiteral("VoortgangSluiten"))->text(),
                  Tekst("tintavo::Voortgangpaneel", "Sluiten"));
@@ -305,13 +311,15 @@ private Q_SLOTS:
         Start();
         o->Klik(QStringLiteral("KindKnop1"));
         // The contact picture, drawn as it was, now at the right end of the bar.
-        const QRect gespiegeld(VensterBreedte - contact.right() - 1, contact.y(), contact.width(), contact.height());
+        const QRect gespiegeld(VensterBreedte - contact.right() - 1, contact.y(), contact.width(),
+                               contact.height());
         QCOMPARE(QRect(o->Bediening(QStringLiteral("Image1"))->mapTo(&o->venster, QPoint(0, 0)),
                        o->Bediening(QStringLiteral("Image1"))->size()),
                  gespiegeld);
         QCOMPARE(o->venster.grab(gespiegeld).toImage().convertToFormat(QImage::Format_RGB32),
                  links.copy(contact).convertToFormat(QImage::Format_RGB32));
-        QVERIFY(o->Bediening(QStringLiteral("BitBtn1"))->x() < o->Bediening(QStringLiteral("MenuKnopLuisteren"))->x());
+        QVERIFY(o->Bediening(QStringLiteral("BitBtn1"))->x()
+                < o->Bediening(QStringLiteral("MenuKnopLuisteren"))->x());
         QVERIFY(o->Bediening(QStringLiteral("MenuKnopLuisteren"))->x()
                 > o->Bediening(QStringLiteral("MenuKnopOefening2"))->x());
 
@@ -330,7 +338,8 @@ private Q_SLOTS:
                     eerste = std::min(eerste, x);
                     laatste = std::max(laatste, x);
                 }
-        QVERIFY2(laatste > beeld.width() - 16, qPrintable(QStringLiteral("ink ends at %1 of %2").arg(laatste).arg(beeld.width())));
+        QVERIFY2(laatste > beeld.width() - 16,
+                 qPrintable(QStringLiteral("ink ends at %1 of %2").arg(laatste).arg(beeld.width())));
         QVERIFY2(eerste > beeld.width() / 2, qPrintable(QStringLiteral("ink begins at %1").arg(eerste)));
         o->Klik(QStringLiteral("HelpOKKnop"));
 
@@ -362,7 +371,8 @@ private Q_SLOTS:
         std::string csv;
         m_beheer->Csv("Amira", [&csv](std::string tekst) { csv = std::move(tekst); });
         QTRY_VERIFY(!csv.empty());
-        QVERIFY(QString::fromStdString(csv).startsWith(QStringLiteral("id,tijd,kind,modus,gevraagd,gekozen,goed\n")));
+        QVERIFY(QString::fromStdString(csv).startsWith(
+            QStringLiteral("id,tijd,kind,modus,gevraagd,gekozen,goed\n")));
         QVERIFY(QString::fromStdString(csv).contains(QStringLiteral(",Aanwijzen,")));
     }
 };
