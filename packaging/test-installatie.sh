@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch DESTDIR and builds the Debian package (for /usr) once.
 # Checks that both hold the programs where they belong (on the PATH only tintavo and
-# tintavo-..., each with a manual page, also in the adult's languages; the
-# launchers in <libexecdir>/tintavo), the menu entry with its desktop action, the metainfo,
-# the icon, the copyright, the changelog and (with the trainer) the recordings; that the
-# metadata validates and is translated into each of the adult's languages (test-talen.py), and
-# that lintian finds no error and no warning. Then runs the desktop action's command from the
-# unpacked package, with a scratch home, and checks that the starter lands on the scratch
-# desktop. Nothing outside the scratch folder is touched.
+# tintavo-..., each with a manual page, also in the adult's languages; the launchers in
+# <libexecdir>/tintavo), the menu entry with its desktop action, the login session with the
+# child lock, the metainfo, the icon, the copyright, the changelog and (with the trainer) the
+# recordings; that the package depends on what the session runs in; that the metadata validates
+# and is translated into each of the adult's languages (test-talen.py), and that lintian finds
+# no error and no warning. Then runs the desktop action's command from the unpacked package,
+# with a scratch home, and checks that the starter lands on the scratch desktop. Nothing
+# outside the scratch folder is touched.
 # Usage: test-installatie.sh <build folder> <install prefix> <launcher folder under the prefix>
 #                            <with trainer: 0|1>
 set -euo pipefail
@@ -32,6 +33,7 @@ verwacht=(
   "$launchermap/kleuren"
   share/applications/be.tintavo.Tintavo.desktop
   share/applications/be.tintavo.Tintavo.Stem.desktop
+  share/wayland-sessions/tintavo-kindslot.desktop
   share/metainfo/be.tintavo.Tintavo.metainfo.xml
   share/icons/hicolor/scalable/apps/tintavo.svg
   share/icons/hicolor/scalable/apps/tintavo-stem.svg
@@ -100,6 +102,11 @@ controleer_boom() {
   desktop-file-validate "$stem" || fout "$wat: desktop-file-validate (eigen stem)"
   grep -qx 'Name=Tintavo: eigen stem' "$stem" || fout "$wat: het menu-item eigen stem heet anders"
   grep -qx 'Exec=tintavo-stem' "$stem" || fout "$wat: het menu-item eigen stem start tintavo-stem niet"
+  # The login session that a display manager offers: Tintavo locked inside cage.
+  local sessie=$wortel/share/wayland-sessions/tintavo-kindslot.desktop
+  desktop-file-validate "$sessie" || fout "$wat: desktop-file-validate (sessie)"
+  grep -qx 'Name=Tintavo (kindslot)' "$sessie" || fout "$wat: de sessie heet anders"
+  grep -qx 'Exec=cage .*-- tintavo --kindslot' "$sessie" || fout "$wat: de sessie start tintavo --kindslot niet in cage"
   appstreamcli validate --no-net --pedantic "$wortel/share/metainfo/be.tintavo.Tintavo.metainfo.xml" \
     || fout "$wat: appstreamcli validate"
   # Every entry installed (the menu's, and any other a desktop reads) and the metainfo in each
@@ -152,7 +159,7 @@ echo "   $(basename "$deb")"
 afhankelijk=$(dpkg-deb -f "$deb" Depends)
 echo "   Depends: $afhankelijk"
 for bib in libqt6widgets6 libc6 qt6-qpa-plugins libqt6svg6 libcurl4 libsqlite3-0 libpulse0 libsndfile1 \
-           fonts-dejavu-core fonts-sil-abyssinica; do
+           fonts-dejavu-core fonts-sil-abyssinica cage qt6-wayland xwayland; do
   grep -q "$bib" <<< "$afhankelijk" || fout "$bib ontbreekt in Depends"
 done
 # Everything lies under /usr.

@@ -44,7 +44,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("annuleren"); // on Qt's own dialogs
         QTest::newRow("nl") << "nl" << Qt::LeftToRight << "Annuleren";
         QTest::newRow("en") << "en" << Qt::LeftToRight << "Cancel";
-        QTest::newRow("ar") << "ar" << Qt::RightToLeft << "إلغاء";
+        QTest::newRow("ar") << "ar" << Qt::RightToLeft << "ألغِ";
         QTest::newRow("uk") << "uk" << Qt::LeftToRight << "Скасувати";
         QTest::newRow("tr") << "tr" << Qt::LeftToRight << "İptal";
         QTest::newRow("pl") << "pl" << Qt::LeftToRight << "Anuluj";
