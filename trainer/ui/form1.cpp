@@ -34,6 +34,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStringList>
+#include <QTextDocument>
+#include <QTextOption>
 #include <QToolButton>
 
 #include <algorithm>
@@ -633,6 +635,12 @@ void TForm1::VertaalTeksten()
     m_vertalingBox->setChecked(VertalingTonen());
 
     if (m_helpPanneel != nullptr) {
+        // Every line of a page stands against the side the language begins on, its title too
+        // when that is the name "Tintavo" in Latin letters on an Arabic page.
+        QTextOption richting = m_helpPagina->document()->defaultTextOption();
+        richting.setAlignment(QGuiApplication::isRightToLeft() ? Qt::AlignRight | Qt::AlignAbsolute
+                                                               : Qt::AlignLeft | Qt::AlignAbsolute);
+        m_helpPagina->document()->setDefaultTextOption(richting);
         ZetPassendeTekst(m_helpOKKnop, tr("OK"));
         m_helpPagina->setToolTip(tr("Klik hier"));
         m_helpPagina->setAccessibleName(tr("Klik hier"));

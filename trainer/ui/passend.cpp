@@ -1,8 +1,10 @@
 #include "passend.h"
 
 #include <QAbstractItemView>
+#include <QCheckBox>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
@@ -140,17 +142,33 @@ void Passendekeuze::paintEvent(QPaintEvent*)
     p.drawText(Vak(), Qt::AlignLeft | Qt::AlignVCenter | passend.vlaggen, currentText());
 }
 
+int Tekstruimte(const QWidget* bediening)
+{
+    // Where the style draws the caption: beside a check box's box, inside a button's bevel and
+    // beside its icon.
+    QStyleOptionButton optie;
+    optie.initFrom(bediening);
+    if (qobject_cast<const QCheckBox*>(bediening) != nullptr)
+        return bediening->style()->subElementRect(QStyle::SE_CheckBoxContents, &optie, bediening).width();
+    if (const auto* knop = qobject_cast<const QPushButton*>(bediening)) {
+        int ruimte = knop->style()->subElementRect(QStyle::SE_PushButtonContents, &optie, knop).width();
+        if (!knop->icon().isNull())
+            ruimte -= knop->iconSize().width() + 4;
+        return ruimte;
+    }
+    return bediening->contentsRect().width();
+}
+
 QFont PassendeLetter(const QWidget* bediening, QFont letter)
 {
-    // Measured as the control itself measures: its size hint at each size tried.
-    auto* proef = const_cast<QWidget*>(bediening);
-    const QFont eigen = bediening->font();
-    proef->setFont(letter);
-    while (bediening->sizeHint().width() > bediening->width() && letter.pixelSize() > 8) {
+    QString tekst;
+    if (const auto* knop = qobject_cast<const QAbstractButton*>(bediening))
+        tekst = knop->text();
+    else if (const auto* label = qobject_cast<const QLabel*>(bediening))
+        tekst = label->text();
+    const int ruimte = Tekstruimte(bediening);
+    while (QFontMetrics(letter).horizontalAdvance(tekst) > ruimte && letter.pixelSize() > 8)
         letter.setPixelSize(letter.pixelSize() - 1);
-        proef->setFont(letter);
-    }
-    proef->setFont(eigen);
     return letter;
 }
 

@@ -88,5 +88,7 @@ void ZetPassendeTekst(QAbstractButton* bediening, const QString& tekst);
 void ZetPassendeTekst(QLabel* label, const QString& tekst);
 // `letter`, or the largest smaller size at which the control's caption fits its width.
 QFont PassendeLetter(const QWidget* bediening, QFont letter);
+// The width a control's style leaves for its caption.
+int Tekstruimte(const QWidget* bediening);
 
 } // namespace tintavo

@@ -83,10 +83,10 @@ QStringList Gebreken(const QWidget* deel)
     for (const QWidget* w : delen) {
         if (!w->isVisible())
             continue;
-        if (const auto* l = qobject_cast<const Passendlabel*>(w)) {
-            const Passend p = l->Getekend();
-            past(w, l->text(), PastIn(p.letter, l->Vak(), int(l->alignment()) | p.vlaggen, l->text()));
-            letters(w, l->text(), p.letter);
+        if (const auto* pl = qobject_cast<const Passendlabel*>(w)) {
+            const Passend p = pl->Getekend();
+            past(w, pl->text(), PastIn(p.letter, pl->Vak(), int(pl->alignment()) | p.vlaggen, pl->text()));
+            letters(w, pl->text(), p.letter);
         } else if (const auto* k = qobject_cast<const Passendeknop*>(w)) {
             const Passend p = k->Getekend();
             past(w, k->text(), PastIn(p.letter, k->Vak(), Qt::AlignCenter | p.vlaggen, k->text()));
@@ -103,23 +103,26 @@ QStringList Gebreken(const QWidget* deel)
             else
                 past(w, gewoon,
                      l->sizeHint().width() <= l->width() && l->sizeHint().height() <= l->height() + 2);
+            // A line of underscores is a rule drawn across a panel's edge, not a text.
+            const bool woorden =
+                std::any_of(gewoon.begin(), gewoon.end(), [](QChar c) { return c.isLetterOrNumber(); });
             const QRect plaats(w->mapTo(w->window(), QPoint(0, 0)), w->size());
-            if (!venster.contains(plaats))
+            if (woorden && !venster.contains(plaats))
                 gebreken
                     << QStringLiteral("%1: \"%2\" reaches beyond the window").arg(w->objectName(), gewoon);
             letters(w, gewoon, l->font());
         } else if (const auto* b = qobject_cast<const QAbstractButton*>(w)) {
             if (b->text().isEmpty())
                 continue;
-            past(w, b->text(), b->sizeHint().width() <= b->width());
+            past(w, b->text(), QFontMetrics(b->font()).horizontalAdvance(b->text()) <= Tekstruimte(b));
             letters(w, b->text(), b->font());
         } else if (const auto* c = qobject_cast<const QComboBox*>(w)) {
             for (int i = 0; i < c->count(); ++i)
                 letters(w, c->itemText(i), c->font());
         } else if (const auto* e = qobject_cast<const QPlainTextEdit*>(w)) {
             letters(w, e->toPlainText(), e->font());
-        } else if (const auto* e = qobject_cast<const QLineEdit*>(w)) {
-            letters(w, e->text() + e->placeholderText(), e->font());
+        } else if (const auto* r = qobject_cast<const QLineEdit*>(w)) {
+            letters(w, r->text() + r->placeholderText(), r->font());
         }
     }
     return gebreken;
@@ -152,11 +155,15 @@ private:
         QVERIFY(QTest::qWaitForWindowExposed(&o->venster));
     }
 
+    // Notes what is wrong in a part as it shows now; the test reports it all at its end.
     void Controleer(const QString& naam)
     {
-        const QStringList gebreken = Gebreken(o->Bediening(naam));
-        QVERIFY2(gebreken.isEmpty(), qPrintable(gebreken.join(QLatin1Char('\n'))));
+        const QWidget* deel = naam == QLatin1String("Form1") ? &o->venster : o->Bediening(naam);
+        for (const QString& gebrek : Gebreken(deel))
+            if (!m_gebreken.contains(gebrek))
+                m_gebreken << gebrek;
     }
+    QStringList m_gebreken;
 
 private Q_SLOTS:
     void cleanup()
@@ -180,6 +187,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, taal);
         QCOMPARE(ZetTaal(taal), taal);
+        m_gebreken.clear();
         Start();
 
         QVERIFY(o->Zichtbaar(QStringLiteral("Kindkeuze")));
@@ -235,6 +243,7 @@ private Q_SLOTS:
         o->venster.ZetKindslot(true);
         Controleer(QStringLiteral("Form1"));
         QVERIFY(o->Zichtbaar(QStringLiteral("KindslotUitleg")));
+        QVERIFY2(m_gebreken.isEmpty(), qPrintable(m_gebreken.join(QLatin1Char('\n'))));
     }
 
     // The adult reads a colour's name in their language beneath the Dutch one, until they clear
@@ -244,7 +253,7 @@ private Q_SLOTS:
         Start();
         o->Klik(QStringLiteral("KindKnop1"));
         o->Klik(QStringLiteral("MenuKnopLuisteren"));
-        o->Klik(QStringLiteral("Shape7"));
+        o->Klik(QStringLiteral("Shape%1").arg(ThuisTegel(7))); // Rood
         QCOMPARE(o->Bediening<QLabel>(QStringLiteral("Titel2"))->text(), QStringLiteral("Rood"));
         QVERIFY(!o->Zichtbaar(QStringLiteral("Titel2Vertaling")));
 
