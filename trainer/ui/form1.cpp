@@ -139,9 +139,9 @@ constexpr std::array<OptieIndeling, AantalOpties> OptieIndelingen{{
     {Optie::Oranje, "Oranje", {5, 150, 68, 17}},
     // The shades are the adult's words; the families are colours, named in Dutch as the board
     // names them.
-    {Optie::Gewone, QT_TRANSLATE_NOOP("tintavo::TForm1", "Gewone kleuren"), {6, 186, 105, 17}},
-    {Optie::Lichte, QT_TRANSLATE_NOOP("tintavo::TForm1", "Lichte kleuren"), {5, 201, 90, 17}},
-    {Optie::Donkere, QT_TRANSLATE_NOOP("tintavo::TForm1", "Donkere kleuren"), {5, 216, 100, 17}},
+    {Optie::Gewone, QT_TRANSLATE_NOOP("tintavo::TForm1", "Gewone kleuren"), {6, 186, 104, 17}},
+    {Optie::Lichte, QT_TRANSLATE_NOOP("tintavo::TForm1", "Lichte kleuren"), {5, 201, 104, 17}},
+    {Optie::Donkere, QT_TRANSLATE_NOOP("tintavo::TForm1", "Donkere kleuren"), {5, 216, 104, 17}},
 }};
 
 // Each button's caption is its mode's name, ModusNaam.
@@ -547,7 +547,7 @@ void TForm1::MaakEmailPaneel()
                                 .bevelBreedte = 2});
     const QFont letter = Letter(13);
 
-    auto* label2 = Maak<QLabel>(m_emailPaneel, "Label2", {22, 21, 464, 18});
+    auto* label2 = Maak<QLabel>(m_emailPaneel, "Label2", {22, 21, 316, 18});
     m_emailUitleg = label2;
     MaakStil(label2);
     label2->setFont(letter);
@@ -647,6 +647,12 @@ void TForm1::VertaalTeksten()
     }
     if (m_emailPaneel != nullptr) {
         m_emailUitleg->setText(tr("Vul uw emailadres in. U krijgt een kopie in uw mailbox."));
+        // Over the address field's width where another language needs it.
+        constexpr int EigenBreedte = 316;
+        const int nodig = m_emailUitleg->fontMetrics().horizontalAdvance(m_emailUitleg->text());
+        m_emailUitleg->resize(nodig <= EigenBreedte ? EigenBreedte
+                                                    : std::min(nodig + 4, m_emailAdres->width()),
+                              m_emailUitleg->height());
         m_emailBericht->setToolTip(tr("Klik hier"));
         m_emailBericht->setAccessibleName(tr("Klik hier"));
         ZetPassendeTekst(m_verzendKnop, tr("Verzenden"));
