@@ -120,6 +120,9 @@ std::vector<std::string> Regels(const QString& tekst)
     return regels;
 }
 
+// STOP lies on the window, over the right end of the bar; its right edge is cut off.
+constexpr QRect StopPlaats{921, 2, 90, 30};
+
 struct OptieIndeling {
     Optie optie;
     const char* tekst;
@@ -332,7 +335,7 @@ void TForm1::MaakMenubalk()
     m_help->setFocusPolicy(Qt::NoFocus);
 
     // STOP lies on the window, over the right end of the bar; its right edge is cut off.
-    m_bitBtn1 = MaakKnop(this, "BitBtn1", {921, 2, 90, 30}, {});
+    m_bitBtn1 = MaakKnop(this, "BitBtn1", StopPlaats, {});
     m_bitBtn1->setIcon(SvgIcoon(QStringLiteral(":/pictures/stop.svg")));
 }
 
@@ -685,6 +688,9 @@ void TForm1::VolgRichting()
         if (deel != nullptr)
             delen.push_back(deel);
     Spiegel(delen);
+    // STOP reaches past the window's right edge, where only its bevel is lost; at its mirror
+    // place its caption would be cut, so from right to left it stands against the left edge.
+    m_bitBtn1->move(m_gespiegeld ? 0 : StopPlaats.x(), StopPlaats.y());
 }
 
 void TForm1::changeEvent(QEvent* e)
