@@ -2,7 +2,7 @@
 // (offscreen, full screen), each a toddler's mix of keys, chords, keys held down while the
 // mouse and the wheel go on, clicks, double clicks, drags, taps of one and two fingers, and
 // presses of the mouse and of a finger held for two seconds and more, aimed partly anywhere,
-// partly at the adult controls and, once they show, at the three dots.  The hold's clock is
+// partly at the adult controls and, once they show, at the four dots.  The hold's clock is
 // the storm's own, so a long press takes no real two seconds.
 //
 // Per storm it prints how many holds were completed (the dots shown), how many taps landed on
@@ -105,7 +105,7 @@ public:
         }
     }
 
-    // An adult control acted: the third dot was the last tap in order.
+    // An adult control acted: the last dot was the last tap in order.
     void Gepasseerd()
     {
         m_u.opVolgorde += AantalStippen - m_groen;

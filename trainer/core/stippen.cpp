@@ -30,20 +30,46 @@ void Stippen::Toon(int bediening, int breed, int hoog, Toeval& toeval, Tijdstip 
     m_bediening = bediening;
     m_getikt = 0;
     m_laatst = nu;
+    m_gedrukt.reset();
 }
 
-std::optional<int> Stippen::Tik(int x, int y, Tijdstip nu)
+bool Stippen::OpVolgende(int x, int y) const
 {
-    Klok(nu);
-    if (!m_bediening)
-        return std::nullopt;
     const Stip& volgende = m_plaatsen[static_cast<std::size_t>(m_getikt)];
     const long dx = x - volgende.x;
     const long dy = y - volgende.y;
-    if (dx * dx + dy * dy > static_cast<long>(StipStraal) * StipStraal) {
+    return dx * dx + dy * dy <= static_cast<long>(StipStraal) * StipStraal;
+}
+
+void Stippen::Druk(int x, int y, Tijdstip nu)
+{
+    Klok(nu);
+    if (!m_bediening)
+        return;
+    if (m_gedrukt || !OpVolgende(x, y)) {
+        Weg();
+        return;
+    }
+    m_gedrukt = nu;
+}
+
+void Stippen::Beweeg(int x, int y, Tijdstip nu)
+{
+    Klok(nu);
+    if (m_bediening && m_gedrukt && !OpVolgende(x, y))
+        Weg();
+}
+
+std::optional<int> Stippen::Los(int x, int y, Tijdstip nu)
+{
+    Klok(nu);
+    if (!m_bediening || !m_gedrukt)
+        return std::nullopt;
+    if (!OpVolgende(x, y)) {
         Weg();
         return std::nullopt;
     }
+    m_gedrukt.reset();
     m_laatst = nu;
     if (++m_getikt < AantalStippen)
         return std::nullopt;
@@ -54,7 +80,7 @@ std::optional<int> Stippen::Tik(int x, int y, Tijdstip nu)
 
 void Stippen::Klok(Tijdstip nu)
 {
-    if (m_bediening && nu - m_laatst >= StippenDuur)
+    if (m_bediening && (nu - m_laatst >= StippenDuur || (m_gedrukt && nu - *m_gedrukt >= TikDuur)))
         Weg();
 }
 

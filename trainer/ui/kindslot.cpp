@@ -101,12 +101,15 @@ private:
 };
 
 // The second step over the whole window: a light veil with the dots on it.  Every press and
-// touch on the window comes here while it shows, and goes no further.
+// touch on the window comes here while it shows, and goes no further.  What makes a tap is the
+// rule's (stippen.h); the layer hands it the left button's press, moves and release, and the
+// first finger's, and tells it of everything that is no tap: another button, a double click,
+// a second finger, a touch the system took back.
 class Stippenlaag final : public QWidget {
 public:
-    // `tik` gets the tap in the layer's (the window's) pixels and on the screen.
-    Stippenlaag(QWidget* ouder, std::function<void(QPoint, QPointF)> tik)
-        : QWidget(ouder), m_tik(std::move(tik))
+    // `daad` gets each act in the layer's (the window's) pixels and on the screen.
+    Stippenlaag(QWidget* ouder, std::function<void(Stipdaad, QPoint, QPointF)> daad)
+        : QWidget(ouder), m_daad(std::move(daad))
     {
         setObjectName(QStringLiteral("Stippenlaag"));
         setAttribute(Qt::WA_AcceptTouchEvents);
@@ -127,28 +130,51 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), QColor(255, 255, 255, 90)); }
-    void mousePressEvent(QMouseEvent* e) override { m_tik(e->position().toPoint(), e->globalPosition()); }
-    void mouseDoubleClickEvent(QMouseEvent* e) override
+    void mousePressEvent(QMouseEvent* e) override
     {
-        m_tik(e->position().toPoint(), e->globalPosition());
+        Geef(e->button() == Qt::LeftButton ? Stipdaad::Druk : Stipdaad::Fout, e);
     }
+    void mouseMoveEvent(QMouseEvent* e) override
+    {
+        if (e->buttons() & Qt::LeftButton)
+            Geef(Stipdaad::Beweeg, e);
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override
+    {
+        if (e->button() == Qt::LeftButton)
+            Geef(Stipdaad::Los, e);
+    }
+    // Comes in place of the second press of two quick ones on one place: no tap.
+    void mouseDoubleClickEvent(QMouseEvent* e) override { Geef(Stipdaad::Fout, e); }
     void contextMenuEvent(QContextMenuEvent*) override {}
     bool event(QEvent* e) override
     {
         switch (e->type()) {
-        case QEvent::TouchBegin: {
-            // The first finger taps; any more fingers, and their moves, add nothing.
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd: {
             const auto* aanraking = static_cast<QTouchEvent*>(e);
-            if (!aanraking->points().isEmpty()) {
-                const QEventPoint& vinger = aanraking->points().front();
-                m_tik(vinger.position().toPoint(), vinger.globalPosition());
+            const QList<QEventPoint>& vingers = aanraking->points();
+            if (vingers.isEmpty()) {
+                e->accept();
+                return true;
             }
+            const QEventPoint& vinger = vingers.front();
+            Stipdaad daad = Stipdaad::Beweeg;
+            if (vingers.size() > 1)
+                daad = Stipdaad::Fout;
+            else if (e->type() == QEvent::TouchBegin)
+                daad = Stipdaad::Druk;
+            else if (e->type() == QEvent::TouchEnd || vinger.state() == QEventPoint::Released)
+                daad = Stipdaad::Los;
+            m_daad(daad, vinger.position().toPoint(), vinger.globalPosition());
             e->accept();
             return true;
         }
-        case QEvent::TouchUpdate:
-        case QEvent::TouchEnd:
         case QEvent::TouchCancel:
+            m_daad(Stipdaad::Fout, {}, {});
+            e->accept();
+            return true;
         case QEvent::Wheel:
             e->accept();
             return true;
@@ -158,7 +184,12 @@ protected:
     }
 
 private:
-    std::function<void(QPoint, QPointF)> m_tik;
+    void Geef(Stipdaad daad, const QMouseEvent* e)
+    {
+        m_daad(daad, e->position().toPoint(), e->globalPosition());
+    }
+
+    std::function<void(Stipdaad, QPoint, QPointF)> m_daad;
     std::vector<Stiptekening*> m_stippen;
 };
 
@@ -217,7 +248,8 @@ Kindslot::Kindslot(QWidget& venster, std::vector<QWidget*> volwassen)
     };
     m_toeval.Zaai(static_cast<std::uint64_t>(m_klok()));
     m_houdring = new Houdring(&m_venster);
-    m_stippenlaag = new Stippenlaag(&m_venster, [this](QPoint p, QPointF opScherm) { TikStip(p, opScherm); });
+    m_stippenlaag = new Stippenlaag(
+        &m_venster, [this](Stipdaad daad, QPoint p, QPointF opScherm) { OpStippen(daad, p, opScherm); });
     // For the adult, small in a corner: how to leave.  A toddler cannot read it.
     m_uitleg = new QLabel(&m_venster);
     m_uitleg->setObjectName(QStringLiteral("KindslotUitleg"));
@@ -399,10 +431,25 @@ void Kindslot::ToonStippen(int bediening)
     WerkStippenBij();
 }
 
-void Kindslot::TikStip(QPoint p, QPointF opScherm)
+void Kindslot::OpStippen(Stipdaad daad, QPoint p, QPointF opScherm)
 {
+    // Should the dots go now, the pointer rests here.
     m_rustpunt = opScherm;
-    const auto klaar = m_stippen.Tik(p.x(), p.y(), m_klok());
+    std::optional<int> klaar;
+    switch (daad) {
+    case Stipdaad::Druk:
+        m_stippen.Druk(p.x(), p.y(), m_klok());
+        break;
+    case Stipdaad::Beweeg:
+        m_stippen.Beweeg(p.x(), p.y(), m_klok());
+        break;
+    case Stipdaad::Los:
+        klaar = m_stippen.Los(p.x(), p.y(), m_klok());
+        break;
+    case Stipdaad::Fout:
+        m_stippen.Fout();
+        break;
+    }
     WerkStippenBij();
     if (klaar)
         VoerUit(*klaar);
@@ -435,8 +482,8 @@ void Kindslot::VoerUit(int bediening)
 
 void Kindslot::VertaalTeksten()
 {
-    m_uitleg->setText(QCoreApplication::translate("tintavo::Kindslot",
-                                                  "Volwassene: houd STOP 2 seconden vast, tik dan 1, 2, 3"));
+    m_uitleg->setText(QCoreApplication::translate(
+        "tintavo::Kindslot", "Volwassene: houd STOP 2 seconden vast, tik dan 1, 2, 3, 4"));
     m_uitleg->adjustSize();
     PlaatsUitleg();
 }

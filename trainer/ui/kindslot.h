@@ -5,9 +5,9 @@
 // control; a shorter press leaves no trace.  Kindslot is an event filter over those controls:
 // it takes every press, release, move, double click and context menu request that reaches one
 // of them, feeds the hold's rule (Vasthouden) and draws how far the hold has come (its ring and
-// fill over the held control).  A complete hold shows the second step (stippen.h): three
-// numbered dots over the window, which take every tap while they show; tapped in order, the
-// control does what its click does.  It also filters the window, so that a hold ends when the
+// fill over the held control).  A complete hold shows the second step (stippen.h): four
+// numbered dots over the window, which take every press, move and release while they show;
+// each tapped in order, the control does what its click does.  It also filters the window, so that a hold ends when the
 // window loses the user, and so that the dots' going is no move of the pointer: the window
 // closes the options panel when the pointer moves over its bare background, and the dots
 // leaving a pointer at rest there is not that (the panel the last dot opened stays).  With
@@ -49,6 +49,9 @@ namespace tintavo {
 class Houdring;
 class Stippenlaag;
 
+// What reaches the dots' layer, for the second step's rule (stippen.h).
+enum class Stipdaad { Druk, Beweeg, Los, Fout };
+
 class Kindslot final : public QObject {
 public:
     // `venster` and the controls in `volwassen` (each a QAbstractButton or an Afbeelding, all
@@ -83,7 +86,7 @@ private:
     void HoudTik();
     void WerkHoudringBij();
     void ToonStippen(int bediening);
-    void TikStip(QPoint p, QPointF opScherm);
+    void OpStippen(Stipdaad daad, QPoint p, QPointF opScherm);
     void WerkStippenBij();
     void VoerUit(int bediening);
 

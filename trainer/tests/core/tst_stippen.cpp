@@ -1,5 +1,5 @@
-// The child lock's second step as a pure rule: where the three dots land for a seed, and which
-// courses of taps and clock ticks let the control act.
+// The child lock's second step as a pure rule: where the four dots land for a seed, and which
+// courses of presses, moves, releases and clock ticks let the control act.
 #include "stippen.h"
 
 #include <QtTest>
@@ -11,9 +11,11 @@ namespace {
 constexpr int Bediening = 4;
 
 // Runs `stappen` on dots shown at time 0 in a 1002 x 707 window and lists each completion as
-// "control@time", then "zichtbaar" or "weg".  A step is
-//   <dot>@<ms>     a tap on the dot's centre (1..3)     r<dot>@<ms>  a tap on its rim
-//   n@<ms>         a tap on none of the dots            k@<ms>       a clock tick
+// "control@time", then "zichtbaar" or "weg".  A step is an act, a place and "@<ms>":
+//   act   (none) a tap: pressed and let go there at once   d  pressed   b  moved   l  let go
+//   place <dot> its centre (1..4)   r<dot> on its rim   u<dot> just outside its rim   n  none
+// or f@<ms>, what is no tap (a second finger, another button, a double click), or k@<ms>, a
+// tick of the clock.
 QString Speel(const QString& stappen)
 {
     MersenneToeval toeval;
@@ -22,20 +24,42 @@ QString Speel(const QString& stappen)
     stippen.Toon(Bediening, 1002, 707, toeval, 0);
     QStringList uit;
     for (const QString& stap : stappen.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        const QString wat = stap.section(QLatin1Char('@'), 0, 0);
+        QString wat = stap.section(QLatin1Char('@'), 0, 0);
         const Tijdstip nu = stap.section(QLatin1Char('@'), 1).toLongLong();
         if (wat == QLatin1String("k")) {
             stippen.Klok(nu);
             continue;
         }
+        if (wat == QLatin1String("f")) {
+            stippen.Fout();
+            continue;
+        }
+        QChar act;
+        if (wat.front() == QLatin1Char('d') || wat.front() == QLatin1Char('b')
+            || wat.front() == QLatin1Char('l')) {
+            act = wat.front();
+            wat.remove(0, 1);
+        }
         Stip p{-100, -100};
         if (wat != QLatin1String("n")) {
-            const bool rand = wat.startsWith(QLatin1Char('r'));
             p = stippen.Plaatsen()[static_cast<std::size_t>(wat.right(1).toInt() - 1)];
-            if (rand)
+            if (wat.startsWith(QLatin1Char('r')))
                 p.x += StipStraal;
+            else if (wat.startsWith(QLatin1Char('u')))
+                p.x += StipStraal + 1;
         }
-        if (const auto klaar = stippen.Tik(p.x, p.y, nu))
+        std::optional<int> klaar;
+        if (act == QLatin1Char('d'))
+            stippen.Druk(p.x, p.y, nu);
+        else if (act == QLatin1Char('b'))
+            stippen.Beweeg(p.x, p.y, nu);
+        else if (act == QLatin1Char('l'))
+            klaar = stippen.Los(p.x, p.y, nu);
+        else {
+            stippen.Druk(p.x, p.y, nu);
+            klaar = stippen.Los(p.x, p.y, nu);
+        }
+        if (klaar)
             uit << QStringLiteral("%1@%2").arg(*klaar).arg(nu);
     }
     uit << (stippen.Zichtbaar() ? QStringLiteral("zichtbaar") : QStringLiteral("weg"));
@@ -59,30 +83,59 @@ void TestStippen::verloop_data()
     QTest::addColumn<QString>("uitkomst");
     QTest::newRow("nog niets") << ""
                                << "zichtbaar";
-    QTest::newRow("1, 2, 3") << "1@500 2@1000 3@1500"
-                             << "4@1500 weg";
-    QTest::newRow("op de rand telt") << "r1@500 r2@1000 r3@1500"
-                                     << "4@1500 weg";
-    QTest::newRow("halverwege") << "1@500 2@1000"
-                                << "zichtbaar";
-    QTest::newRow("eerst 2") << "2@500 1@600 2@700 3@800"
+    QTest::newRow("1, 2, 3, 4") << "1@500 2@1000 3@1500 4@2000"
+                                << "4@2000 weg";
+    QTest::newRow("op de rand telt") << "r1@500 r2@1000 r3@1500 r4@2000"
+                                     << "4@2000 weg";
+    QTest::newRow("1, 2, 3 is niet genoeg") << "1@500 2@1000 3@1500"
+                                            << "zichtbaar";
+    QTest::newRow("eerst 2") << "2@500 1@600 2@700 3@800 4@900"
                              << "weg";
-    QTest::newRow("1 tweemaal") << "1@500 1@600 2@700 3@800"
+    QTest::newRow("1 tweemaal") << "1@500 1@600 2@700 3@800 4@900"
                                 << "weg";
-    QTest::newRow("3, 2, 1") << "3@500 2@600 1@700"
+    QTest::newRow("4, 3, 2, 1") << "4@500 3@600 2@700 1@800"
+                                << "weg";
+    QTest::newRow("ernaast") << "1@500 n@600 2@700 3@800 4@900"
                              << "weg";
-    QTest::newRow("ernaast") << "1@500 n@600 2@700 3@800"
-                             << "weg";
-    QTest::newRow("ernaast vooraf") << "n@100 1@500 2@600 3@700"
+    QTest::newRow("ernaast vooraf") << "n@100 1@500 2@600 3@700 4@800"
                                     << "weg";
-    QTest::newRow("elke goede tik geeft tien seconden") << "1@9999 2@19998 k@29997 3@29997"
-                                                        << "4@29997 weg";
-    QTest::newRow("tien seconden stil") << "1@500 k@10499 k@10500 2@10600 3@10700"
+    QTest::newRow("net buiten de stip") << "u1@500 2@600 3@700 4@800"
                                         << "weg";
-    QTest::newRow("te laat getikt") << "1@500 2@10500 3@10600"
+    QTest::newRow("elke goede tik geeft tien seconden") << "1@9999 2@19998 3@29997 k@39996 4@39996"
+                                                        << "4@39996 weg";
+    QTest::newRow("tien seconden stil") << "1@500 k@10499 k@10500 2@10600 3@10700 4@10800"
+                                        << "weg";
+    QTest::newRow("te laat getikt") << "1@500 2@10500 3@10600 4@10700"
                                     << "weg";
-    QTest::newRow("eenmaal") << "1@500 2@600 3@700 1@800 2@900 3@1000"
-                             << "4@700 weg";
+    QTest::newRow("eenmaal") << "1@500 2@600 3@700 4@800 1@900 2@1000 3@1100 4@1200"
+                             << "4@800 weg";
+    // A real tap: pressed and let go on the dot within a second, without sliding off it.
+    QTest::newRow("net binnen de seconde losgelaten") << "d1@500 l1@1499 d2@1600 l2@2599 3@2700 4@2800"
+                                                      << "4@2800 weg";
+    QTest::newRow("een seconde vastgehouden") << "d1@500 l1@1500 2@1600 3@1700 4@1800"
+                                              << "weg";
+    QTest::newRow("de klok neemt een lange druk weg") << "1@500 d2@600 k@1599 k@1600"
+                                                      << "weg";
+    QTest::newRow("lang op de laatste stip") << "1@500 2@600 3@700 d4@800 l4@2800"
+                                             << "weg";
+    QTest::newRow("binnen de stip bewogen telt") << "d1@500 br1@600 b1@700 l1@800 2@900 3@1000 4@1100"
+                                                 << "4@1100 weg";
+    QTest::newRow("van de stip af en terug") << "d1@500 bu1@600 b1@700 l1@800 2@900 3@1000 4@1100"
+                                             << "weg";
+    QTest::newRow("naast de stip losgelaten") << "d1@500 lu1@600 2@700 3@800 4@900"
+                                              << "weg";
+    QTest::newRow("van 1 naar 2 gesleept") << "d1@500 b2@600 l2@700 2@800 3@900 4@1000"
+                                           << "weg";
+    QTest::newRow("van ernaast op de stip gesleept") << "dn@500 b1@600 l1@700 2@800 3@900 4@1000"
+                                                     << "weg";
+    QTest::newRow("een tweede druk terwijl de eerste ligt") << "d1@500 d1@600 l1@700 2@800 3@900 4@1000"
+                                                            << "weg";
+    QTest::newRow("tweede vinger, andere knop of dubbelklik") << "1@500 f@600 2@700 3@800 4@900"
+                                                              << "weg";
+    QTest::newRow("loslaten zonder druk verandert niets") << "l1@300 ln@400 1@500 2@600 3@700 4@800"
+                                                          << "4@800 weg";
+    QTest::newRow("bewegen zonder druk verandert niets") << "bn@300 1@500 bn@550 2@600 3@700 4@800"
+                                                         << "4@800 weg";
 }
 
 void TestStippen::verloop()
@@ -116,6 +169,7 @@ void TestStippen::plaatsenVoorEenZaad()
     };
     for (std::uint64_t zaad = 1; zaad <= 500; ++zaad) {
         const auto p = plaats(zaad);
+        QCOMPARE(p.size(), std::size_t{4});
         for (std::size_t i = 0; i < p.size(); ++i) {
             QVERIFY(p[i].x >= StipStraal && p[i].x <= breed - StipStraal);
             QVERIFY(p[i].y >= StipStraal && p[i].y <= hoog - StipStraal);

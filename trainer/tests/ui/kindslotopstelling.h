@@ -78,7 +78,7 @@ struct Slot {
         QTest::qWait(80); // two ticks of the hold's clock (30 ms) at least
     }
 
-    // The second step: the dots shown, tapped 1, 2, 3 with the mouse or a finger.
+    // The second step: the dots shown, tapped 1, 2, 3, 4 with the mouse or a finger.
     bool StippenZichtbaar() const { return o.Zichtbaar(QStringLiteral("Stippenlaag")); }
     void TikStippen(bool vinger = false)
     {

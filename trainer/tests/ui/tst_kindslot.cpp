@@ -1,6 +1,6 @@
 // The child lock as the user meets it, through the real window on the screen it fills: a
 // toddler's keys, clicks and taps reach no adult control and end nothing; an adult's hold of
-// two seconds, then the three dots tapped in order, does what a click does without the lock.
+// two seconds, then the four dots tapped in order, does what a click does without the lock.
 // The hold's clock is the test's own, so two seconds pass without waiting for them, and the
 // dots' places come from the test's seed.
 #include "kindslotopstelling.h"
@@ -394,7 +394,7 @@ void TestKindslot::optiesAchterDeStippenBlijvenOpenTotDeMuisBeweegt_data()
     QTest::addColumn<quint64>("zaad");
     QTest::addColumn<QString>("onder");
     QTest::newRow("laatste stip op de kale achtergrond") << quint64{2} << "achtergrond";
-    QTest::newRow("laatste stip op een tegel") << quint64{1} << "tegel";
+    QTest::newRow("laatste stip op een tegel") << quint64{6} << "tegel";
 }
 
 void TestKindslot::optiesAchterDeStippenBlijvenOpenTotDeMuisBeweegt()
@@ -413,7 +413,7 @@ void TestKindslot::optiesAchterDeStippenBlijvenOpenTotDeMuisBeweegt()
         s.Wacht(s.nu + 2000);
         s.Los(opties);
         QVERIFY(s.StippenZichtbaar());
-        const QPoint laatste = s.o.Midden(QStringLiteral("Stip3"));
+        const QPoint laatste = s.o.Midden(QStringLiteral("Stip%1").arg(AantalStippen));
         s.TikStippen();
         QVERIFY(!s.StippenZichtbaar());
         QWidget* daar = s.o.venster.childAt(laatste);
@@ -661,21 +661,31 @@ void TestKindslot::stormVanEenPeuter()
 void TestKindslot::naHetVasthoudenDeStippen_data()
 {
     // After a complete hold on STOP, what is tapped or turned on the dots' layer: a digit taps
-    // that dot's centre with the mouse, "v" with a finger, "n" taps where no dot is, "r" is a
-    // right click there, "w" turns the wheel, "k" keys Space and Enter, "t" lets ten seconds
-    // pass.  Whether the program ends, and whether the dots still show.
+    // that dot's centre with the mouse, "v" and a digit with a finger; "lang" and a digit
+    // holds the mouse on that dot for 1.2 s, "vlang" a finger; "sleep" and a digit presses the
+    // mouse on that dot, slides off it and back and lets go there, "vsleep" a finger;
+    // "rechts" and a digit right clicks that dot; "twee" and a digit taps it with a finger
+    // while a second finger lies elsewhere; "n" taps where no dot is, "r" is a right click
+    // there, "w" turns the wheel, "k" keys Space and Enter, "t" lets ten seconds pass.
+    // Whether the program ends, and whether the dots still show.
     QTest::addColumn<QString>("stappen");
     QTest::addColumn<bool>("eindigt");
     QTest::addColumn<bool>("stippen");
-    QTest::newRow("1 2 3") << "1 2 3" << true << false;
-    QTest::newRow("1 2 3 met een vinger") << "v1 v2 v3" << true << false;
-    QTest::newRow("wiel en toetsen tellen niet") << "1 w k 2 w 3" << true << false;
-    QTest::newRow("1 2") << "1 2" << false << true;
-    QTest::newRow("2 eerst") << "2 1 2 3" << false << false;
-    QTest::newRow("1 1") << "1 1 2 3" << false << false;
-    QTest::newRow("ernaast") << "1 n 2 3" << false << false;
-    QTest::newRow("rechtsklik") << "1 r 2 3" << false << false;
-    QTest::newRow("tien seconden") << "1 t 2 3" << false << false;
+    QTest::newRow("1 2 3 4") << "1 2 3 4" << true << false;
+    QTest::newRow("1 2 3 4 met een vinger") << "v1 v2 v3 v4" << true << false;
+    QTest::newRow("wiel en toetsen tellen niet") << "1 w k 2 w 3 4" << true << false;
+    QTest::newRow("1 2 3") << "1 2 3" << false << true;
+    QTest::newRow("2 eerst") << "2 1 2 3 4" << false << false;
+    QTest::newRow("1 1") << "1 1 2 3 4" << false << false;
+    QTest::newRow("ernaast") << "1 n 2 3 4" << false << false;
+    QTest::newRow("rechtsklik") << "1 r 2 3 4" << false << false;
+    QTest::newRow("tien seconden") << "1 t 2 3 4" << false << false;
+    QTest::newRow("lang op de stip") << "lang1 2 3 4" << false << false;
+    QTest::newRow("lang met een vinger") << "1 vlang2 3 4" << false << false;
+    QTest::newRow("van de stip geschoven") << "1 2 sleep3 4" << false << false;
+    QTest::newRow("met een vinger van de stip geschoven") << "vsleep1 2 3 4" << false << false;
+    QTest::newRow("rechtsklik op de volgende stip") << "1 rechts2 3 4" << false << false;
+    QTest::newRow("tweede vinger") << "1 2 3 twee4" << false << false;
 }
 
 void TestKindslot::naHetVasthoudenDeStippen()
@@ -690,31 +700,59 @@ void TestKindslot::naHetVasthoudenDeStippen()
     s.Wacht(s.nu + 2000);
     s.Los(stop);
     QVERIFY(s.StippenZichtbaar());
-    // Where no dot is: a corner of the board, clear of all three.
+    // Where no dot is: a corner of the board, clear of all four.
     QPoint nergens = s.OpScherm({4, 700});
     for (int i = 1; i <= AantalStippen; ++i)
         QVERIFY((s.o.Midden(QStringLiteral("Stip%1").arg(i)) - QPoint(4, 700)).manhattanLength()
                 > 3 * StipStraal);
+    auto vinger = [&] { return QTest::touchEvent(s.Raam(), s.aanraakscherm); };
     for (const QString& stap : stappen.split(QLatin1Char(' '))) {
         s.nu += 500;
         const QPoint stip = stap.back().isDigit() ? s.Op(QStringLiteral("Stip%1").arg(stap.back())) : nergens;
-        if (stap == QLatin1String("n"))
+        const QString wat = stap.back().isDigit() ? stap.chopped(1) : stap;
+        // Off the dot, as far as its own width.
+        const QPoint ernaast = stip + QPoint(2 * StipStraal, 0);
+        if (wat == QLatin1String("n"))
             s.Klik(nergens);
-        else if (stap == QLatin1String("r"))
+        else if (wat == QLatin1String("r"))
             QTest::mouseClick(s.Raam(), Qt::RightButton, {}, nergens);
-        else if (stap == QLatin1String("w")) {
+        else if (wat == QLatin1String("w")) {
             QWheelEvent wiel(s.Bovenste()->mapFromGlobal(QCursor::pos()), QCursor::pos(), {}, {0, 120},
                              Qt::NoButton, Qt::AltModifier, Qt::NoScrollPhase, false);
             QApplication::sendEvent(s.o.Bediening(QStringLiteral("Stippenlaag")), &wiel);
-        } else if (stap == QLatin1String("k")) {
+        } else if (wat == QLatin1String("k")) {
             s.Toets(Qt::Key_Space);
             s.Toets(Qt::Key_Return);
-        } else if (stap == QLatin1String("t")) {
+        } else if (wat == QLatin1String("t")) {
             s.nu += StippenDuur;
             QTRY_VERIFY(!s.StippenZichtbaar());
-        } else if (stap.startsWith(QLatin1Char('v'))) {
-            QTest::touchEvent(s.Raam(), s.aanraakscherm).press(0, stip);
-            QTest::touchEvent(s.Raam(), s.aanraakscherm).release(0, stip);
+        } else if (wat == QLatin1String("v")) {
+            vinger().press(0, stip);
+            vinger().release(0, stip);
+        } else if (wat == QLatin1String("lang")) {
+            s.Druk(stip);
+            s.nu += 1200;
+            s.Los(stip);
+        } else if (wat == QLatin1String("vlang")) {
+            vinger().press(0, stip);
+            s.nu += 1200;
+            vinger().release(0, stip);
+        } else if (wat == QLatin1String("sleep")) {
+            s.Druk(stip);
+            QTest::mouseMove(s.Raam(), ernaast);
+            QTest::mouseMove(s.Raam(), stip);
+            s.Los(stip);
+        } else if (wat == QLatin1String("vsleep")) {
+            vinger().press(0, stip);
+            vinger().move(0, ernaast);
+            vinger().move(0, stip);
+            vinger().release(0, stip);
+        } else if (wat == QLatin1String("rechts")) {
+            QTest::mouseClick(s.Raam(), Qt::RightButton, {}, stip);
+        } else if (wat == QLatin1String("twee")) {
+            vinger().press(0, stip);
+            vinger().stationary(0).press(1, nergens);
+            vinger().release(0, stip).release(1, nergens);
         } else
             s.Klik(stip);
     }
