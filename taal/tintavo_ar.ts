@@ -180,8 +180,8 @@ aanzien worden als fout. Het zelfde gebeurt als u gevraagd
 wordt om donkerblauw aan te duiden en u duidt &apos;blauw&apos; aan.
 
 Kindslot : knoppen voor volwassenen werken dan pas na 2 
-seconden vasthouden en het aantikken van 1, 2 en 3. Vink 
-&apos;Kindslot&apos; uit om het slot op te heffen.
+seconden vasthouden en het aantikken van 1, 2, 3 en 4. 
+Vink &apos;Kindslot&apos; uit om het slot op te heffen.
 </source>
         <translation>خيارات الألوان
 
@@ -192,7 +192,7 @@ seconden vasthouden en het aantikken van 1, 2 en 3. Vink
 مثال: «أزرق» (Blauw) ليس «أزرق غامق» (Donker blauw)، وليس «أزرق فاتح» (Licht blauw).
 إذا طلب البرنامج أن تشير إلى الأزرق وأشرت إلى الأزرق الغامق (وهو في الحقيقة أزرق أيضًا)، يُحسب ذلك خطأ. وكذلك إذا طُلب منك أن تشير إلى الأزرق الغامق وأشرت إلى «الأزرق».
 
-قفل الأطفال: عندها لا تعمل أزرار الكبار إلا بعد الضغط عليها مطوّلًا لمدة ثانيتين ثم لمس 1 و2 و3. لفتح القفل، أزِل العلامة من «قفل الأطفال».</translation>
+قفل الأطفال: عندها لا تعمل أزرار الكبار إلا بعد الضغط عليها مطوّلًا لمدة ثانيتين ثم لمس 1 و2 و3 و4. لفتح القفل، أزِل العلامة من «قفل الأطفال».</translation>
     </message>
 </context>
 <context>
@@ -453,8 +453,8 @@ Installeer Tintavo opnieuw, of zet de map met &quot;tintavo&quot; in het zoekpad
 <context>
     <name>tintavo::Kindslot</name>
     <message>
-        <source>Volwassene: houd STOP 2 seconden vast, tik dan 1, 2, 3</source>
-        <translation>للكبار: اضغط على «إيقاف» مطوّلًا لمدة ثانيتين، ثم المس 1، 2، 3</translation>
+        <source>Volwassene: houd STOP 2 seconden vast, tik dan 1, 2, 3, 4</source>
+        <translation>للكبار: اضغط على «إيقاف» مطوّلًا لمدة ثانيتين، ثم المس 1، 2، 3، 4</translation>
     </message>
 </context>
 <context>

@@ -185,8 +185,8 @@ aanzien worden als fout. Het zelfde gebeurt als u gevraagd
 wordt om donkerblauw aan te duiden en u duidt &apos;blauw&apos; aan.
 
 Kindslot : knoppen voor volwassenen werken dan pas na 2 
-seconden vasthouden en het aantikken van 1, 2 en 3. Vink 
-&apos;Kindslot&apos; uit om het slot op te heffen.
+seconden vasthouden en het aantikken van 1, 2, 3 en 4. 
+Vink &apos;Kindslot&apos; uit om het slot op te heffen.
 </source>
         <translation>Colour options.
 
@@ -196,7 +196,7 @@ For beginners it is best to switch off &apos;Light colours&apos; and &apos;Dark 
 
 For example: &apos;Blauw&apos; (blue) is not &apos;Donker blauw&apos; (dark blue), nor &apos;Licht blauw&apos; (light blue). If the program asks for Blauw and you point to Donker blauw (which is really a blue too), it counts as wrong. The same happens when you are asked for Donker blauw and you point to &apos;Blauw&apos;.
 
-Child lock: the buttons for adults then only work after you hold them for 2 seconds and tap 1, 2 and 3. Untick &apos;Child lock&apos; to lift the lock.
+Child lock: the buttons for adults then only work after you hold them for 2 seconds and tap 1, 2, 3 and 4. Untick &apos;Child lock&apos; to lift the lock.
 </translation>
     </message>
 </context>
@@ -450,8 +450,8 @@ Install Tintavo again, or add the folder that holds &quot;tintavo&quot; to the s
 <context>
     <name>tintavo::Kindslot</name>
     <message>
-        <source>Volwassene: houd STOP 2 seconden vast, tik dan 1, 2, 3</source>
-        <translation>Adult: hold STOP for 2 seconds, then tap 1, 2, 3</translation>
+        <source>Volwassene: houd STOP 2 seconden vast, tik dan 1, 2, 3, 4</source>
+        <translation>Adult: hold STOP for 2 seconds, then tap 1, 2, 3, 4</translation>
     </message>
 </context>
 <context>

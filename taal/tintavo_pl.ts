@@ -184,8 +184,8 @@ aanzien worden als fout. Het zelfde gebeurt als u gevraagd
 wordt om donkerblauw aan te duiden en u duidt &apos;blauw&apos; aan.
 
 Kindslot : knoppen voor volwassenen werken dan pas na 2 
-seconden vasthouden en het aantikken van 1, 2 en 3. Vink 
-&apos;Kindslot&apos; uit om het slot op te heffen.
+seconden vasthouden en het aantikken van 1, 2, 3 en 4. 
+Vink &apos;Kindslot&apos; uit om het slot op te heffen.
 </source>
         <translation>Opcje kolorów
 
@@ -195,7 +195,7 @@ Na początek warto wyłączyć „Jasne kolory” i „Ciemne kolory”: program
 
 Przykład: „niebieski” to nie „ciemnoniebieski” ani „jasnoniebieski”. Jeśli program prosi o wskazanie niebieskiego, a wskazany zostanie ciemnoniebieski (który w gruncie rzeczy też jest niebieski), liczy się to jako błąd. Tak samo jest, gdy program prosi o ciemnoniebieski, a wskazany zostanie niebieski.
 
-Blokada: przyciski dla dorosłych działają dopiero po przytrzymaniu przez 2 sekundy i dotknięciu 1, 2 i 3. Aby zdjąć blokadę, wystarczy odznaczyć „Blokada”.
+Blokada: przyciski dla dorosłych działają dopiero po przytrzymaniu przez 2 sekundy i dotknięciu 1, 2, 3 i 4. Aby zdjąć blokadę, wystarczy odznaczyć „Blokada”.
 </translation>
     </message>
 </context>
@@ -451,8 +451,8 @@ Proszę zainstalować Tintavo ponownie albo dodać folder z „tintavo” do śc
 <context>
     <name>tintavo::Kindslot</name>
     <message>
-        <source>Volwassene: houd STOP 2 seconden vast, tik dan 1, 2, 3</source>
-        <translation>Dla dorosłych: przytrzymaj STOP przez 2 sekundy, potem dotknij 1, 2, 3</translation>
+        <source>Volwassene: houd STOP 2 seconden vast, tik dan 1, 2, 3, 4</source>
+        <translation>Dla dorosłych: przytrzymaj STOP przez 2 sekundy, potem dotknij 1, 2, 3, 4</translation>
     </message>
 </context>
 <context>

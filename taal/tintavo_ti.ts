@@ -180,8 +180,8 @@ aanzien worden als fout. Het zelfde gebeurt als u gevraagd
 wordt om donkerblauw aan te duiden en u duidt &apos;blauw&apos; aan.
 
 Kindslot : knoppen voor volwassenen werken dan pas na 2 
-seconden vasthouden en het aantikken van 1, 2 en 3. Vink 
-&apos;Kindslot&apos; uit om het slot op te heffen.
+seconden vasthouden en het aantikken van 1, 2, 3 en 4. 
+Vink &apos;Kindslot&apos; uit om het slot op te heffen.
 </source>
         <translation>ምርጫ ሕብሪታት
 
@@ -192,7 +192,7 @@ seconden vasthouden en het aantikken van 1, 2 en 3. Vink
 ኣብነት: «ሰማያዊ» (Blauw) «ዕሙቕ ሰማያዊ» (Donker blauw) ኣይኮነን፣ «ፈኲስ ሰማያዊ» (Licht blauw) እውን ኣይኮነን።
 እቲ ፕሮግራም ሰማያዊ ከተመልክቱ እንተሓተተ እሞ ዕሙቕ ሰማያዊ (ብሓቂ ሰማያዊ እኳ እንተኾነ) እንተ ኣመልኪትኩም፣ ከም ጌጋ ይቑጸር። ዕሙቕ ሰማያዊ ከተመልክቱ ተሓቲትኩም «ሰማያዊ» እንተ ኣመልኪትኩም እውን ከምኡ እዩ።
 
-መሸጎሪ ቆልዑ: ሽዑ መጠወቒታት ዓበይቲ ን2 ካልኢት ጸቒጥኩም ምስ ሓዝኩምዎም እሞ 1፣ 2፣ 3 ምስ ጠወቕኩም ጥራይ እዮም ዝሰርሑ። ነቲ መሸጎሪ ንምልዓል፣ ካብ «መሸጎሪ ቆልዑ» ምልክት ኣልግሱ።</translation>
+መሸጎሪ ቆልዑ: ሽዑ መጠወቒታት ዓበይቲ ን2 ካልኢት ጸቒጥኩም ምስ ሓዝኩምዎም እሞ 1፣ 2፣ 3፣ 4 ምስ ጠወቕኩም ጥራይ እዮም ዝሰርሑ። ነቲ መሸጎሪ ንምልዓል፣ ካብ «መሸጎሪ ቆልዑ» ምልክት ኣልግሱ።</translation>
     </message>
 </context>
 <context>
@@ -445,8 +445,8 @@ Tintavo ደጊምኩም ተኸሉ፣ ወይ ነቲ &quot;tintavo&quot; ዘለዎ
 <context>
     <name>tintavo::Kindslot</name>
     <message>
-        <source>Volwassene: houd STOP 2 seconden vast, tik dan 1, 2, 3</source>
-        <translation>ንዓበይቲ: «ደው በሉ» ን2 ካልኢት ጸቒጥኩም ሓዙ፣ ድሕሪኡ 1፣ 2፣ 3 ጠውቑ</translation>
+        <source>Volwassene: houd STOP 2 seconden vast, tik dan 1, 2, 3, 4</source>
+        <translation>ንዓበይቲ: «ደው በሉ» ን2 ካልኢት ጸቒጥኩም ሓዙ፣ ድሕሪኡ 1፣ 2፣ 3፣ 4 ጠውቑ</translation>
     </message>
 </context>
 <context>

@@ -185,8 +185,8 @@ aanzien worden als fout. Het zelfde gebeurt als u gevraagd
 wordt om donkerblauw aan te duiden en u duidt &apos;blauw&apos; aan.
 
 Kindslot : knoppen voor volwassenen werken dan pas na 2 
-seconden vasthouden en het aantikken van 1, 2 en 3. Vink 
-&apos;Kindslot&apos; uit om het slot op te heffen.
+seconden vasthouden en het aantikken van 1, 2, 3 en 4. 
+Vink &apos;Kindslot&apos; uit om het slot op te heffen.
 </source>
         <translation>Renk ayarları.
 
@@ -196,7 +196,7 @@ Yeni başlayanlar için &apos;Açık renkler&apos; ve &apos;Koyu renkler&apos; s
 
 Örneğin &apos;Blauw&apos; (mavi), &apos;Donker blauw&apos; (koyu mavi) değildir, &apos;Licht blauw&apos; (açık mavi) de değildir. Program sizden &apos;Blauw&apos; rengini göstermenizi ister ve siz &apos;Donker blauw&apos; rengini gösterirseniz (aslında o da bir mavidir), yanıtınız yanlış sayılır. Sizden &apos;Donker blauw&apos; rengini göstermeniz istendiğinde &apos;Blauw&apos; rengini gösterirseniz de aynısı olur.
 
-Çocuk kilidi: yetişkin düğmeleri ancak 2 saniye basılı tutulduktan ve ardından 1, 2 ve 3&apos;e dokunulduktan sonra çalışır. Kilidi kaldırmak için &apos;Çocuk kilidi&apos; işaretini kaldırın.
+Çocuk kilidi: yetişkin düğmeleri ancak 2 saniye basılı tutulduktan ve ardından 1, 2, 3 ve 4&apos;e dokunulduktan sonra çalışır. Kilidi kaldırmak için &apos;Çocuk kilidi&apos; işaretini kaldırın.
 </translation>
     </message>
 </context>
@@ -448,8 +448,8 @@ Tintavo&apos;yu yeniden kurun ya da &quot;tintavo&quot; programının bulunduğu
 <context>
     <name>tintavo::Kindslot</name>
     <message>
-        <source>Volwassene: houd STOP 2 seconden vast, tik dan 1, 2, 3</source>
-        <translation>Yetişkin: DUR&apos;a 2 saniye basılı tutun, sonra 1, 2, 3&apos;e dokunun</translation>
+        <source>Volwassene: houd STOP 2 seconden vast, tik dan 1, 2, 3, 4</source>
+        <translation>Yetişkin: DUR&apos;a 2 saniye basılı tutun, sonra 1, 2, 3, 4&apos;e dokunun</translation>
     </message>
 </context>
 <context>

@@ -184,8 +184,8 @@ aanzien worden als fout. Het zelfde gebeurt als u gevraagd
 wordt om donkerblauw aan te duiden en u duidt &apos;blauw&apos; aan.
 
 Kindslot : knoppen voor volwassenen werken dan pas na 2 
-seconden vasthouden en het aantikken van 1, 2 en 3. Vink 
-&apos;Kindslot&apos; uit om het slot op te heffen.
+seconden vasthouden en het aantikken van 1, 2, 3 en 4. 
+Vink &apos;Kindslot&apos; uit om het slot op te heffen.
 </source>
         <translation>Вибір кольорів
 
@@ -195,7 +195,7 @@ seconden vasthouden en het aantikken van 1, 2 en 3. Vink
 
 Приклад: «синій» — це не «темно-синій» і не «блакитний». Якщо програма просить показати синій, а ви показуєте темно-синій (який, по суті, теж синій), це вважається помилкою. Так само буде, якщо треба показати темно-синій, а ви показуєте синій.
 
-Дитячий замок: кнопки для дорослих спрацьовують лише тоді, коли їх утримати 2 секунди, а потім торкнутися 1, 2 і 3. Щоб зняти замок, зніміть позначку «Дитячий замок».
+Дитячий замок: кнопки для дорослих спрацьовують лише тоді, коли їх утримати 2 секунди, а потім торкнутися 1, 2, 3 і 4. Щоб зняти замок, зніміть позначку «Дитячий замок».
 </translation>
     </message>
 </context>
@@ -451,8 +451,8 @@ Installeer Tintavo opnieuw, of zet de map met &quot;tintavo&quot; in het zoekpad
 <context>
     <name>tintavo::Kindslot</name>
     <message>
-        <source>Volwassene: houd STOP 2 seconden vast, tik dan 1, 2, 3</source>
-        <translation>Для дорослих: утримуйте СТОП 2 секунди, потім торкніться 1, 2, 3</translation>
+        <source>Volwassene: houd STOP 2 seconden vast, tik dan 1, 2, 3, 4</source>
+        <translation>Для дорослих: утримуйте СТОП 2 секунди, потім торкніться 1, 2, 3, 4</translation>
     </message>
 </context>
 <context>

@@ -133,8 +133,8 @@ std::vector<std::string> HelpOptiesKleuren()
                                   "wordt om donkerblauw aan te duiden en u duidt 'blauw' aan.\n"
                                   "\n"
                                   "Kindslot : knoppen voor volwassenen werken dan pas na 2 \n"
-                                  "seconden vasthouden en het aantikken van 1, 2 en 3. Vink \n"
-                                  "'Kindslot' uit om het slot op te heffen.\n"
+                                  "seconden vasthouden en het aantikken van 1, 2, 3 en 4. \n"
+                                  "Vink 'Kindslot' uit om het slot op te heffen.\n"
                                   ""));
 }
 
