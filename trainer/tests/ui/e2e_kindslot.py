@@ -10,7 +10,7 @@ and read from the window manager's properties and a screenshot.  What a parent w
   desktop, Alt with a middle click lowers the window) do nothing: the mouse is Tintavo's too;
 - a program that opens a window during the locked run (an xterm) neither stays active nor
   gets the keys typed afterwards;
-- a short click on STOP does nothing; STOP held for 2 seconds shows three numbered dots, and
+- a short click on STOP does nothing; STOP held for 2 seconds shows four numbered dots, and
   tapped in order, each seen to turn green, they end the program at the first try;
 - --kindslot changes nothing of what is remembered (no settings are written);
 - started without the option, the lock the settings remember is on again, and it takes the
@@ -216,49 +216,104 @@ STIP = (20, 40, 140)  # a dot of the second step that is still to be tapped
 GETIKT = (0, 140, 0)  # a dot tapped in order
 
 
+# The digits as the dots draw them: the program's bold sans-serif face, which fontconfig
+# chooses for it as for anyone who asks, rendered white on black by ImageMagick.
+CIJFERRASTER = 16  # a digit's white compared on a square of this many cells, its height filling it
+
+
+def raster(wit):
+    """A digit's white pixels (x, y) as CIJFERRASTER x CIJFERRASTER fractions of white: cropped
+    to its bounds, scaled to fill the height with its width in proportion, centred."""
+    x0, x1 = min(x for x, _ in wit), max(x for x, _ in wit)
+    y0, y1 = min(y for _, y in wit), max(y for _, y in wit)
+    hoog = y1 - y0 + 1
+    schaal = CIJFERRASTER / hoog
+    links = (CIJFERRASTER - (x1 - x0 + 1) * schaal) / 2
+    cellen = [[0.0] * CIJFERRASTER for _ in range(CIJFERRASTER)]
+    per_cel = schaal * schaal
+    for x, y in wit:
+        cx = int(links + (x - x0) * schaal)
+        cy = int((y - y0) * schaal)
+        if 0 <= cx < CIJFERRASTER and 0 <= cy < CIJFERRASTER:
+            cellen[cy][cx] += per_cel
+    return [min(1.0, c) for rij in cellen for c in rij]
+
+
+def cijfervormen():
+    """Each of the dots' digits as a raster, rendered large in the dots' face."""
+    lettertype = subprocess.run(["fc-match", "-f", "%{file}", "sans-serif:bold"], capture_output=True,
+                                text=True, timeout=20, check=True).stdout.strip()
+    vormen = {}
+    for cijfer in range(1, AANTAL_STIPPEN + 1):
+        pgm = subprocess.run(["/usr/bin/convert", "-background", "black", "-fill", "white", "-font", lettertype,
+                              "-pointsize", "120", f"label:{cijfer}", "-depth", "8", "pgm:-"],
+                             capture_output=True, timeout=20, check=True).stdout
+        kop = pgm.split(maxsplit=4)  # P5, width, height, maximum, the pixels
+        breed, hoog = int(kop[1]), int(kop[2])
+        pixels = kop[4][-breed * hoog:]
+        vormen[cijfer] = raster([(i % breed, i // breed) for i, v in enumerate(pixels) if v > 127])
+    return vormen
+
+
+AANTAL_STIPPEN = 4
+VORMEN = None
+
+
+def verschil(a, b):
+    return sum(abs(p - q) for p, q in zip(a, b)) / len(a)
+
+
 def stippen(b):
-    """The dots on the screen, in the order 1, 2, 3, read as an adult reads them: three blue
-    discs with a white digit.  A "1" is mostly its stem, near the middle; of the other two, the
-    "2" ends in a flat bar at the bottom, the "3" in a curve.  Each dot as (its centre, its
-    radius); None until three dots show whose digits tell apart clearly, so that a dot caught
+    """The dots on the screen, in the order 1 to 4, read as an adult reads them: four blue
+    discs with a white digit.  Each disc is a connected patch of the dots' blue; the white
+    inside it is compared with each digit rendered in the same face, and read as the digit it
+    is nearest to.  Each dot as (its centre, its radius); None until four dots show whose
+    digits are 1 to 4, each clearly nearer its own digit than any other, so that a dot caught
     half drawn is read again rather than guessed.  The screen is searched for the dots' blue
-    byte by byte by the regular expression engine, so that a read takes milliseconds also on a
-    busy machine."""
+    byte by byte by the regular expression engine, so that a read takes milliseconds also on
+    a busy machine."""
+    global VORMEN
+    if VORMEN is None:
+        VORMEN = cijfervormen()
     beeld = b.x.screen().root.get_image(0, 0, BREED, HOOG, X.ZPixmap, 0xffffffff).data
-    groepen = []
     blauw = re.compile(b"(?=" + re.escape(bytes((STIP[2], STIP[1], STIP[0]))) + b")")
-    for treffer in blauw.finditer(beeld):
-        if treffer.start() % 4:
-            continue
-        y, x = divmod(treffer.start() // 4, BREED)
-        for g in groepen:
-            if abs(g[0] - x) < 80 and abs(g[1] - y) < 80:
-                g[2].append((x, y))
-                break
-        else:
-            groepen.append([x, y, [(x, y)]])
-    if len(groepen) != 3:
+    punten = {divmod(t.start() // 4, BREED)[::-1] for t in blauw.finditer(beeld) if t.start() % 4 == 0}
+    groepen = []
+    while punten:
+        rand = [punten.pop()]
+        groep = list(rand)
+        while rand:
+            x, y = rand.pop()
+            for buur in ((x + 1, y), (x - 1, y), (x, y + 1), (x, y - 1)):
+                if buur in punten:
+                    punten.remove(buur)
+                    rand.append(buur)
+                    groep.append(buur)
+        if len(groep) > 200:  # a disc, not a stray pixel of the same colour
+            groepen.append(groep)
+    if len(groepen) != AANTAL_STIPPEN:
         return None
-    kenmerken = []
-    for _, _, punten in groepen:
-        xs, ys = [p[0] for p in punten], [p[1] for p in punten]
+    gelezen = {}
+    for groep in groepen:
+        xs, ys = [p[0] for p in groep], [p[1] for p in groep]
         mx, my, straal = (min(xs) + max(xs)) // 2, (min(ys) + max(ys)) // 2, (max(xs) - min(xs)) // 2
         wit = [(x, y) for y in range(my - straal, my + straal) for x in range(mx - straal, mx + straal)
                if (x - mx) ** 2 + (y - my) ** 2 < (straal - 5) ** 2
                and min(beeld[4 * (y * BREED + x):4 * (y * BREED + x) + 3]) > 200]
-        if not wit:
+        if len(wit) < 20:
             return None
-        onder = max(y for _, y in wit)
-        midden = sum(1 for x, _ in wit if abs(x - mx) < straal * 0.15) / len(wit)
-        bodem = len([1 for _, y in wit if y >= onder - 2])
-        kenmerken.append(((mx, my), straal, midden, bodem))
-    een = max(kenmerken, key=lambda k: k[2])
-    rest = sorted((k for k in kenmerken if k is not een), key=lambda k: -k[3])
-    # Measured at 1280x800: a "1" has 0.75 of its white near the middle, the others 0.58 at
-    # most; the "2" has some 40 white pixels in its bottom rows, the "3" some 30.
-    if een[2] - max(k[2] for k in rest) < 0.1 or rest[0][3] - rest[1][3] < 5:
-        return None
-    return [(k[0], k[1]) for k in (een, rest[0], rest[1])]
+        vorm = raster(wit)
+        afstanden = sorted((verschil(vorm, v), c) for c, v in VORMEN.items())
+        # Measured at 1280x800, a dot 25 pixels in radius: a dot's digit differs from its own
+        # shape by 0.13 to 0.18 of the square (the screen's digit is small, its edges soft), and
+        # from the nearest other digit by 0.08 more at least.
+        if afstanden[0][0] > 0.25 or afstanden[1][0] - afstanden[0][0] < 0.05:
+            return None
+        cijfer = afstanden[0][1]
+        if cijfer in gelezen:
+            return None
+        gelezen[cijfer] = ((mx, my), straal)
+    return [gelezen[c] for c in range(1, AANTAL_STIPPEN + 1)]
 
 
 def getikt(b, stip):
@@ -268,12 +323,12 @@ def getikt(b, stip):
 
 
 def houd_vast(b, punt):
-    """An adult control held as the adult does: until the three dots show (two seconds, however
+    """An adult control held as the adult does: until the four dots show (two seconds, however
     busy the machine), then the dots tapped in order, each once the one before it shows as
     tapped, as an adult sees it turn green before going on."""
     xdotool("mousemove", punt[0], punt[1], "mousedown", "1")
     try:
-        gelezen = wacht(lambda: stippen(b), "three dots while the control is held", 15)
+        gelezen = wacht(lambda: stippen(b), "four dots while the control is held", 15)
     finally:
         xdotool("mouseup", "1")
     blijft(b.loopt, "the hold alone ended the program", 0.5)

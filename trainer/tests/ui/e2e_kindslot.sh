@@ -10,7 +10,7 @@ hier=$(cd "$(dirname "$0")" && pwd)
 bouw=$(realpath "$1")
 
 source "$hier/../../../harness/harness.sh"
-require Xvfb xdotool openbox xmessage xterm import pulseaudio cmake /usr/bin/python3 -- Xlib
+require Xvfb xdotool openbox xmessage xterm import /usr/bin/convert fc-match pulseaudio cmake /usr/bin/python3 -- Xlib
 install_build "$bouw"
 # Its own sound server, so that the program plays into nothing of the machine's.
 bash "$hier/../../../scripts/met-geluidserver" \
