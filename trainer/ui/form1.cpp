@@ -403,7 +403,10 @@ void TForm1::ZetVoortgang(Voortgangbeheer& beheer)
         return paneel;
     };
     if (namen.size() > 1) {
-        auto* keuze = new Kindkeuze(namen, this);
+        QList<Kindkeuze::Kind> kinderen;
+        for (const QString& naam : namen)
+            kinderen.push_back({naam, QString::fromStdString(beheer.Plaatje(naam.toStdString()))});
+        auto* keuze = new Kindkeuze(kinderen, this);
         connect(keuze, &Kindkeuze::Gekozen, this, [this, &beheer](const QString& naam) {
             beheer.LaatSpelen(naam.toStdString());
             setFocus(Qt::OtherFocusReason);
