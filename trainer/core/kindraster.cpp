@@ -7,7 +7,7 @@ namespace {
 
 int Marge(int zijde)
 {
-    return zijde / 10 + 4;
+    return zijde / 10 + 6;
 }
 
 int Naamhoogte(int zijde)
@@ -74,7 +74,7 @@ std::vector<Kindvak> MaakKindraster(int aantal, Rechthoek gebied)
         vak.knop = {links + (i % kolommen) * (breedte + KindvakTussenruimte),
                     boven + rij * (hoogte + KindvakTussenruimte), breedte, hoogte};
         vak.plaatje = {vak.knop.links + marge, vak.knop.boven + marge, zijde, zijde};
-        vak.naam = {vak.knop.links + marge / 2, vak.plaatje.onder(), breedte - marge,
+        vak.naam = {vak.knop.links + marge, vak.plaatje.onder(), breedte - 2 * marge,
                     Naamhoogte(zijde) + marge / 2};
         vakken.push_back(vak);
     }

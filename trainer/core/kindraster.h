@@ -28,7 +28,7 @@ struct Kindvak {
 // The space between two buttons.
 inline constexpr int KindvakTussenruimte = 12;
 
-// A button's size around a picture of `zijde` pixels: a margin all round and a box for the
+// A button's size around a picture of `zijde` pixels: a margin all round, clear of the border, and a box for the
 // name beneath as high as half the picture and 24 pixels more, so a long name still has lines
 // enough at a readable size.
 int KindvakBreedte(int zijde);

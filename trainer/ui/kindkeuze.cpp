@@ -54,6 +54,11 @@ void Kindknop::ZetVakken(const QRect& plaatje, const QRect& naam)
     update();
 }
 
+Passend Kindknop::Getekend() const
+{
+    return PasIn(text(), font(), m_naamVak.size(), KleinsteLetter);
+}
+
 void Kindknop::paintEvent(QPaintEvent*)
 {
     QStylePainter p(this);
@@ -62,7 +67,7 @@ void Kindknop::paintEvent(QPaintEvent*)
     optie.text.clear();
     p.drawControl(QStyle::CE_PushButton, optie);
     TekenKindplaatje(p, m_plaatjeVak, m_plaatje.toStdString());
-    const Passend passend = PasIn(text(), font(), m_naamVak.size(), KleinsteLetter);
+    const Passend passend = Getekend();
     p.setFont(passend.letter);
     p.setPen(palette().color(QPalette::ButtonText));
     p.drawText(m_naamVak, Qt::AlignCenter | passend.vlaggen, text());

@@ -6,6 +6,8 @@
 // the buttons, so nothing here leads to the adult's controls, also under the child lock.
 #pragma once
 
+#include "passend.h"
+
 #include <QList>
 #include <QPushButton>
 #include <QString>
@@ -23,6 +25,9 @@ public:
     // Where the picture and the name are drawn, in the button's coordinates.
     void ZetVakken(const QRect& plaatje, const QRect& naam);
     QString Plaatje() const { return m_plaatje; }
+    // The name's box, and how the name is drawn in it (as Passendeknop tells).
+    QRect Vak() const { return m_naamVak; }
+    Passend Getekend() const;
 
 protected:
     void paintEvent(QPaintEvent* e) override;

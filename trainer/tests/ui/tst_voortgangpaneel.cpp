@@ -4,6 +4,7 @@
 // damaged file, and children's names: long ones shown whole (also drawn smaller, as on a
 // small screen), too long ones refused with their length.
 #include "kinderen.h"
+#include "kindkeuze.h"
 #include "opslag.h"
 #include "passend.h"
 #include "schaalvenster.h"
@@ -143,6 +144,8 @@ bool HeelZichtbaar(const QWidget* w)
         return HeelIn(knop, knop->text());
     if (const auto* keuze = qobject_cast<const Passendekeuze*>(w))
         return HeelIn(keuze, keuze->currentText());
+    if (const auto* knop = qobject_cast<const Kindknop*>(w))
+        return HeelIn(knop, knop->text());
     return false;
 }
 
