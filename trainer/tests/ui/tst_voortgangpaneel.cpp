@@ -643,6 +643,33 @@ private Q_SLOTS:
         QCOMPARE(Kinderen(), QStringList({QStringLiteral("Noor"), QStringLiteral("Daan")}));
     }
 
+    // Children named before have pictures as soon as the program starts; the adult gives one
+    // another free picture, and the one it had is free again for a new child.
+    void eenAnderPlaatjeKiezen()
+    {
+        Start({QStringLiteral("Noor"), QStringLiteral("Daan")});
+        const auto plaatjes = m_voorkeuren->Plaatjes();
+        QCOMPARE(plaatjes, (std::map<std::string, std::string>{{"Noor", "leeuw"}, {"Daan", "boot"}}));
+        QCOMPARE(o->Bediening<Kindknop>(QStringLiteral("KindKnop2"))->Plaatje(), QStringLiteral("boot"));
+        o->Klik(QStringLiteral("KindKnop1"));
+        OpenVoortgang();
+        auto* keuze = o->Bediening<QComboBox>(QStringLiteral("PlaatjeKeuze"));
+        QCOMPARE(keuze->itemData(0).toString(), QStringLiteral("leeuw"));
+        QCOMPARE(keuze->itemText(0), QStringLiteral("Leeuw"));
+        QCOMPARE(keuze->findData(QStringLiteral("boot")), -1); // Daan's
+        QCOMPARE(keuze->itemData(1).toString(), QStringLiteral("appel"));
+        keuze->setFocus();
+        QTest::keyClick(keuze, Qt::Key_Down);
+        QCOMPARE(m_voorkeuren->Plaatjes().at("Noor"), std::string("appel"));
+        QCOMPARE(keuze->itemData(0).toString(), QStringLiteral("appel"));
+        QVERIFY(keuze->findData(QStringLiteral("leeuw")) > 0);
+
+        o->Bediening(QStringLiteral("KindNaam"))->setFocus();
+        o->Typ(QStringLiteral("Sem"));
+        o->Klik(QStringLiteral("KindNieuw"));
+        QCOMPARE(m_voorkeuren->Plaatjes().at("Sem"), std::string("leeuw"));
+    }
+
     void schakelaars()
     {
         Start({});
