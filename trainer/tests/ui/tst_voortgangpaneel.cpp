@@ -5,6 +5,7 @@
 // small screen), too long ones refused with their length.
 #include "kinderen.h"
 #include "kindkeuze.h"
+#include "kindwissel.h"
 #include "opslag.h"
 #include "passend.h"
 #include "schaalvenster.h"
@@ -668,6 +669,66 @@ private Q_SLOTS:
         o->Typ(QStringLiteral("Sem"));
         o->Klik(QStringLiteral("KindNieuw"));
         QCOMPARE(m_voorkeuren->Plaatjes().at("Sem"), std::string("leeuw"));
+    }
+
+    // The child switch in the bottom-left corner: the child who plays by its picture, and a click
+    // on it shows "Wie speelt er?" again.
+    void kindwisselToontDeKeuzeWeer()
+    {
+        Start({QStringLiteral("Noor"), QStringLiteral("Daan")});
+        o->Klik(QStringLiteral("KindKnop1"));
+        QTRY_VERIFY(!o->venster.findChild<QWidget*>(QStringLiteral("Kindkeuze")));
+        auto* wissel = o->Bediening<Kindwissel>(QStringLiteral("Kindwissel"));
+        QVERIFY(wissel->isVisible());
+        QCOMPARE(wissel->Plaatje(), QStringLiteral("leeuw"));
+        QCOMPARE(wissel->accessibleName(), QStringLiteral("Noor"));
+        // Left of every tile (the home rows begin at 120, a scattered board at 91), at the bottom.
+        QVERIFY(wissel->geometry().right() < 91);
+        QVERIFY(wissel->geometry().bottom() < o->venster.height());
+        QVERIFY(wissel->geometry().bottom() > o->venster.height() - 30);
+        o->Klik(QStringLiteral("Kindwissel"));
+        QVERIFY(o->Zichtbaar(QStringLiteral("Kindkeuze")));
+        QCOMPARE(QApplication::focusWidget(), o->Bediening(QStringLiteral("KindKnop1")));
+        o->Klik(QStringLiteral("KindKnop2"));
+        QTRY_VERIFY(!o->venster.findChild<QWidget*>(QStringLiteral("Kindkeuze")));
+        QCOMPARE(m_antwoorden->Kind(), std::string("Daan"));
+        QCOMPARE(wissel->Plaatje(), QStringLiteral("boot"));
+    }
+
+    // With the lock on, a click does nothing; a hold of two seconds shows the choice, without the
+    // dots that guard the adult's controls.
+    void kindwisselMetHetSlotNaVasthouden()
+    {
+        Start({QStringLiteral("Noor"), QStringLiteral("Daan")});
+        o->Klik(QStringLiteral("KindKnop1"));
+        QTRY_VERIFY(!o->venster.findChild<QWidget*>(QStringLiteral("Kindkeuze")));
+        o->venster.ZetKindslot(true);
+        auto* wissel = o->Bediening<Kindwissel>(QStringLiteral("Kindwissel"));
+        Tijdstip nu = 1000;
+        wissel->ZetKlok([&nu] { return nu; });
+        const QPoint midden = o->Midden(QStringLiteral("Kindwissel"));
+        o->Klik(midden);
+        QVERIFY(!o->venster.findChild<QWidget*>(QStringLiteral("Kindkeuze")));
+        QTest::mousePress(o->venster.windowHandle(), Qt::LeftButton, Qt::NoModifier, midden);
+        nu += HoudDuur - 1;
+        QTest::mouseRelease(o->venster.windowHandle(), Qt::LeftButton, Qt::NoModifier, midden);
+        QVERIFY(!o->venster.findChild<QWidget*>(QStringLiteral("Kindkeuze")));
+        QTest::mousePress(o->venster.windowHandle(), Qt::LeftButton, Qt::NoModifier, midden);
+        nu += HoudDuur;
+        QTRY_VERIFY(o->venster.findChild<QWidget*>(QStringLiteral("Kindkeuze")) != nullptr);
+        QTest::mouseRelease(o->venster.windowHandle(), Qt::LeftButton, Qt::NoModifier, midden);
+        QVERIFY(o->Zichtbaar(QStringLiteral("Kindkeuze")));
+        QVERIFY(!o->venster.findChild<QWidget*>(QStringLiteral("Stippenlaag"))
+                || !o->Zichtbaar(QStringLiteral("Stippenlaag")));
+        o->Klik(QStringLiteral("KindKnop2"));
+        QTRY_COMPARE(m_antwoorden->Kind(), std::string("Daan"));
+    }
+
+    // One child: nobody to switch to, no switch.
+    void eenKindGeenKindwissel()
+    {
+        Start({QStringLiteral("Noor")});
+        QVERIFY(!o->Zichtbaar(QStringLiteral("Kindwissel")));
     }
 
     void schakelaars()
