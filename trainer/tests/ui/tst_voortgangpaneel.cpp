@@ -720,7 +720,11 @@ private Q_SLOTS:
         QVERIFY(o->Zichtbaar(QStringLiteral("Kindkeuze")));
         QVERIFY(!o->venster.findChild<QWidget*>(QStringLiteral("Stippenlaag"))
                 || !o->Zichtbaar(QStringLiteral("Stippenlaag")));
-        o->Klik(QStringLiteral("KindKnop2"));
+        // The child chooses with the keys, as on the board.
+        QCOMPARE(QApplication::focusWidget(), o->Bediening(QStringLiteral("KindKnop1")));
+        o->Toets(Qt::Key_Right);
+        QCOMPARE(QApplication::focusWidget(), o->Bediening(QStringLiteral("KindKnop2")));
+        o->Toets(Qt::Key_Return);
         QTRY_COMPARE(m_antwoorden->Kind(), std::string("Daan"));
     }
 
