@@ -111,6 +111,11 @@ void ZetTaalVanGebruiker()
     ZetTaal(instellingen.value(QLatin1String(TaalSleutel)).toString());
 }
 
+std::string VertaalMetQt(const char* context, const char* bron, const char* toelichting, int n)
+{
+    return QCoreApplication::translate(context, bron, toelichting, n).toStdString();
+}
+
 QString HuidigeTaal()
 {
     return g_taal;

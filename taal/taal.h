@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <array>
+#include <string>
 
 namespace tintavo {
 
@@ -52,6 +53,10 @@ QString ZetTaal(const QString& code);
 // For the companions: the language and "Vertaling tonen" as the adult last chose them in
 // Tintavo's settings, put in effect (the trainer itself reads them through its settings).
 void ZetTaalVanGebruiker();
+
+// A text looked up in the catalogues in effect, for a caller without Qt (the trainer's rules,
+// through their Vertaal): as QCoreApplication::translate, from any thread.
+std::string VertaalMetQt(const char* context, const char* bron, const char* toelichting, int n);
 
 // The language in effect: "nl" until ZetTaal is called.
 QString HuidigeTaal();

@@ -1,5 +1,6 @@
 #include "trainerzoeken.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 

@@ -121,6 +121,9 @@ std::vector<std::string> Regels(const QString& tekst)
     return regels;
 }
 
+// STOP lies on the window, over the right end of the bar; its right edge is cut off.
+constexpr QRect StopPlaats{921, 2, 90, 30};
+
 struct OptieIndeling {
     Optie optie;
     const char* tekst;
@@ -140,9 +143,9 @@ constexpr std::array<OptieIndeling, AantalOpties> OptieIndelingen{{
     {Optie::Oranje, "Oranje", {5, 150, 68, 17}},
     // The shades are the adult's words; the families are colours, named in Dutch as the board
     // names them.
-    {Optie::Gewone, QT_TRANSLATE_NOOP("tintavo::TForm1", "Gewone kleuren"), {6, 186, 105, 17}},
-    {Optie::Lichte, QT_TRANSLATE_NOOP("tintavo::TForm1", "Lichte kleuren"), {5, 201, 90, 17}},
-    {Optie::Donkere, QT_TRANSLATE_NOOP("tintavo::TForm1", "Donkere kleuren"), {5, 216, 100, 17}},
+    {Optie::Gewone, QT_TRANSLATE_NOOP("tintavo::TForm1", "Gewone kleuren"), {6, 186, 104, 17}},
+    {Optie::Lichte, QT_TRANSLATE_NOOP("tintavo::TForm1", "Lichte kleuren"), {5, 201, 104, 17}},
+    {Optie::Donkere, QT_TRANSLATE_NOOP("tintavo::TForm1", "Donkere kleuren"), {5, 216, 104, 17}},
 }};
 
 // Each button's caption is its mode's name, ModusNaam.
@@ -333,7 +336,7 @@ void TForm1::MaakMenubalk()
     m_help->setFocusPolicy(Qt::NoFocus);
 
     // STOP lies on the window, over the right end of the bar; its right edge is cut off.
-    m_bitBtn1 = MaakKnop(this, "BitBtn1", {921, 2, 90, 30}, {});
+    m_bitBtn1 = MaakKnop(this, "BitBtn1", StopPlaats, {});
     m_bitBtn1->setIcon(SvgIcoon(QStringLiteral(":/pictures/stop.svg")));
 }
 
@@ -581,7 +584,7 @@ void TForm1::MaakEmailPaneel()
                                 .bevelBreedte = 2});
     const QFont letter = Letter(13);
 
-    auto* label2 = Maak<QLabel>(m_emailPaneel, "Label2", {22, 21, 464, 18});
+    auto* label2 = Maak<QLabel>(m_emailPaneel, "Label2", {22, 21, 316, 18});
     m_emailUitleg = label2;
     MaakStil(label2);
     label2->setFont(letter);
@@ -681,6 +684,12 @@ void TForm1::VertaalTeksten()
     }
     if (m_emailPaneel != nullptr) {
         m_emailUitleg->setText(tr("Vul uw emailadres in. U krijgt een kopie in uw mailbox."));
+        // Over the address field's width where another language needs it.
+        constexpr int EigenBreedte = 316;
+        const int nodig = m_emailUitleg->fontMetrics().horizontalAdvance(m_emailUitleg->text());
+        m_emailUitleg->resize(nodig <= EigenBreedte ? EigenBreedte
+                                                    : std::min(nodig + 4, m_emailAdres->width()),
+                              m_emailUitleg->height());
         m_emailBericht->setToolTip(tr("Klik hier"));
         m_emailBericht->setAccessibleName(tr("Klik hier"));
         ZetPassendeTekst(m_verzendKnop, tr("Verzenden"));
@@ -715,6 +724,9 @@ void TForm1::VolgRichting()
         if (deel != nullptr)
             delen.push_back(deel);
     Spiegel(delen);
+    // STOP reaches past the window's right edge, where only its bevel is lost; at its mirror
+    // place its caption would be cut, so from right to left it stands against the left edge.
+    m_bitBtn1->move(m_gespiegeld ? 0 : StopPlaats.x(), StopPlaats.y());
 }
 
 void TForm1::changeEvent(QEvent* e)

@@ -13,16 +13,6 @@
 #include <memory>
 
 namespace tintavo {
-namespace {
-
-// The rules' texts are looked up in the same catalogues as the window's, from whichever thread
-// composes them (the record's worker composes its messages).
-std::string VertaalVoorDeKern(const char* context, const char* bron, const char* toelichting, int n)
-{
-    return QCoreApplication::translate(context, bron, toelichting, n).toStdString();
-}
-
-} // namespace
 
 void ZetLettertypen()
 {
@@ -77,7 +67,9 @@ Toepassing::Toepassing(int& argc, char** argv) : QApplication(argc, argv)
     ToegangOpGetekendePlaats();
     // Dutch, the program's own language, until the program chooses the adult's (tintavo's
     // main does; a test keeps Dutch whatever the desktop of the machine it runs on).
-    ZetVertaler(&VertaalVoorDeKern);
+    // The rules' texts are looked up in the same catalogues, from whichever thread composes them
+    // (the record's worker composes its messages).
+    ZetVertaler(&VertaalMetQt);
     ZetTaal(QString::fromLatin1(Nederlands));
 }
 

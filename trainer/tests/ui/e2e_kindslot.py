@@ -10,8 +10,8 @@ and read from the window manager's properties and a screenshot.  What a parent w
   desktop, Alt with a middle click lowers the window) do nothing: the mouse is Tintavo's too;
 - a program that opens a window during the locked run (an xterm) neither stays active nor
   gets the keys typed afterwards;
-- a short click on STOP does nothing; STOP held for more than 2 seconds shows three numbered
-  dots, and tapped in order they end the program;
+- a short click on STOP does nothing; STOP held for 2 seconds shows three numbered dots, and
+  tapped in order, each seen to turn green, they end the program at the first try;
 - --kindslot changes nothing of what is remembered (no settings are written);
 - started without the option, the lock the settings remember is on again, and it takes the
   keyboard even when another program held it as the window came up and let go a moment later;
@@ -24,6 +24,7 @@ Exit 0 when all is well, 1 on a failed check (with a screenshot kept).
 
 import argparse
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -212,24 +213,30 @@ def muis_en_nieuwe_vensters(b, werk):
 
 
 STIP = (20, 40, 140)  # a dot of the second step that is still to be tapped
+GETIKT = (0, 140, 0)  # a dot tapped in order
 
 
 def stippen(b):
     """The dots on the screen, in the order 1, 2, 3, read as an adult reads them: three blue
     discs with a white digit.  A "1" is mostly its stem, near the middle; of the other two, the
-    "2" ends in a flat bar at the bottom, the "3" in a curve."""
+    "2" ends in a flat bar at the bottom, the "3" in a curve.  Each dot as (its centre, its
+    radius); None until three dots show whose digits tell apart clearly, so that a dot caught
+    half drawn is read again rather than guessed.  The screen is searched for the dots' blue
+    byte by byte by the regular expression engine, so that a read takes milliseconds also on a
+    busy machine."""
     beeld = b.x.screen().root.get_image(0, 0, BREED, HOOG, X.ZPixmap, 0xffffffff).data
     groepen = []
-    for y in range(0, HOOG, 2):
-        for x in range(0, BREED, 2):
-            i = 4 * (y * BREED + x)
-            if (beeld[i + 2], beeld[i + 1], beeld[i]) == STIP:
-                for g in groepen:
-                    if abs(g[0] - x) < 80 and abs(g[1] - y) < 80:
-                        g[2].append((x, y))
-                        break
-                else:
-                    groepen.append([x, y, [(x, y)]])
+    blauw = re.compile(b"(?=" + re.escape(bytes((STIP[2], STIP[1], STIP[0]))) + b")")
+    for treffer in blauw.finditer(beeld):
+        if treffer.start() % 4:
+            continue
+        y, x = divmod(treffer.start() // 4, BREED)
+        for g in groepen:
+            if abs(g[0] - x) < 80 and abs(g[1] - y) < 80:
+                g[2].append((x, y))
+                break
+        else:
+            groepen.append([x, y, [(x, y)]])
     if len(groepen) != 3:
         return None
     kenmerken = []
@@ -239,45 +246,46 @@ def stippen(b):
         wit = [(x, y) for y in range(my - straal, my + straal) for x in range(mx - straal, mx + straal)
                if (x - mx) ** 2 + (y - my) ** 2 < (straal - 5) ** 2
                and min(beeld[4 * (y * BREED + x):4 * (y * BREED + x) + 3]) > 200]
+        if not wit:
+            return None
         onder = max(y for _, y in wit)
         midden = sum(1 for x, _ in wit if abs(x - mx) < straal * 0.15) / len(wit)
         bodem = len([1 for _, y in wit if y >= onder - 2])
-        kenmerken.append(((mx, my), midden, bodem))
-    een = max(kenmerken, key=lambda k: k[1])
-    rest = sorted((k for k in kenmerken if k is not een), key=lambda k: -k[2])
-    return [een[0], rest[0][0], rest[1][0]]
+        kenmerken.append(((mx, my), straal, midden, bodem))
+    een = max(kenmerken, key=lambda k: k[2])
+    rest = sorted((k for k in kenmerken if k is not een), key=lambda k: -k[3])
+    # Measured at 1280x800: a "1" has 0.75 of its white near the middle, the others 0.58 at
+    # most; the "2" has some 40 white pixels in its bottom rows, the "3" some 30.
+    if een[2] - max(k[2] for k in rest) < 0.1 or rest[0][3] - rest[1][3] < 5:
+        return None
+    return [(k[0], k[1]) for k in (een, rest[0], rest[1])]
+
+
+def getikt(b, stip):
+    """Whether the dot read at `stip` shows as tapped in order: its fill beside the digit green."""
+    (mx, my), straal = stip
+    return b.pixel((mx - straal * 2 // 3, my)) == GETIKT
 
 
 def houd_vast(b, punt):
-    """An adult control held as the adult does: well over two seconds, then the three dots
-    tapped in order."""
+    """An adult control held as the adult does: until the three dots show (two seconds, however
+    busy the machine), then the dots tapped in order, each once the one before it shows as
+    tapped, as an adult sees it turn green before going on."""
     xdotool("mousemove", punt[0], punt[1], "mousedown", "1")
-    time.sleep(3.5)  # the user's own hold: well over two seconds, also on a busy machine
-    xdotool("mouseup", "1")
+    try:
+        gelezen = wacht(lambda: stippen(b), "three dots while the control is held", 15)
+    finally:
+        xdotool("mouseup", "1")
     blijft(b.loopt, "the hold alone ended the program", 0.5)
-    for stip in wacht(lambda: stippen(b), "three dots after the hold", 10):
-        xdotool("mousemove", *stip, "click", "1")
-        time.sleep(0.3)
-
-
-def als_volwassene(b, handeling, gelukt, wat, keer=3):
-    """An adult's act behind the hold and the dots, once more should it not take: the digits
-    are read off the screen by this test's own rough reading, which may misorder them (the
-    order itself is checked exactly in tst_kindslot).  The hold alone never acts, each time."""
-    for poging in range(keer):
-        handeling()
-        tot = time.monotonic() + 5
-        while time.monotonic() < tot:
-            if gelukt():
-                return
-            time.sleep(0.05)
-        print(f"attempt {poging + 1}: {wat} did not happen; the dots may have been misread", file=sys.stderr)
-    raise Fout(f"not after {keer} attempts: {wat}")
+    for nummer, stip in enumerate(gelezen, start=1):
+        xdotool("mousemove", *stip[0], "click", "1")
+        if nummer < len(gelezen):
+            wacht(lambda: getikt(b, stip), f"dot {nummer}, tapped at {stip[0]}, to turn green", 5)
 
 
 def houd_stop_vast(b):
-    als_volwassene(b, lambda: houd_vast(b, b.op_scherm(STOP)), lambda: not b.loopt(),
-                   "the program to end after STOP was held")
+    houd_vast(b, b.op_scherm(STOP))
+    wacht(lambda: not b.loopt(), "the program to end after STOP was held and the dots tapped", 10)
     if b.programma.returncode != 0:
         raise Fout(f"the program ended with {b.programma.returncode}")
 
@@ -321,13 +329,11 @@ def ontgrendeld_geeft_toetsenbord_terug(b):
     desktop's keys are the desktop's."""
     wacht(lambda: b.toestand() == GOED, f"the locked window full screen and active (now {b.toestand()})")
     wacht(lambda: not b.anderprogramma.toetsenbord_vrij(), "the locked program to hold the keyboard")
+    houd_vast(b, b.op_scherm(OPTIES))
+    # The options the last dot opened stay open under the resting pointer, wherever it lay.
     vakje = b.op_scherm(VAKJE_KINDSLOT)
-
-    def ontgrendel():
-        houd_vast(b, b.op_scherm(OPTIES))
-        xdotool("mousemove", vakje[0], vakje[1], "click", "1")
-
-    als_volwassene(b, ontgrendel, lambda: not b.volledig_scherm(), "a window again after the lock was cleared")
+    xdotool("mousemove", vakje[0], vakje[1], "click", "1")
+    wacht(lambda: not b.volledig_scherm(), "a window again after the lock was cleared")
     wacht(b.anderprogramma.toetsenbord_vrij, "another program to be able to take the keyboard after the lock")
     xdotool("key", "alt+Tab")
     wacht(lambda: b.actief(b.ander), "alt+Tab to reach the other window after the lock")

@@ -244,7 +244,7 @@ void TestForm1::indeling_data()
     rij("KiesKnop", {472, 156, 60, 57}, "?", "Klik hier voor de volgende opdracht", 40, true,
         QColor(255, 0, 255));
     rij("Titel2", {326, 137, 352, 48}, {}, {}, 33, true, QColor(128, 128, 0));
-    rij("KleurenkeuzePaneel", {60, 34, 114, 296}, {}, {}, 11, false, geen);
+    rij("KleurenkeuzePaneel", {60, 34, 114, 362}, {}, {}, 11, false, geen);
     rij("CheckBoxWit", {5, 6, 68, 17}, "Wit", {}, 11, false, geen);
     rij("CheckBoxZwart", {5, 22, 68, 17}, "Zwart", {}, 11, false, geen);
     rij("CheckBoxGrijs", {5, 38, 68, 17}, "Grijs", {}, 11, false, geen);
@@ -256,9 +256,9 @@ void TestForm1::indeling_data()
     rij("CheckBoxPaars", {5, 134, 68, 17}, "Paars", {}, 11, false, geen);
     rij("CheckBoxOranje", {5, 150, 68, 17}, "Oranje", {}, 11, false, geen);
     rij("Label1", {-61, 162, 150, 15}, "_______________", {}, 11, false, geen);
-    rij("CheckBoxGewone", {6, 186, 105, 17}, "Gewone kleuren", {}, 11, false, geen);
-    rij("CheckBoxLichte", {5, 201, 90, 17}, "Lichte kleuren", {}, 11, false, geen);
-    rij("CheckBoxDonkere", {5, 216, 100, 17}, "Donkere kleuren", {}, 11, false, geen);
+    rij("CheckBoxGewone", {6, 186, 104, 17}, "Gewone kleuren", {}, 11, false, geen);
+    rij("CheckBoxLichte", {5, 201, 104, 17}, "Lichte kleuren", {}, 11, false, geen);
+    rij("CheckBoxDonkere", {5, 216, 104, 17}, "Donkere kleuren", {}, 11, false, geen);
     rij("CheckBoxKindslot", {5, 238, 100, 17}, "Kindslot",
         "Knoppen voor volwassenen werken pas na 2 seconden vasthouden", 11, false, geen);
     rij("VoortgangKnop", {5, 262, 104, 26}, "Voortgang",
@@ -736,10 +736,11 @@ void TestForm1::optiesSluitenAlsDeFocusVertrekt()
     QVERIFY(o->Zichtbaar(QStringLiteral("KleurenkeuzePaneel")));
 
     // Tab goes from "Oranje" through the shades, "Gewone kleuren" last, then the adult's
-    // "Kindslot" and "Voortgang" at the panel's foot, then leaves the panel.
+    // "Kindslot", "Voortgang", "Taal" and "Vertaling tonen" at the panel's foot, then leaves the
+    // panel.
     o->Bediening(QStringLiteral("CheckBoxOranje"))->setFocus(Qt::TabFocusReason);
-    for (const char* volgende :
-         {"CheckBoxLichte", "CheckBoxDonkere", "CheckBoxGewone", "CheckBoxKindslot", "VoortgangKnop"}) {
+    for (const char* volgende : {"CheckBoxLichte", "CheckBoxDonkere", "CheckBoxGewone", "CheckBoxKindslot",
+                                 "VoortgangKnop", "TaalKeuze", "CheckBoxVertaling"}) {
         o->Toets(Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), o->Bediening(QLatin1String(volgende)));
     }

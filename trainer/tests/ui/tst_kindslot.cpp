@@ -3,7 +3,7 @@
 // two seconds, then the three dots tapped in order, does what a click does without the lock.
 // The hold's clock is the test's own, so two seconds pass without waiting for them, and the
 // dots' places come from the test's seed.
-#include "venster.h"
+#include "kindslotopstelling.h"
 
 #include "drukbaar.h"
 #include "kindslotscherm.h"
@@ -23,116 +23,6 @@
 
 using namespace tintavo;
 using namespace tintavo::test;
-
-namespace {
-
-// One touch screen for the whole test, made in initTestCase and taken away in cleanupTestCase.
-QPointingDevice* g_aanraakscherm = nullptr;
-
-// The window over its stand-ins, shown by the program's own Kindslotscherm.
-struct Slot {
-    VensterOpstelling o;
-    Tijdstip nu = 1000;
-    std::optional<Kindslotscherm> scherm;
-    QPointingDevice* aanraakscherm = g_aanraakscherm;
-
-    explicit Slot(bool aan)
-    {
-        o.venster.ZetKlok([this] { return nu; });
-        o.venster.ZetStippenZaad(20261216);
-        o.venster.ZetKindslot(aan);
-        scherm.emplace(o.venster, 1.0);
-        scherm->Toon();
-    }
-
-    QWidget* Bovenste() const { return scherm->Bovenste(); }
-    QWindow* Raam() const { return Bovenste()->windowHandle(); }
-
-    // A point of the window, where the desktop's screen shows it.
-    QPoint OpScherm(QPoint inVenster) const
-    {
-        if (auto* beeld = qobject_cast<QGraphicsView*>(Bovenste()))
-            return beeld->viewport()->mapTo(beeld,
-                                            beeld->mapFromScene(QPointF(inVenster) + QPointF(0.5, 0.5)));
-        return inVenster;
-    }
-    QPoint Op(const QString& naam) const { return OpScherm(o.Midden(naam)); }
-
-    void Druk(QPoint p) { QTest::mousePress(Raam(), Qt::LeftButton, Qt::NoModifier, p); }
-    void Los(QPoint p) { QTest::mouseRelease(Raam(), Qt::LeftButton, Qt::NoModifier, p); }
-    void Klik(QPoint p) { QTest::mouseClick(Raam(), Qt::LeftButton, Qt::NoModifier, p); }
-    void Toets(Qt::Key toets, Qt::KeyboardModifiers met = Qt::NoModifier)
-    {
-        QTest::keyClick(Raam(), toets, met);
-    }
-    // A key held down: one press, then `herhalingen` repeats of the keyboard, `tussen` ms apart.
-    void HoudToets(Qt::Key toets, int herhalingen, Tijdstip tussen)
-    {
-        QWidget* doel = QApplication::focusWidget() ? QApplication::focusWidget() : &o.venster;
-        for (int i = 0; i <= herhalingen; ++i) {
-            QKeyEvent druk(QEvent::KeyPress, toets, Qt::NoModifier, {}, i > 0);
-            QApplication::sendEvent(doel, &druk);
-            nu += tussen;
-        }
-        QKeyEvent los(QEvent::KeyRelease, toets, Qt::NoModifier);
-        QApplication::sendEvent(doel, &los);
-    }
-    // Lets the hold's clock run to `tot` and the window take it up.
-    void Wacht(Tijdstip tot)
-    {
-        nu = tot;
-        QTest::qWait(80); // two ticks of the hold's clock (30 ms) at least
-    }
-
-    // The second step: the dots shown, tapped 1, 2, 3 with the mouse or a finger.
-    bool StippenZichtbaar() const { return o.Zichtbaar(QStringLiteral("Stippenlaag")); }
-    void TikStippen(bool vinger = false)
-    {
-        QVERIFY(StippenZichtbaar());
-        for (int i = 1; i <= AantalStippen; ++i) {
-            const QPoint p = Op(QStringLiteral("Stip%1").arg(i));
-            nu += 700;
-            if (vinger) {
-                QTest::touchEvent(Raam(), aanraakscherm).press(0, p);
-                QTest::touchEvent(Raam(), aanraakscherm).release(0, p);
-            } else {
-                Klik(p);
-            }
-        }
-    }
-
-    bool PaneelOpen() const
-    {
-        const Scherm& s = o.trainer.scherm();
-        return s.kleurenkeuzePaneelZichtbaar || s.helpPanneelZichtbaar || s.emailPaneelZichtbaar;
-    }
-    bool VolledigScherm() const { return Bovenste()->isFullScreen(); }
-};
-
-const QStringList Volwassenen{QStringLiteral("BitBtn1"),
-                              QStringLiteral("Image1"),
-                              QStringLiteral("MenuKnopKleuren"),
-                              QStringLiteral("MenuKnopGeluid"),
-                              QStringLiteral("MenuKnopLuisteren"),
-                              QStringLiteral("MenuKnopAanwijzen"),
-                              QStringLiteral("MenuKnopOefening1"),
-                              QStringLiteral("MenuKnopOefening2"),
-                              QStringLiteral("Help")};
-
-// What an adult control's click leaves behind, as one string that a test compares.
-QString Stand(const Slot& s)
-{
-    const Scherm& m = s.o.trainer.scherm();
-    return QStringLiteral("modus %1, geluid %2, opties %3, help %4, contact %5, stop %6")
-        .arg(static_cast<int>(s.o.trainer.toestand().Leerproces))
-        .arg(m.menuKnopGeluid.zichtbaar)
-        .arg(m.kleurenkeuzePaneelZichtbaar)
-        .arg(m.helpPanneelZichtbaar)
-        .arg(m.emailPaneelZichtbaar)
-        .arg(m.afsluiten);
-}
-
-} // namespace
 
 class TestKindslot : public QObject {
     Q_OBJECT
@@ -723,79 +613,34 @@ void TestKindslot::stormVanEenPeuter()
     QTRY_VERIFY(s.VolledigScherm());
     const QString voor = Stand(s);
 
-    struct Toets {
-        Qt::Key toets;
-        Qt::KeyboardModifiers met;
-    };
-    const std::vector<Toets> toetsen{{Qt::Key_A, {}},
-                                     {Qt::Key_Z, {}},
-                                     {Qt::Key_1, {}},
-                                     {Qt::Key_Space, {}},
-                                     {Qt::Key_Return, {}},
-                                     {Qt::Key_Enter, Qt::KeypadModifier},
-                                     {Qt::Key_Tab, {}},
-                                     {Qt::Key_Backtab, Qt::ShiftModifier},
-                                     {Qt::Key_Escape, {}},
-                                     {Qt::Key_Left, {}},
-                                     {Qt::Key_Right, {}},
-                                     {Qt::Key_Up, {}},
-                                     {Qt::Key_Down, {}},
-                                     {Qt::Key_F1, {}},
-                                     {Qt::Key_F5, {}},
-                                     {Qt::Key_F10, {}},
-                                     {Qt::Key_F11, {}},
-                                     {Qt::Key_F4, Qt::AltModifier},
-                                     {Qt::Key_Q, Qt::ControlModifier},
-                                     {Qt::Key_W, Qt::ControlModifier},
-                                     {Qt::Key_Tab, Qt::AltModifier},
-                                     {Qt::Key_Meta, {}},
-                                     {Qt::Key_Super_L, Qt::MetaModifier},
-                                     {Qt::Key_Menu, {}},
-                                     {Qt::Key_Space, Qt::AltModifier}};
     QRandomGenerator toeval(20261215);
-    const QSize scherm = s.Bovenste()->size();
-    const auto ergens = [&] {
-        // Half of the presses aim at the bar, where the adult controls are.
-        const int y =
-            toeval.bounded(2) ? toeval.bounded(s.OpScherm({0, 40}).y() + 1) : toeval.bounded(scherm.height());
-        return QPoint(toeval.bounded(scherm.width()), y);
-    };
+    Peuter peuter(s, toeval);
     for (int i = 0; i < 10000; ++i) {
         s.nu += 50; // twenty events a second
         switch (toeval.bounded(5)) {
         case 0:
-        case 1: {
-            const Toets& t =
-                toetsen[static_cast<std::size_t>(toeval.bounded(static_cast<int>(toetsen.size())))];
-            s.Toets(t.toets, t.met);
+        case 1:
+            peuter.Toets();
             break;
-        }
         case 2:
-            if (toeval.bounded(4) == 0)
-                QTest::mouseDClick(s.Raam(), toeval.bounded(2) ? Qt::LeftButton : Qt::RightButton, {},
-                                   ergens());
-            else
-                s.Klik(ergens());
+            if (toeval.bounded(4) == 0) {
+                const Qt::MouseButton knop = toeval.bounded(2) ? Qt::LeftButton : Qt::RightButton;
+                peuter.DubbelKlik(knop, peuter.Ergens());
+            } else
+                s.Klik(peuter.Ergens());
             break;
         case 3: {
-            const QPoint van = ergens();
-            s.Druk(van);
-            s.nu += 400;
-            QTest::mouseMove(s.Raam(), ergens());
-            s.Los(ergens());
+            const QPoint van = peuter.Ergens();
+            const QPoint naar = peuter.Ergens();
+            peuter.Sleep(van, naar, peuter.Ergens(), 400);
             break;
         }
         default: {
-            const QPoint p = ergens();
-            QTest::touchEvent(s.Raam(), s.aanraakscherm).press(0, p);
-            const bool tweede = toeval.bounded(3) == 0;
-            if (tweede)
-                QTest::touchEvent(s.Raam(), s.aanraakscherm).stationary(0).press(1, ergens());
-            s.nu += 300;
-            if (tweede)
-                QTest::touchEvent(s.Raam(), s.aanraakscherm).release(0, p).release(1, p);
-            else
-                QTest::touchEvent(s.Raam(), s.aanraakscherm).release(0, p);
+            const QPoint p = peuter.Ergens();
+            std::optional<QPoint> tweede;
+            if (toeval.bounded(3) == 0)
+                tweede = peuter.Ergens();
+            peuter.Tik(p, 300, tweede);
             break;
         }
         }

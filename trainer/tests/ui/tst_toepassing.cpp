@@ -158,7 +158,7 @@ void TestToepassing::qtsEigenTekstenInDeTaalVanHetProgramma()
     };
     QCOMPARE(knoppen(), (QStringList{QStringLiteral("Opslaan"), QStringLiteral("Annuleren")}));
     QCOMPARE(ZetTaal(QStringLiteral("pl")), QStringLiteral("pl"));
-    QCOMPARE(knoppen(), (QStringList{QStringLiteral("Zapisz"), QStringLiteral("Anuluj")}));
+    QCOMPARE(knoppen(), (QStringList{QStringLiteral("Zachowaj"), QStringLiteral("Anuluj")}));
     ZetTaal(QStringLiteral("en"));
     QCOMPARE(knoppen(), (QStringList{QStringLiteral("Save"), QStringLiteral("Cancel")}));
     ZetTaal(QStringLiteral("nl"));

@@ -3,6 +3,8 @@
 // file locked (see main).
 #include "fakes.h"
 #include "opslag.h"
+#include "taal.h"
+#include "vertaling.h"
 #include "voortgangantwoorden.h"
 
 #include <sqlite3.h>
@@ -670,6 +672,9 @@ int main(int argc, char** argv)
     if (argc == 6 && QByteArray(argv[1]) == "--schrijver")
         return Schrijver(argv[2], argv[3], std::atoi(argv[4]), std::atoi(argv[5]));
     QCoreApplication app(argc, argv);
+    // The record's words as the program shows them: in Dutch, with Dutch plural forms.
+    tintavo::ZetVertaler(&tintavo::VertaalMetQt);
+    tintavo::ZetTaal(QStringLiteral("nl"));
     OpslagTest test;
     return QTest::qExec(&test, argc, argv);
 }
