@@ -49,7 +49,7 @@ std::vector<Kindvak> MaakKindraster(int aantal, Rechthoek gebied)
             const int midden = laag + (hoog - laag) / 2;
             (Past(midden, kolommen, rijen, gebied) ? laag : hoog) = midden;
         }
-        if (laag > besteZijde) {
+        if (laag > 0 && laag >= besteZijde) {
             besteZijde = laag;
             besteKolommen = kolommen;
         }

@@ -693,6 +693,12 @@ private Q_SLOTS:
         QTRY_VERIFY(!o->venster.findChild<QWidget*>(QStringLiteral("Kindkeuze")));
         QCOMPARE(m_antwoorden->Kind(), std::string("Daan"));
         QCOMPARE(wissel->Plaatje(), QStringLiteral("boot"));
+        // Right to left it stands in the bottom-right corner, right of every tile.
+        o->venster.setLayoutDirection(Qt::RightToLeft);
+        QTRY_VERIFY(wissel->geometry().left() > 935);
+        QVERIFY(wissel->geometry().right() < o->venster.width());
+        o->venster.setLayoutDirection(Qt::LeftToRight);
+        QTRY_VERIFY(wissel->geometry().right() < 91);
     }
 
     // With the lock on, a click does nothing; a hold of two seconds shows the choice, without the
