@@ -6,6 +6,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -85,6 +86,9 @@ private Q_SLOTS:
     {
         QWidget venster;
         venster.resize(1002, 707);
+        // An adult's control beneath the choice, as STOP lies beneath it in the window.
+        auto* volwassen = new QPushButton(QStringLiteral("STOP"), &venster);
+        volwassen->setGeometry(900, 0, 100, 30);
         auto* keuze = new Kindkeuze(Kinderen(16), &venster);
         QSignalSpy gekozen(keuze, &Kindkeuze::Gekozen);
         venster.show();
@@ -107,6 +111,7 @@ private Q_SLOTS:
         QCOMPARE(QApplication::focusWidget(), Knop(*keuze, 1));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
         QCOMPARE(QApplication::focusWidget(), Knop(*keuze, 16));
+        QVERIFY(!volwassen->hasFocus());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QCOMPARE(gekozen.count(), 1);
         QCOMPARE(gekozen.at(0).at(0).toString(), QStringLiteral("Kind 16"));
