@@ -87,9 +87,9 @@ private Q_SLOTS:
             << "+Daan"
             << "Noor=boot|Daan=leeuw";
         QTest::newRow("a renamed child keeps its picture") << "Noor|Daan"
-                                                           << "Noor=leeuw|Daan=boot"
+                                                           << "Noor=giraf|Daan=boot"
                                                            << "Noor>Nora"
-                                                           << "Nora=leeuw|Daan=boot";
+                                                           << "Nora=giraf|Daan=boot";
         QTest::newRow("a new name in other capitals keeps it too") << "Noor|Daan"
                                                                    << "Noor=boot|Daan=leeuw"
                                                                    << "Noor>NOOR +Sem"
