@@ -851,5 +851,9 @@ Installeer Tintavo opnieuw, of zet de map met &quot;tintavo&quot; in het zoekpad
         <source>Het bestand &quot;%1&quot; kon niet worden geschreven.</source>
         <translation>تعذّرت كتابة الملف &quot;%1&quot;.</translation>
     </message>
+    <message>
+        <source>Plaatje</source>
+        <translation>صورة</translation>
+    </message>
 </context>
 </TS>

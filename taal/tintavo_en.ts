@@ -844,5 +844,9 @@ Install Tintavo again, or add the folder that holds &quot;tintavo&quot; to the s
         <source>Het bestand &quot;%1&quot; kon niet worden geschreven.</source>
         <translation>The file &quot;%1&quot; could not be written.</translation>
     </message>
+    <message>
+        <source>Plaatje</source>
+        <translation>Picture</translation>
+    </message>
 </context>
 </TS>

@@ -846,5 +846,9 @@ Proszę zainstalować Tintavo ponownie albo dodać folder z „tintavo” do śc
         <source>Het bestand &quot;%1&quot; kon niet worden geschreven.</source>
         <translation>Nie udało się zapisać pliku „%1”.</translation>
     </message>
+    <message>
+        <source>Plaatje</source>
+        <translation>Obrazek</translation>
+    </message>
 </context>
 </TS>

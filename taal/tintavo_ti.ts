@@ -839,5 +839,9 @@ Tintavo ደጊምኩም ተኸሉ፣ ወይ ነቲ &quot;tintavo&quot; ዘለዎ
         <source>Het bestand &quot;%1&quot; kon niet worden geschreven.</source>
         <translation>ፋይል &quot;%1&quot; ክጽሓፍ ኣይከኣለን።</translation>
     </message>
+    <message>
+        <source>Plaatje</source>
+        <translation>ስእሊ</translation>
+    </message>
 </context>
 </TS>

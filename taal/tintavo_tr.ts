@@ -841,5 +841,9 @@ Tintavo&apos;yu yeniden kurun ya da &quot;tintavo&quot; programının bulunduğu
         <source>Het bestand &quot;%1&quot; kon niet worden geschreven.</source>
         <translation>&quot;%1&quot; dosyası yazılamadı.</translation>
     </message>
+    <message>
+        <source>Plaatje</source>
+        <translation>Resim</translation>
+    </message>
 </context>
 </TS>

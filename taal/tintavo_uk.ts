@@ -846,5 +846,9 @@ Installeer Tintavo opnieuw, of zet de map met &quot;tintavo&quot; in het zoekpad
         <source>Het bestand &quot;%1&quot; kon niet worden geschreven.</source>
         <translation>Не вдалося записати файл «%1».</translation>
     </message>
+    <message>
+        <source>Plaatje</source>
+        <translation>Картинка</translation>
+    </message>
 </context>
 </TS>

@@ -115,8 +115,10 @@ bool Kinderen::Voeg(std::string_view naam)
     if (geldig.empty())
         return false;
     std::vector<std::string> namen = Namen();
+    const Plaatjesverdeling plaatjes = VerdeelPlaatjes(namen, m_keuzes.Plaatjes());
     namen.push_back(std::move(geldig));
     m_keuzes.ZetKinderen(namen);
+    m_keuzes.ZetPlaatjes(VerdeelPlaatjes(namen, plaatjes));
     return true;
 }
 
@@ -127,8 +129,15 @@ bool Kinderen::Hernoem(std::string_view oud, std::string_view nieuw)
     std::string geldig = GeldigeNaam(nieuw, oud);
     if (plek == namen.end() || geldig.empty())
         return false;
-    *plek = std::move(geldig);
+    Plaatjesverdeling plaatjes = VerdeelPlaatjes(namen, m_keuzes.Plaatjes());
+    auto eigen = plaatjes.extract(*plek);
+    *plek = geldig;
+    if (!eigen.empty()) {
+        eigen.key() = std::move(geldig);
+        plaatjes.insert(std::move(eigen));
+    }
     m_keuzes.ZetKinderen(namen);
+    m_keuzes.ZetPlaatjes(plaatjes);
     return true;
 }
 
@@ -140,7 +149,50 @@ bool Kinderen::Verwijder(std::string_view naam)
         return false;
     namen.erase(plek);
     m_keuzes.ZetKinderen(namen);
+    m_keuzes.ZetPlaatjes(VerdeelPlaatjes(namen, m_keuzes.Plaatjes()));
     return true;
+}
+
+Plaatjesverdeling Kinderen::Plaatjes() const
+{
+    return VerdeelPlaatjes(Namen(), m_keuzes.Plaatjes());
+}
+
+std::string Kinderen::Plaatje(std::string_view naam) const
+{
+    const Plaatjesverdeling plaatjes = Plaatjes();
+    const auto plek = plaatjes.find(std::string(naam));
+    return plek == plaatjes.end() ? std::string() : plek->second;
+}
+
+std::vector<const Kindplaatje*> Kinderen::VrijePlaatjes() const
+{
+    return tintavo::VrijePlaatjes(Plaatjes());
+}
+
+bool Kinderen::KiesPlaatje(std::string_view naam, std::string_view sleutel)
+{
+    Plaatjesverdeling plaatjes = Plaatjes();
+    const auto kind = plaatjes.find(std::string(naam));
+    const std::vector<const Kindplaatje*> vrij = tintavo::VrijePlaatjes(plaatjes);
+    const bool isVrij = std::any_of(vrij.begin(), vrij.end(),
+                                    [sleutel](const Kindplaatje* p) { return p->sleutel == sleutel; });
+    const std::vector<std::string> namen = Namen();
+    if (std::find(namen.begin(), namen.end(), naam) == namen.end() || !isVrij)
+        return false;
+    if (kind != plaatjes.end())
+        kind->second = std::string(sleutel);
+    else
+        plaatjes.emplace(std::string(naam), std::string(sleutel));
+    m_keuzes.ZetPlaatjes(plaatjes);
+    return true;
+}
+
+void Kinderen::BewaarPlaatjes()
+{
+    const Plaatjesverdeling plaatjes = Plaatjes();
+    if (plaatjes != m_keuzes.Plaatjes())
+        m_keuzes.ZetPlaatjes(plaatjes);
 }
 
 } // namespace tintavo

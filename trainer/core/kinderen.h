@@ -1,8 +1,10 @@
 // The children who play on this computer, and the rule for a child's name.  The names are kept
 // in the adult's settings (Voortgangkeuzes, poorten.h); the record keeps each child's answers
-// under its name.
+// under its name.  Each child has a picture of its own (plaatjes.h), never shared: a new child
+// gets the first one free, a renamed child keeps its own, a removed child's is free again.
 #pragma once
 
+#include "plaatjes.h"
 #include "poorten.h"
 
 #include <cstddef>
@@ -70,6 +72,20 @@ public:
     bool Hernoem(std::string_view oud, std::string_view nieuw);
     // The last child cannot be removed: someone always plays.
     bool Verwijder(std::string_view naam);
+
+    // Each child's picture: VerdeelPlaatjes over Namen() and the pictures as kept, so children
+    // named before pictures were kept have the first free ones, in order.
+    Plaatjesverdeling Plaatjes() const;
+    // Child `naam`'s picture key; empty when it has none (more children than pictures).
+    std::string Plaatje(std::string_view naam) const;
+    // The pictures no child has, in catalogue order.
+    std::vector<const Kindplaatje*> VrijePlaatjes() const;
+    // Child `naam` has picture `sleutel` from now on: false, and nothing changes, when there is
+    // no such child or picture, or another child has it.
+    bool KiesPlaatje(std::string_view naam, std::string_view sleutel);
+    // Keeps Plaatjes() in the settings where they keep something else (read when a program
+    // starts: children named before, or a picture key the catalogue no longer has).
+    void BewaarPlaatjes();
 
 private:
     Voortgangkeuzes& m_keuzes;

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -122,6 +123,10 @@ public:
     // The children's names as kept, in the order they were added; kinderen.h keeps them right.
     virtual std::vector<std::string> Kinderen() const = 0;
     virtual void ZetKinderen(const std::vector<std::string>& namen) = 0;
+    // Each child's picture as kept, child name -> picture key (plaatjes.h); kinderen.h keeps
+    // them right.
+    virtual std::map<std::string, std::string> Plaatjes() const = 0;
+    virtual void ZetPlaatjes(const std::map<std::string, std::string>& plaatjes) = 0;
     // "Antwoorden bijhouden": off, no answer is kept.
     virtual bool Bijhouden() const = 0;
     virtual void ZetBijhouden(bool aan) = 0;

@@ -4,9 +4,13 @@
 // the Trainer's key handlers frame and press the tiles.
 #pragma once
 
+#include "kindraster.h"
 #include "scherm.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <vector>
 
 namespace tintavo {
 
@@ -24,5 +28,10 @@ int TegelBijMidden(const Scherm& scherm);
 // column where it can.  Of two as near, the one nearer in a straight line, then the lower
 // number.  Hidden tiles never count; `van` itself may be hidden, its place still counts.
 int BuurTegel(const Scherm& scherm, int van, Richting richting);
+
+// The same rule over the buttons `vakken` (the children of "Wie speelt er?"), by their
+// centres: the button to go to from `vakken[van]`, none when none lies that way.  Of two as
+// near, the lower index.
+std::optional<std::size_t> BuurVak(const std::vector<Rechthoek>& vakken, std::size_t van, Richting richting);
 
 } // namespace tintavo

@@ -8,6 +8,7 @@ Voortgangbeheer::Voortgangbeheer(Voortgang& voortgang, VoortgangAntwoorden& antw
                                  Voortgangkeuzes& keuzes)
     : m_voortgang(voortgang), m_antwoorden(antwoorden), m_keuzes(keuzes), m_kinderen(keuzes)
 {
+    m_kinderen.BewaarPlaatjes();
 }
 
 std::vector<std::string> Voortgangbeheer::Namen() const
@@ -65,6 +66,26 @@ void Voortgangbeheer::Vergeet(const std::string& kind)
     m_voortgang.Vergeet(kind);
     if (m_antwoorden.Kind() == kind)
         m_antwoorden.Laad();
+}
+
+Plaatjesverdeling Voortgangbeheer::Plaatjes() const
+{
+    return m_kinderen.Plaatjes();
+}
+
+std::string Voortgangbeheer::Plaatje(std::string_view kind) const
+{
+    return m_kinderen.Plaatje(kind);
+}
+
+std::vector<const Kindplaatje*> Voortgangbeheer::VrijePlaatjes() const
+{
+    return m_kinderen.VrijePlaatjes();
+}
+
+bool Voortgangbeheer::KiesPlaatje(std::string_view kind, std::string_view sleutel)
+{
+    return m_kinderen.KiesPlaatje(kind, sleutel);
 }
 
 bool Voortgangbeheer::Bijhouden() const

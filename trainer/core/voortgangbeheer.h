@@ -45,6 +45,13 @@ public:
     // Forgets every answer of child `kind`; its question weights start afresh.
     void Vergeet(const std::string& kind);
 
+    // Each child's picture (Kinderen::Plaatjes), kept in the settings from the start on.
+    Plaatjesverdeling Plaatjes() const;
+    std::string Plaatje(std::string_view kind) const;
+    std::vector<const Kindplaatje*> VrijePlaatjes() const;
+    // Child `kind` has the free picture `sleutel` from now on; false when it is not free.
+    bool KiesPlaatje(std::string_view kind, std::string_view sleutel);
+
     // The switches of the record, as the settings keep them (Voortgangkeuzes).
     bool Bijhouden() const;
     void ZetBijhouden(bool aan);

@@ -3,6 +3,7 @@
 #include "afbeelding.h"
 #include "kindkeuze.h"
 #include "kindslot.h"
+#include "kindwissel.h"
 #include "klikvanger.h"
 #include "paneel.h"
 #include "passend.h"
@@ -402,20 +403,53 @@ void TForm1::ZetVoortgang(Voortgangbeheer& beheer)
                 return kleuren;
             },
             this);
-        connect(paneel, &Voortgangpaneel::Gesloten, this, [this] { setFocus(Qt::OtherFocusReason); });
-        return paneel;
-    };
-    if (namen.size() > 1) {
-        auto* keuze = new Kindkeuze(namen, this);
-        connect(keuze, &Kindkeuze::Gekozen, this, [this, &beheer](const QString& naam) {
-            beheer.LaatSpelen(naam.toStdString());
+        connect(paneel, &Voortgangpaneel::Gesloten, this, [this] {
+            m_werkKindwisselBij();
             setFocus(Qt::OtherFocusReason);
         });
-        keuze->show();
-        keuze->raise();
-        if (auto* eerste = keuze->findChild<QPushButton*>(QStringLiteral("KindKnop1")))
-            eerste->setFocus(Qt::OtherFocusReason);
-    }
+        return paneel;
+    };
+    // The child switch in the corner, over every control made before it.
+    m_kindwissel = new Kindwissel([this] { return Kindslot(); }, this);
+    m_werkKindwisselBij = [this, &beheer] {
+        const std::string speler = beheer.Speler();
+        m_kindwissel->ZetKind(QString::fromStdString(speler), QString::fromStdString(beheer.Plaatje(speler)));
+        PlaatsKindwissel();
+        m_kindwissel->setVisible(beheer.Namen().size() > 1);
+        m_kindwissel->raise();
+    };
+    connect(m_kindwissel, &Kindwissel::Wissel, this, [this, &beheer] { ToonKindkeuze(beheer); });
+    m_werkKindwisselBij();
+    if (namen.size() > 1)
+        ToonKindkeuze(beheer);
+}
+
+void TForm1::PlaatsKindwissel()
+{
+    // Bottom-left, left of every tile of every board and away from the adult's controls.
+    constexpr int Zijde = 56;
+    constexpr int Rand = 8;
+    m_kindwissel->setGeometry(isRightToLeft() ? VensterBreedte - Rand - Zijde : Rand,
+                              VensterHoogte - Rand - Zijde, Zijde, Zijde);
+}
+
+void TForm1::ToonKindkeuze(Voortgangbeheer& beheer)
+{
+    if (auto* oud = findChild<Kindkeuze*>(); oud && oud->isVisible())
+        return;
+    QList<Kindkeuze::Kind> kinderen;
+    for (const std::string& naam : beheer.Namen())
+        kinderen.push_back({QString::fromStdString(naam), QString::fromStdString(beheer.Plaatje(naam))});
+    auto* keuze = new Kindkeuze(kinderen, this);
+    connect(keuze, &Kindkeuze::Gekozen, this, [this, &beheer](const QString& naam) {
+        beheer.LaatSpelen(naam.toStdString());
+        m_werkKindwisselBij();
+        setFocus(Qt::OtherFocusReason);
+    });
+    keuze->show();
+    keuze->raise();
+    if (auto* eerste = keuze->findChild<QPushButton*>(QStringLiteral("KindKnop1")))
+        eerste->setFocus(Qt::OtherFocusReason);
 }
 
 // [SECTION] Events -------------------------------------------------------------------------------
@@ -681,6 +715,8 @@ void TForm1::VolgRichting()
     if (isRightToLeft() == m_gespiegeld)
         return;
     m_gespiegeld = !m_gespiegeld;
+    if (m_kindwissel != nullptr)
+        PlaatsKindwissel();
     const QList<QWidget*> balk = m_groupBox1->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     std::vector<QWidget*> delen(balk.begin(), balk.end());
     for (QWidget* deel : {static_cast<QWidget*>(m_bitBtn1), static_cast<QWidget*>(m_kleurenkeuzePaneel),

@@ -35,7 +35,8 @@
 // as the pointer does, over whatever tile it reaches.
 //   - the record of answers, when given (ZetVoortgang): "Voortgang" in the options panel opens
 //     the adult's view over the board, and with more than one child the choice of who plays
-//     covers the board until a child is chosen.
+//     covers the board until a child is chosen; the child switch in the bottom-left corner
+//     (kindwissel.h) shows that choice again.
 #pragma once
 
 #include "scherm.h"
@@ -62,6 +63,7 @@ class QToolButton;
 namespace tintavo {
 
 class Afbeelding;
+class Kindwissel;
 class Kindslot;
 class Paneel;
 class Voortgangbeheer;
@@ -131,6 +133,10 @@ private:
     // is, so every tile keeps its place and the arrows move the frame the way they point.
     void Spiegel(const std::vector<QWidget*>& delen);
     void VolgRichting();
+    // The child switch in its corner, mirrored right to left; the choice of who plays shown over
+    // the window, unless it shows already.
+    void PlaatsKindwissel();
+    void ToonKindkeuze(Voortgangbeheer& beheer);
 
     // [SECTION] Events
     // Calls one handler of the trainer, then renders.  An error that escapes the handler is
@@ -179,6 +185,8 @@ private:
     QPushButton* m_voortgangKnop = nullptr;
     Voortgangpaneel* m_voortgangPaneel = nullptr;      // built when first opened
     std::function<Voortgangpaneel*()> m_maakVoortgang; // builds it; none without a record
+    Kindwissel* m_kindwissel = nullptr;                // none without a record
+    std::function<void()> m_werkKindwisselBij;         // its child, and shown with two or more
 
     Paneel* m_helpPanneel = nullptr; // these two panels and their parts: none until first opened
     QPushButton* m_helpOKKnop = nullptr;

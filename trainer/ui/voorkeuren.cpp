@@ -13,9 +13,9 @@ namespace {
 
 // Each setting's key in the file, by Sleutel.  Files written before keep reading the same:
 // a key is never renamed.
-constexpr std::array<const char*, 6> Sleutels{
+constexpr std::array<const char*, 7> Sleutels{
     "kindslot",  "voortgang/kinderen",  "voortgang/bijhouden", "voortgang/moeilijkVaker",
-    TaalSleutel, VertalingTonenSleutel,
+    TaalSleutel, VertalingTonenSleutel, "voortgang/plaatjes",
 };
 
 QString Naam(Voorkeuren::Sleutel sleutel)
@@ -95,6 +95,27 @@ void Voorkeuren::ZetKinderen(const std::vector<std::string>& namen)
     for (const std::string& naam : namen)
         lijst << QString::fromStdString(naam);
     Schrijf(Sleutel::Kinderen, lijst, namen != Kinderen());
+}
+
+std::map<std::string, std::string> Voorkeuren::Plaatjes() const
+{
+    std::map<std::string, std::string> plaatjes;
+    const QVariantMap kaart = Lees(Sleutel::Plaatjes, {}).toMap();
+    for (auto i = kaart.constBegin(); i != kaart.constEnd(); ++i)
+        plaatjes[i.key().toStdString()] = i.value().toString().toStdString();
+    return plaatjes;
+}
+
+void Voorkeuren::ZetPlaatjes(const std::map<std::string, std::string>& plaatjes)
+{
+    const bool anders = plaatjes != Plaatjes();
+    // Written only when it changes: the picture of every child is set again on each start.
+    if (!anders)
+        return;
+    QVariantMap kaart;
+    for (const auto& [naam, sleutel] : plaatjes)
+        kaart.insert(QString::fromStdString(naam), QString::fromStdString(sleutel));
+    Schrijf(Sleutel::Plaatjes, kaart, anders);
 }
 
 bool Voorkeuren::Bijhouden() const

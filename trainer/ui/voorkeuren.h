@@ -12,6 +12,7 @@
 #include <QSettings>
 #include <QString>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,6 +29,7 @@ public:
         MoeilijkVaker,  // "Moeilijke kleuren vaker"
         Taal,           // the adult's language, as chosen under "Taal"
         VertalingTonen, // "Vertaling tonen"
+        Plaatjes,       // each child's picture (Voortgangkeuzes)
     };
     Q_ENUM(Sleutel)
 
@@ -46,6 +48,8 @@ public:
 
     std::vector<std::string> Kinderen() const override; // none until the adult names one
     void ZetKinderen(const std::vector<std::string>& namen) override;
+    std::map<std::string, std::string> Plaatjes() const override; // none until a child is named
+    void ZetPlaatjes(const std::map<std::string, std::string>& plaatjes) override;
     bool Bijhouden() const override; // on until the adult clears it
     void ZetBijhouden(bool aan) override;
     bool MoeilijkVaker() const override; // off until the adult ticks it

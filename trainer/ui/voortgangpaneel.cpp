@@ -1,6 +1,7 @@
 #include "voortgangpaneel.h"
 
 #include "kinderen.h"
+#include "kindplaatje.h"
 #include "passend.h"
 #include "qtkleur.h"
 #include "scherm.h"
@@ -11,6 +12,7 @@
 #include "voortgangbeheer.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTime>
@@ -22,6 +24,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
 #include <QTimer>
 
 namespace tintavo {
@@ -35,6 +39,32 @@ QString Q(std::string_view s)
 {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
+
+// A list of pictures whose closed box shows the chosen picture alone, and whose list opens wide
+// enough for each picture's name beside it.
+class Plaatjekeuze final : public QComboBox {
+public:
+    explicit Plaatjekeuze(QWidget* ouder) : QComboBox(ouder) { setIconSize(QSize(26, 26)); }
+
+    void showPopup() override
+    {
+        view()->setMinimumWidth(240);
+        QComboBox::showPopup();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QStylePainter p(this);
+        QStyleOptionComboBox optie;
+        initStyleOption(&optie);
+        optie.currentText.clear();
+        p.drawComplexControl(QStyle::CC_ComboBox, optie);
+        const QRect vak =
+            style()->subControlRect(QStyle::CC_ComboBox, &optie, QStyle::SC_ComboBoxEditField, this);
+        TekenKindplaatje(p, vak, itemData(currentIndex()).toString().toStdString());
+    }
+};
 
 template <typename W> W* Maak(QWidget* ouder, const char* naam, QRect plaats)
 {
@@ -191,9 +221,17 @@ Voortgangpaneel::Voortgangpaneel(Voortgangbeheer& beheer, std::function<std::vec
     connect(sluiten, &QPushButton::clicked, this, &Voortgangpaneel::Sluit);
 
     auto* kindLabel = Maak<QLabel>(this, "KindLabel", {20, 62, 50, 32});
-    m_kindKeuze = Maak<Passendekeuze>(this, "KindKeuze", {72, 62, 320, 32});
+    m_kindKeuze = Maak<Passendekeuze>(this, "KindKeuze", {72, 62, 262, 32});
     kindLabel->setBuddy(m_kindKeuze);
     connect(m_kindKeuze, &QComboBox::currentIndexChanged, this, [this] { Vernieuw(); });
+    // The child's picture, and the pictures no other child has to choose from, each with its
+    // Dutch name in the list.
+    m_plaatjeKeuze = Maak<Plaatjekeuze>(this, "PlaatjeKeuze", {338, 62, 54, 32});
+    connect(m_plaatjeKeuze, &QComboBox::activated, this, [this](int i) {
+        m_beheer.KiesPlaatje(GekozenKind().toStdString(),
+                             m_plaatjeKeuze->itemData(i).toString().toStdString());
+        VulPlaatjes();
+    });
     auto* laatSpelen = Knop(this, "KindSpeelt", {400, 62, 120, 32}, {});
     connect(laatSpelen, &QPushButton::clicked, this, &Voortgangpaneel::LaatSpelen);
     m_kindWeg = Knop(this, "KindWeg", {528, 62, 120, 32}, {});
@@ -278,6 +316,8 @@ void Voortgangpaneel::VertaalTeksten()
     };
     zet("VoortgangSluiten", tr("Sluiten"));
     ZetPassendeTekst(findChild<QLabel*>(QStringLiteral("KindLabel")), tr("Kind:"));
+    m_plaatjeKeuze->setAccessibleName(tr("Plaatje"));
+    m_plaatjeKeuze->setToolTip(tr("Plaatje"));
     zet("KindSpeelt", tr("Laat spelen"));
     zet("KindWeg", tr("Verwijderen"));
     m_kindNaam->setPlaceholderText(tr("Naam"));
@@ -436,9 +476,27 @@ void Voortgangpaneel::Melding(const QString& tekst)
     m_melding->setText(tekst);
 }
 
+void Voortgangpaneel::VulPlaatjes()
+{
+    const std::string kind = GekozenKind().toStdString();
+    const QSignalBlocker stil(m_plaatjeKeuze);
+    m_plaatjeKeuze->clear();
+    const int zijde = m_plaatjeKeuze->iconSize().height();
+    const auto voeg = [this, zijde](std::string_view sleutel) {
+        m_plaatjeKeuze->addItem(QIcon(Kindplaatjebeeld(sleutel, zijde, devicePixelRatioF())),
+                                Kindplaatjenaam(sleutel), Q(sleutel));
+    };
+    if (const std::string eigen = m_beheer.Plaatje(kind); !eigen.empty())
+        voeg(eigen);
+    for (const Kindplaatje* vrij : m_beheer.VrijePlaatjes())
+        voeg(vrij->sleutel);
+    m_plaatjeKeuze->setCurrentIndex(0);
+}
+
 void Voortgangpaneel::Vernieuw()
 {
     const QString kind = GekozenKind();
+    VulPlaatjes();
     m_titel->setText(tr("Wat kent %1?").arg(kind));
     m_nuSpeelt->setText(tr("Nu speelt: %1").arg(Speler()));
     m_stand = QString::fromStdString(m_beheer.Melding());

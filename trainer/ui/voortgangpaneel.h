@@ -75,6 +75,8 @@ private:
     void Exporteren();
 
     QString GekozenKind() const;
+    // The chosen child's picture first, then every picture no child has.
+    void VulPlaatjes();
     QString Speler() const;
     void VulKinderen(const QString& kiezen);
     void Teken(const Overzicht& o);
@@ -90,6 +92,7 @@ private:
 
     QLabel* m_titel = nullptr;
     QComboBox* m_kindKeuze = nullptr;
+    QComboBox* m_plaatjeKeuze = nullptr; // the chosen child's picture
     QLabel* m_nuSpeelt = nullptr;
     QLineEdit* m_kindNaam = nullptr;
     QPushButton* m_kindWeg = nullptr;

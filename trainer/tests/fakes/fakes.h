@@ -7,6 +7,7 @@
 
 #include <deque>
 #include <functional>
+#include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -101,11 +102,14 @@ struct FakeVoortgang final : Voortgang {
 // The settings in memory, as a fresh settings file has them.
 struct FakeVoortgangkeuzes final : Voortgangkeuzes {
     std::vector<std::string> kinderen;
+    std::map<std::string, std::string> plaatjes;
     bool bijhouden = true;
     bool moeilijkVaker = false;
 
     std::vector<std::string> Kinderen() const override { return kinderen; }
     void ZetKinderen(const std::vector<std::string>& namen) override { kinderen = namen; }
+    std::map<std::string, std::string> Plaatjes() const override { return plaatjes; }
+    void ZetPlaatjes(const std::map<std::string, std::string>& p) override { plaatjes = p; }
     bool Bijhouden() const override { return bijhouden; }
     void ZetBijhouden(bool aan) override { bijhouden = aan; }
     bool MoeilijkVaker() const override { return moeilijkVaker; }

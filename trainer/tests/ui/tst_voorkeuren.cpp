@@ -9,6 +9,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <map>
+#include <string>
+
 using namespace tintavo;
 
 class TestVoorkeuren : public QObject {
@@ -21,6 +24,7 @@ private Q_SLOTS:
     void sleutels_data();
     void sleutels();
     void gewijzigd();
+    void plaatjesBlijvenBewaard();
 
 private:
     QTemporaryDir m_map;
@@ -168,6 +172,27 @@ void TestVoorkeuren::gewijzigd()
     QCOMPARE(spion[0][0].value<Voorkeuren::Sleutel>(), Voorkeuren::Sleutel::MoeilijkVaker);
     QCOMPARE(spion[1][0].value<Voorkeuren::Sleutel>(), Voorkeuren::Sleutel::Kinderen);
     QCOMPARE(spion[2][0].value<Voorkeuren::Sleutel>(), Voorkeuren::Sleutel::Kindslot);
+}
+
+// Each child's picture, read back as written, whatever a name holds that the file's own syntax
+// uses; a change is announced once.
+void TestVoorkeuren::plaatjesBlijvenBewaard()
+{
+    const std::map<std::string, std::string> plaatjes{
+        {"Noor", "leeuw"},         {"Zoë 👍🏽", "boot"}, {"Daan, groep 2", "appel"},
+        {"a=b/c\\d;[e]", "giraf"}, {"\"Sem\"", "raket"},
+    };
+    {
+        Voorkeuren voorkeuren;
+        QVERIFY(voorkeuren.Plaatjes().empty());
+        QSignalSpy spion(&voorkeuren, &Voorkeuren::Gewijzigd);
+        voorkeuren.ZetPlaatjes(plaatjes);
+        voorkeuren.ZetPlaatjes(plaatjes);
+        QCOMPARE(spion.size(), 1);
+        QCOMPARE(spion[0][0].value<Voorkeuren::Sleutel>(), Voorkeuren::Sleutel::Plaatjes);
+    }
+    Voorkeuren weer;
+    QCOMPARE(weer.Plaatjes(), plaatjes);
 }
 
 QTEST_GUILESS_MAIN(TestVoorkeuren)

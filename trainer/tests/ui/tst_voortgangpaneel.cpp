@@ -4,6 +4,8 @@
 // damaged file, and children's names: long ones shown whole (also drawn smaller, as on a
 // small screen), too long ones refused with their length.
 #include "kinderen.h"
+#include "kindkeuze.h"
+#include "kindwissel.h"
 #include "opslag.h"
 #include "passend.h"
 #include "schaalvenster.h"
@@ -143,6 +145,8 @@ bool HeelZichtbaar(const QWidget* w)
         return HeelIn(knop, knop->text());
     if (const auto* keuze = qobject_cast<const Passendekeuze*>(w))
         return HeelIn(keuze, keuze->currentText());
+    if (const auto* knop = qobject_cast<const Kindknop*>(w))
+        return HeelIn(knop, knop->text());
     return false;
 }
 
@@ -638,6 +642,103 @@ private Q_SLOTS:
         o->Typ(QStringLiteral("Daan"));
         o->Klik(QStringLiteral("KindNieuw"));
         QCOMPARE(Kinderen(), QStringList({QStringLiteral("Noor"), QStringLiteral("Daan")}));
+    }
+
+    // Children named before have pictures as soon as the program starts; the adult gives one
+    // another free picture, and the one it had is free again for a new child.
+    void eenAnderPlaatjeKiezen()
+    {
+        Start({QStringLiteral("Noor"), QStringLiteral("Daan")});
+        const auto plaatjes = m_voorkeuren->Plaatjes();
+        QCOMPARE(plaatjes, (std::map<std::string, std::string>{{"Noor", "leeuw"}, {"Daan", "boot"}}));
+        QCOMPARE(o->Bediening<Kindknop>(QStringLiteral("KindKnop2"))->Plaatje(), QStringLiteral("boot"));
+        o->Klik(QStringLiteral("KindKnop1"));
+        OpenVoortgang();
+        auto* keuze = o->Bediening<QComboBox>(QStringLiteral("PlaatjeKeuze"));
+        QCOMPARE(keuze->itemData(0).toString(), QStringLiteral("leeuw"));
+        QCOMPARE(keuze->itemText(0), QStringLiteral("Leeuw"));
+        QCOMPARE(keuze->findData(QStringLiteral("boot")), -1); // Daan's
+        QCOMPARE(keuze->itemData(1).toString(), QStringLiteral("appel"));
+        keuze->setFocus();
+        QTest::keyClick(keuze, Qt::Key_Down);
+        QCOMPARE(m_voorkeuren->Plaatjes().at("Noor"), std::string("appel"));
+        QCOMPARE(keuze->itemData(0).toString(), QStringLiteral("appel"));
+        QVERIFY(keuze->findData(QStringLiteral("leeuw")) > 0);
+
+        o->Bediening(QStringLiteral("KindNaam"))->setFocus();
+        o->Typ(QStringLiteral("Sem"));
+        o->Klik(QStringLiteral("KindNieuw"));
+        QCOMPARE(m_voorkeuren->Plaatjes().at("Sem"), std::string("leeuw"));
+    }
+
+    // The child switch in the bottom-left corner: the child who plays by its picture, and a click
+    // on it shows "Wie speelt er?" again.
+    void kindwisselToontDeKeuzeWeer()
+    {
+        Start({QStringLiteral("Noor"), QStringLiteral("Daan")});
+        o->Klik(QStringLiteral("KindKnop1"));
+        QTRY_VERIFY(!o->venster.findChild<QWidget*>(QStringLiteral("Kindkeuze")));
+        auto* wissel = o->Bediening<Kindwissel>(QStringLiteral("Kindwissel"));
+        QVERIFY(wissel->isVisible());
+        QCOMPARE(wissel->Plaatje(), QStringLiteral("leeuw"));
+        QCOMPARE(wissel->accessibleName(), QStringLiteral("Noor"));
+        // Left of every tile (the home rows begin at 120, a scattered board at 91), at the bottom.
+        QVERIFY(wissel->geometry().right() < 91);
+        QVERIFY(wissel->geometry().bottom() < o->venster.height());
+        QVERIFY(wissel->geometry().bottom() > o->venster.height() - 30);
+        o->Klik(QStringLiteral("Kindwissel"));
+        QVERIFY(o->Zichtbaar(QStringLiteral("Kindkeuze")));
+        QCOMPARE(QApplication::focusWidget(), o->Bediening(QStringLiteral("KindKnop1")));
+        o->Klik(QStringLiteral("KindKnop2"));
+        QTRY_VERIFY(!o->venster.findChild<QWidget*>(QStringLiteral("Kindkeuze")));
+        QCOMPARE(m_antwoorden->Kind(), std::string("Daan"));
+        QCOMPARE(wissel->Plaatje(), QStringLiteral("boot"));
+        // Right to left it stands in the bottom-right corner, right of every tile.
+        o->venster.setLayoutDirection(Qt::RightToLeft);
+        QTRY_VERIFY(wissel->geometry().left() > 935);
+        QVERIFY(wissel->geometry().right() < o->venster.width());
+        o->venster.setLayoutDirection(Qt::LeftToRight);
+        QTRY_VERIFY(wissel->geometry().right() < 91);
+    }
+
+    // With the lock on, a click does nothing; a hold of two seconds shows the choice, without the
+    // dots that guard the adult's controls.
+    void kindwisselMetHetSlotNaVasthouden()
+    {
+        Start({QStringLiteral("Noor"), QStringLiteral("Daan")});
+        o->Klik(QStringLiteral("KindKnop1"));
+        QTRY_VERIFY(!o->venster.findChild<QWidget*>(QStringLiteral("Kindkeuze")));
+        o->venster.ZetKindslot(true);
+        auto* wissel = o->Bediening<Kindwissel>(QStringLiteral("Kindwissel"));
+        Tijdstip nu = 1000;
+        wissel->ZetKlok([&nu] { return nu; });
+        const QPoint midden = o->Midden(QStringLiteral("Kindwissel"));
+        o->Klik(midden);
+        QVERIFY(!o->venster.findChild<QWidget*>(QStringLiteral("Kindkeuze")));
+        QTest::mousePress(o->venster.windowHandle(), Qt::LeftButton, Qt::NoModifier, midden);
+        nu += HoudDuur - 1;
+        QTest::mouseRelease(o->venster.windowHandle(), Qt::LeftButton, Qt::NoModifier, midden);
+        QVERIFY(!o->venster.findChild<QWidget*>(QStringLiteral("Kindkeuze")));
+        QTest::mousePress(o->venster.windowHandle(), Qt::LeftButton, Qt::NoModifier, midden);
+        nu += HoudDuur;
+        QTRY_VERIFY(o->venster.findChild<QWidget*>(QStringLiteral("Kindkeuze")) != nullptr);
+        QTest::mouseRelease(o->venster.windowHandle(), Qt::LeftButton, Qt::NoModifier, midden);
+        QVERIFY(o->Zichtbaar(QStringLiteral("Kindkeuze")));
+        QVERIFY(!o->venster.findChild<QWidget*>(QStringLiteral("Stippenlaag"))
+                || !o->Zichtbaar(QStringLiteral("Stippenlaag")));
+        // The child chooses with the keys, as on the board.
+        QCOMPARE(QApplication::focusWidget(), o->Bediening(QStringLiteral("KindKnop1")));
+        o->Toets(Qt::Key_Right);
+        QCOMPARE(QApplication::focusWidget(), o->Bediening(QStringLiteral("KindKnop2")));
+        o->Toets(Qt::Key_Return);
+        QTRY_COMPARE(m_antwoorden->Kind(), std::string("Daan"));
+    }
+
+    // One child: nobody to switch to, no switch.
+    void eenKindGeenKindwissel()
+    {
+        Start({QStringLiteral("Noor")});
+        QVERIFY(!o->Zichtbaar(QStringLiteral("Kindwissel")));
     }
 
     void schakelaars()
