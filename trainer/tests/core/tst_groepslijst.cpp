@@ -1,5 +1,6 @@
 // "Groep inlezen": what a file of names adds to the children there are, as a table of files.
 #include "groepslijst.h"
+#include "tekens.h"
 
 #include <QTest>
 
@@ -17,11 +18,17 @@ std::vector<std::string> Namen(const QString& lijst)
     return namen;
 }
 
+// Every code point as it is: QString's own readings of UTF-8 and UTF-32 drop a byte order mark
+// at the start, which must show here.
 QStringList Lijst(const std::vector<std::string>& namen)
 {
     QStringList lijst;
-    for (const std::string& naam : namen)
-        lijst << QString::fromStdString(naam);
+    for (const std::string& naam : namen) {
+        QString tekst;
+        for (const char32_t t : Tekens(naam))
+            tekst += t < 0x10000 ? QString(QChar(static_cast<char16_t>(t))) : QString::fromUcs4(&t, 1);
+        lijst << tekst;
+    }
     return lijst;
 }
 
