@@ -444,6 +444,115 @@ Installeer Tintavo opnieuw, of zet de map met &quot;tintavo&quot; in het zoekpad
     </message>
 </context>
 <context>
+    <name>tintavo::Groepspaneel</name>
+    <message>
+        <source>%1 kent %2.</source>
+        <translation>%1 يعرف %2.</translation>
+    </message>
+    <message>
+        <source>%1 kent %2 nog niet zeker.</source>
+        <translation>%1 غير متأكد من %2 بعد.</translation>
+    </message>
+    <message>
+        <source>%1 is %2 nog niet gevraagd.</source>
+        <translation>لم يُسأل %1 عن %2 بعد.</translation>
+    </message>
+    <message>
+        <source>Wat kent de groep?</source>
+        <translation>ماذا تعرف المجموعة؟</translation>
+    </message>
+    <message>
+        <source>Terug</source>
+        <translation>رجوع</translation>
+    </message>
+    <message>
+        <source>Terug naar het overzicht van één kind</source>
+        <translation>الرجوع إلى نظرة طفل واحد</translation>
+    </message>
+    <message>
+        <source>Op naam</source>
+        <translation>حسب الاسم</translation>
+    </message>
+    <message>
+        <source>Op aantal bekend</source>
+        <translation>حسب الألوان المعروفة</translation>
+    </message>
+    <message>
+        <source>Exporteren</source>
+        <translation>تصدير</translation>
+    </message>
+    <message>
+        <source>De tabel van de groep bewaren als CSV-bestand</source>
+        <translation>حفظ جدول المجموعة في ملف CSV</translation>
+    </message>
+    <message>
+        <source>De antwoorden worden gelezen.</source>
+        <translation>جارٍ قراءة الإجابات.</translation>
+    </message>
+    <message>
+        <source>✓ groen: kent de kleur (de laatste 3 vragen goed).   ? oranje: nog niet zeker.   – grijs: nog niet gevraagd.   Klik op een rij voor het overzicht van dat kind.</source>
+        <translation>✓ أخضر: يعرف اللون (آخر 3 أسئلة صحيحة).   ? برتقالي: غير متأكد بعد.   – رمادي: لم يُسأل عنه بعد.   انقر على صف لعرض نظرة ذلك الطفل.</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>الطفل</translation>
+    </message>
+    <message>
+        <source>7 dagen</source>
+        <translation>7 أيام</translation>
+    </message>
+    <message>
+        <source>Antwoorden in de laatste 7 dagen</source>
+        <translation>الإجابات في آخر 7 أيام</translation>
+    </message>
+    <message>
+        <source>Bekend</source>
+        <translation>معروف</translation>
+    </message>
+    <message>
+        <source>Aantal kleuren dat het kind kent</source>
+        <translation>عدد الألوان التي يعرفها الطفل</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n antwoorden in de laatste 7 dagen.</source>
+        <translation>
+            <numerusform>%1: الإجابات في آخر 7 أيام: %n.</numerusform>
+            <numerusform>%1: الإجابات في آخر 7 أيام: %n.</numerusform>
+            <numerusform>%1: الإجابات في آخر 7 أيام: %n.</numerusform>
+            <numerusform>%1: %n إجابات في آخر 7 أيام.</numerusform>
+            <numerusform>%1: %n إجابةً في آخر 7 أيام.</numerusform>
+            <numerusform>%1: %n إجابة في آخر 7 أيام.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 kent %n kleuren.</source>
+        <translation>
+            <numerusform>%1 يعرف من الألوان: %n.</numerusform>
+            <numerusform>%1 يعرف من الألوان: %n.</numerusform>
+            <numerusform>%1 يعرف من الألوان: %n.</numerusform>
+            <numerusform>%1 يعرف %n ألوان.</numerusform>
+            <numerusform>%1 يعرف %n لونًا.</numerusform>
+            <numerusform>%1 يعرف %n لون.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>De groep exporteren</source>
+        <translation>تصدير المجموعة</translation>
+    </message>
+    <message>
+        <source>CSV-bestand (*.csv)</source>
+        <translation>ملف CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>De tabel van de groep staat in &quot;%1&quot;.</source>
+        <translation>جدول المجموعة في &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Het bestand &quot;%1&quot; kon niet worden geschreven.</source>
+        <translation>تعذّرت كتابة الملف &quot;%1&quot;.</translation>
+    </message>
+</context>
+<context>
     <name>tintavo::Kindkeuze</name>
     <message>
         <source>Wie speelt er?</source>
@@ -854,6 +963,114 @@ Installeer Tintavo opnieuw, of zet de map met &quot;tintavo&quot; in het zoekpad
     <message>
         <source>Plaatje</source>
         <translation>صورة</translation>
+    </message>
+    <message>
+        <source>Groep inlezen</source>
+        <translation>استيراد مجموعة</translation>
+    </message>
+    <message>
+        <source>Namen van kinderen toevoegen uit een tekst- of CSV-bestand</source>
+        <translation>إضافة أسماء الأطفال من ملف نصي أو ملف CSV</translation>
+    </message>
+    <message>
+        <source>Wat kent de groep?</source>
+        <translation>ماذا تعرف المجموعة؟</translation>
+    </message>
+    <message>
+        <source>Toevoegen</source>
+        <translation>إضافة</translation>
+    </message>
+    <message>
+        <source>Annuleren</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>Lijst met namen (*.txt *.csv);;Alle bestanden (*)</source>
+        <translation>قائمة أسماء (*.txt *.csv);;كل الملفات (*)</translation>
+    </message>
+    <message>
+        <source>Het bestand &quot;%1&quot; kon niet worden gelezen; er is niemand toegevoegd.</source>
+        <translation>تعذّرت قراءة الملف &quot;%1&quot;؛ لم يُضف أحد.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is te groot voor een lijst met namen; er is niemand toegevoegd.</source>
+        <translation>&quot;%1&quot; أكبر من أن يكون قائمة أسماء؛ لم يُضف أحد.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is geen tekst in UTF-8; er is niemand toegevoegd.</source>
+        <translation>&quot;%1&quot; ليس نصًا بترميز UTF-8؛ لم يُضف أحد.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; heeft meer dan 10.000 regels; er is niemand toegevoegd.</source>
+        <translation>في &quot;%1&quot; أكثر من 10000 سطر؛ لم يُضف أحد.</translation>
+    </message>
+    <message>
+        <source>Een groep heeft ten hoogste %1 kinderen. De lijst heeft %2 nieuwe namen en er kunnen er nog %3 bij; er is niemand toegevoegd.</source>
+        <translation>للمجموعة %1 طفلًا على الأكثر. في القائمة %2 من الأسماء الجديدة ويتسع المكان لـ %3 فقط؛ لم يُضف أحد.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Nieuw: %n</source>
+        <translation>
+            <numerusform>جديد: %n</numerusform>
+            <numerusform>جديد: %n</numerusform>
+            <numerusform>جديد: %n</numerusform>
+            <numerusform>جديد: %n</numerusform>
+            <numerusform>جديد: %n</numerusform>
+            <numerusform>جديد: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Al in de groep, blijven zoals ze zijn: %n</source>
+        <translation>
+            <numerusform>موجودون في المجموعة، يبقون كما هم: %n</numerusform>
+            <numerusform>موجودون في المجموعة، يبقون كما هم: %n</numerusform>
+            <numerusform>موجودون في المجموعة، يبقون كما هم: %n</numerusform>
+            <numerusform>موجودون في المجموعة، يبقون كما هم: %n</numerusform>
+            <numerusform>موجودون في المجموعة، يبقون كما هم: %n</numerusform>
+            <numerusform>موجودون في المجموعة، يبقون كما هم: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Niet gebruikt: %n</source>
+        <translation>
+            <numerusform>غير مستخدم: %n</numerusform>
+            <numerusform>غير مستخدم: %n</numerusform>
+            <numerusform>غير مستخدم: %n</numerusform>
+            <numerusform>غير مستخدم: %n</numerusform>
+            <numerusform>غير مستخدم: %n</numerusform>
+            <numerusform>غير مستخدم: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Regel %1: %2</source>
+        <translation>السطر %1: %2</translation>
+    </message>
+    <message>
+        <source>geen naam</source>
+        <translation>ليس اسمًا</translation>
+    </message>
+    <message>
+        <source>Er staan geen nieuwe namen in &quot;%1&quot;.</source>
+        <translation>لا أسماء جديدة في &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Uit &quot;%1&quot; komen erbij:</source>
+        <translation>من &quot;%1&quot; تُضاف:</translation>
+    </message>
+    <message>
+        <source>Er is niemand toegevoegd.</source>
+        <translation>لم يُضف أحد.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n kinderen toegevoegd.</source>
+        <translation>
+            <numerusform>الأطفال المضافون: %n.</numerusform>
+            <numerusform>الأطفال المضافون: %n.</numerusform>
+            <numerusform>الأطفال المضافون: %n.</numerusform>
+            <numerusform>الأطفال المضافون: %n.</numerusform>
+            <numerusform>الأطفال المضافون: %n.</numerusform>
+            <numerusform>الأطفال المضافون: %n.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

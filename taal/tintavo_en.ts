@@ -441,6 +441,107 @@ Install Tintavo again, or add the folder that holds &quot;tintavo&quot; to the s
     </message>
 </context>
 <context>
+    <name>tintavo::Groepspaneel</name>
+    <message>
+        <source>%1 kent %2.</source>
+        <translation>%1 knows %2.</translation>
+    </message>
+    <message>
+        <source>%1 kent %2 nog niet zeker.</source>
+        <translation>%1 is not sure of %2 yet.</translation>
+    </message>
+    <message>
+        <source>%1 is %2 nog niet gevraagd.</source>
+        <translation>%1 has not been asked %2 yet.</translation>
+    </message>
+    <message>
+        <source>Wat kent de groep?</source>
+        <translation>What does the group know?</translation>
+    </message>
+    <message>
+        <source>Terug</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Terug naar het overzicht van één kind</source>
+        <translation>Back to one child&apos;s overview</translation>
+    </message>
+    <message>
+        <source>Op naam</source>
+        <translation>By name</translation>
+    </message>
+    <message>
+        <source>Op aantal bekend</source>
+        <translation>By colours known</translation>
+    </message>
+    <message>
+        <source>Exporteren</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>De tabel van de groep bewaren als CSV-bestand</source>
+        <translation>Save the group&apos;s table as a CSV file</translation>
+    </message>
+    <message>
+        <source>De antwoorden worden gelezen.</source>
+        <translation>Reading the answers.</translation>
+    </message>
+    <message>
+        <source>✓ groen: kent de kleur (de laatste 3 vragen goed).   ? oranje: nog niet zeker.   – grijs: nog niet gevraagd.   Klik op een rij voor het overzicht van dat kind.</source>
+        <translation>✓ green: knows the colour (last 3 questions right).   ? orange: not sure yet.   – grey: not asked yet.   Click a row for that child&apos;s overview.</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Child</translation>
+    </message>
+    <message>
+        <source>7 dagen</source>
+        <translation>7 days</translation>
+    </message>
+    <message>
+        <source>Antwoorden in de laatste 7 dagen</source>
+        <translation>Answers in the last 7 days</translation>
+    </message>
+    <message>
+        <source>Bekend</source>
+        <translation>Known</translation>
+    </message>
+    <message>
+        <source>Aantal kleuren dat het kind kent</source>
+        <translation>Number of colours the child knows</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n antwoorden in de laatste 7 dagen.</source>
+        <translation>
+            <numerusform>%1: %n answer in the last 7 days.</numerusform>
+            <numerusform>%1: %n answers in the last 7 days.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 kent %n kleuren.</source>
+        <translation>
+            <numerusform>%1 knows %n colour.</numerusform>
+            <numerusform>%1 knows %n colours.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>De groep exporteren</source>
+        <translation>Export the group</translation>
+    </message>
+    <message>
+        <source>CSV-bestand (*.csv)</source>
+        <translation>CSV file (*.csv)</translation>
+    </message>
+    <message>
+        <source>De tabel van de groep staat in &quot;%1&quot;.</source>
+        <translation>The group&apos;s table is in &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Het bestand &quot;%1&quot; kon niet worden geschreven.</source>
+        <translation>The file &quot;%1&quot; could not be written.</translation>
+    </message>
+</context>
+<context>
     <name>tintavo::Kindkeuze</name>
     <message>
         <source>Wie speelt er?</source>
@@ -847,6 +948,98 @@ Install Tintavo again, or add the folder that holds &quot;tintavo&quot; to the s
     <message>
         <source>Plaatje</source>
         <translation>Picture</translation>
+    </message>
+    <message>
+        <source>Groep inlezen</source>
+        <translation>Import group</translation>
+    </message>
+    <message>
+        <source>Namen van kinderen toevoegen uit een tekst- of CSV-bestand</source>
+        <translation>Add children&apos;s names from a text or CSV file</translation>
+    </message>
+    <message>
+        <source>Wat kent de groep?</source>
+        <translation>What does the group know?</translation>
+    </message>
+    <message>
+        <source>Toevoegen</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Annuleren</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Lijst met namen (*.txt *.csv);;Alle bestanden (*)</source>
+        <translation>List of names (*.txt *.csv);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Het bestand &quot;%1&quot; kon niet worden gelezen; er is niemand toegevoegd.</source>
+        <translation>The file &quot;%1&quot; could not be read; no one was added.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is te groot voor een lijst met namen; er is niemand toegevoegd.</source>
+        <translation>&quot;%1&quot; is too large for a list of names; no one was added.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is geen tekst in UTF-8; er is niemand toegevoegd.</source>
+        <translation>&quot;%1&quot; is not UTF-8 text; no one was added.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; heeft meer dan 10.000 regels; er is niemand toegevoegd.</source>
+        <translation>&quot;%1&quot; has more than 10,000 lines; no one was added.</translation>
+    </message>
+    <message>
+        <source>Een groep heeft ten hoogste %1 kinderen. De lijst heeft %2 nieuwe namen en er kunnen er nog %3 bij; er is niemand toegevoegd.</source>
+        <translation>A group has at most %1 children. The list has %2 new names and there is room for %3 more; no one was added.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Nieuw: %n</source>
+        <translation>
+            <numerusform>New: %n</numerusform>
+            <numerusform>New: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Al in de groep, blijven zoals ze zijn: %n</source>
+        <translation>
+            <numerusform>Already in the group, left as they are: %n</numerusform>
+            <numerusform>Already in the group, left as they are: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Niet gebruikt: %n</source>
+        <translation>
+            <numerusform>Not used: %n</numerusform>
+            <numerusform>Not used: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Regel %1: %2</source>
+        <translation>Line %1: %2</translation>
+    </message>
+    <message>
+        <source>geen naam</source>
+        <translation>no name</translation>
+    </message>
+    <message>
+        <source>Er staan geen nieuwe namen in &quot;%1&quot;.</source>
+        <translation>There are no new names in &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Uit &quot;%1&quot; komen erbij:</source>
+        <translation>From &quot;%1&quot; these are added:</translation>
+    </message>
+    <message>
+        <source>Er is niemand toegevoegd.</source>
+        <translation>No one was added.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n kinderen toegevoegd.</source>
+        <translation>
+            <numerusform>%n child added.</numerusform>
+            <numerusform>%n children added.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -442,6 +442,109 @@ Proszę zainstalować Tintavo ponownie albo dodać folder z „tintavo” do śc
     </message>
 </context>
 <context>
+    <name>tintavo::Groepspaneel</name>
+    <message>
+        <source>%1 kent %2.</source>
+        <translation>%1 zna %2.</translation>
+    </message>
+    <message>
+        <source>%1 kent %2 nog niet zeker.</source>
+        <translation>%1 jeszcze niepewnie zna %2.</translation>
+    </message>
+    <message>
+        <source>%1 is %2 nog niet gevraagd.</source>
+        <translation>%1 jeszcze nie pytano o %2.</translation>
+    </message>
+    <message>
+        <source>Wat kent de groep?</source>
+        <translation>Co zna grupa?</translation>
+    </message>
+    <message>
+        <source>Terug</source>
+        <translation>Wstecz</translation>
+    </message>
+    <message>
+        <source>Terug naar het overzicht van één kind</source>
+        <translation>Wróć do przeglądu jednego dziecka</translation>
+    </message>
+    <message>
+        <source>Op naam</source>
+        <translation>Według imienia</translation>
+    </message>
+    <message>
+        <source>Op aantal bekend</source>
+        <translation>Według znanych kolorów</translation>
+    </message>
+    <message>
+        <source>Exporteren</source>
+        <translation>Eksportuj</translation>
+    </message>
+    <message>
+        <source>De tabel van de groep bewaren als CSV-bestand</source>
+        <translation>Zapisz tabelę grupy jako plik CSV</translation>
+    </message>
+    <message>
+        <source>De antwoorden worden gelezen.</source>
+        <translation>Wczytywanie odpowiedzi.</translation>
+    </message>
+    <message>
+        <source>✓ groen: kent de kleur (de laatste 3 vragen goed).   ? oranje: nog niet zeker.   – grijs: nog niet gevraagd.   Klik op een rij voor het overzicht van dat kind.</source>
+        <translation>✓ zielony: zna kolor (3 ostatnie razy dobrze).   ? pomarańczowy: jeszcze niepewnie.   – szary: jeszcze nie pytano.   Kliknij wiersz, aby zobaczyć przegląd tego dziecka.</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Dziecko</translation>
+    </message>
+    <message>
+        <source>7 dagen</source>
+        <translation>7 dni</translation>
+    </message>
+    <message>
+        <source>Antwoorden in de laatste 7 dagen</source>
+        <translation>Odpowiedzi z ostatnich 7 dni</translation>
+    </message>
+    <message>
+        <source>Bekend</source>
+        <translation>Zna</translation>
+    </message>
+    <message>
+        <source>Aantal kleuren dat het kind kent</source>
+        <translation>Liczba kolorów, które zna dziecko</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n antwoorden in de laatste 7 dagen.</source>
+        <translation>
+            <numerusform>%1: %n odpowiedź w ostatnich 7 dniach.</numerusform>
+            <numerusform>%1: %n odpowiedzi w ostatnich 7 dniach.</numerusform>
+            <numerusform>%1: %n odpowiedzi w ostatnich 7 dniach.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 kent %n kleuren.</source>
+        <translation>
+            <numerusform>%1 zna %n kolor.</numerusform>
+            <numerusform>%1 zna %n kolory.</numerusform>
+            <numerusform>%1 zna %n kolorów.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>De groep exporteren</source>
+        <translation>Eksport grupy</translation>
+    </message>
+    <message>
+        <source>CSV-bestand (*.csv)</source>
+        <translation>Plik CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>De tabel van de groep staat in &quot;%1&quot;.</source>
+        <translation>Tabela grupy jest w pliku „%1”.</translation>
+    </message>
+    <message>
+        <source>Het bestand &quot;%1&quot; kon niet worden geschreven.</source>
+        <translation>Nie udało się zapisać pliku „%1”.</translation>
+    </message>
+</context>
+<context>
     <name>tintavo::Kindkeuze</name>
     <message>
         <source>Wie speelt er?</source>
@@ -849,6 +952,102 @@ Proszę zainstalować Tintavo ponownie albo dodać folder z „tintavo” do śc
     <message>
         <source>Plaatje</source>
         <translation>Obrazek</translation>
+    </message>
+    <message>
+        <source>Groep inlezen</source>
+        <translation>Importuj grupę</translation>
+    </message>
+    <message>
+        <source>Namen van kinderen toevoegen uit een tekst- of CSV-bestand</source>
+        <translation>Dodaj imiona dzieci z pliku tekstowego lub CSV</translation>
+    </message>
+    <message>
+        <source>Wat kent de groep?</source>
+        <translation>Co zna grupa?</translation>
+    </message>
+    <message>
+        <source>Toevoegen</source>
+        <translation>Dodaj</translation>
+    </message>
+    <message>
+        <source>Annuleren</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Lijst met namen (*.txt *.csv);;Alle bestanden (*)</source>
+        <translation>Lista imion (*.txt *.csv);;Wszystkie pliki (*)</translation>
+    </message>
+    <message>
+        <source>Het bestand &quot;%1&quot; kon niet worden gelezen; er is niemand toegevoegd.</source>
+        <translation>Nie udało się odczytać pliku „%1”; nikogo nie dodano.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is te groot voor een lijst met namen; er is niemand toegevoegd.</source>
+        <translation>„%1” jest za duży jak na listę imion; nikogo nie dodano.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is geen tekst in UTF-8; er is niemand toegevoegd.</source>
+        <translation>„%1” nie jest tekstem w UTF-8; nikogo nie dodano.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; heeft meer dan 10.000 regels; er is niemand toegevoegd.</source>
+        <translation>„%1” ma ponad 10 000 wierszy; nikogo nie dodano.</translation>
+    </message>
+    <message>
+        <source>Een groep heeft ten hoogste %1 kinderen. De lijst heeft %2 nieuwe namen en er kunnen er nog %3 bij; er is niemand toegevoegd.</source>
+        <translation>Grupa ma najwyżej %1 dzieci. Na liście jest nowych imion: %2, a można dodać jeszcze %3; nikogo nie dodano.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Nieuw: %n</source>
+        <translation>
+            <numerusform>Nowe: %n</numerusform>
+            <numerusform>Nowe: %n</numerusform>
+            <numerusform>Nowe: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Al in de groep, blijven zoals ze zijn: %n</source>
+        <translation>
+            <numerusform>Już w grupie, zostają bez zmian: %n</numerusform>
+            <numerusform>Już w grupie, zostają bez zmian: %n</numerusform>
+            <numerusform>Już w grupie, zostają bez zmian: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Niet gebruikt: %n</source>
+        <translation>
+            <numerusform>Nie użyto: %n</numerusform>
+            <numerusform>Nie użyto: %n</numerusform>
+            <numerusform>Nie użyto: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Regel %1: %2</source>
+        <translation>Wiersz %1: %2</translation>
+    </message>
+    <message>
+        <source>geen naam</source>
+        <translation>to nie imię</translation>
+    </message>
+    <message>
+        <source>Er staan geen nieuwe namen in &quot;%1&quot;.</source>
+        <translation>W „%1” nie ma nowych imion.</translation>
+    </message>
+    <message>
+        <source>Uit &quot;%1&quot; komen erbij:</source>
+        <translation>Z „%1” zostaną dodane:</translation>
+    </message>
+    <message>
+        <source>Er is niemand toegevoegd.</source>
+        <translation>Nikogo nie dodano.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n kinderen toegevoegd.</source>
+        <translation>
+            <numerusform>Dodano %n dziecko.</numerusform>
+            <numerusform>Dodano %n dzieci.</numerusform>
+            <numerusform>Dodano %n dzieci.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

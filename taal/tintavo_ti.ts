@@ -436,6 +436,107 @@ Tintavo ደጊምኩም ተኸሉ፣ ወይ ነቲ &quot;tintavo&quot; ዘለዎ
     </message>
 </context>
 <context>
+    <name>tintavo::Groepspaneel</name>
+    <message>
+        <source>%1 kent %2.</source>
+        <translation>%1 ንሕብሪ %2 ይፈልጦ።</translation>
+    </message>
+    <message>
+        <source>%1 kent %2 nog niet zeker.</source>
+        <translation>%1 ንሕብሪ %2 ገና ርግጸኛ ኣይኮነን።</translation>
+    </message>
+    <message>
+        <source>%1 is %2 nog niet gevraagd.</source>
+        <translation>%1 ብዛዕባ %2 ገና ኣይተሓተተን።</translation>
+    </message>
+    <message>
+        <source>Wat kent de groep?</source>
+        <translation>እታ ጉጅለ እንታይ ትፈልጥ?</translation>
+    </message>
+    <message>
+        <source>Terug</source>
+        <translation>ተመለስ</translation>
+    </message>
+    <message>
+        <source>Terug naar het overzicht van één kind</source>
+        <translation>ናብ ትሕዝቶ ሓደ ቆልዓ ተመለስ</translation>
+    </message>
+    <message>
+        <source>Op naam</source>
+        <translation>ብሽም</translation>
+    </message>
+    <message>
+        <source>Op aantal bekend</source>
+        <translation>ብዝፈልጦ ሕብሪታት</translation>
+    </message>
+    <message>
+        <source>Exporteren</source>
+        <translation>ኣውጽኡ</translation>
+    </message>
+    <message>
+        <source>De tabel van de groep bewaren als CSV-bestand</source>
+        <translation>ሰንጠረዥ ናይታ ጉጅለ ከም ፋይል CSV ዓቅቡ</translation>
+    </message>
+    <message>
+        <source>De antwoorden worden gelezen.</source>
+        <translation>መልስታት ይንበቡ ኣለዉ።</translation>
+    </message>
+    <message>
+        <source>✓ groen: kent de kleur (de laatste 3 vragen goed).   ? oranje: nog niet zeker.   – grijs: nog niet gevraagd.   Klik op een rij voor het overzicht van dat kind.</source>
+        <translation>✓ ቀጠልያ: ነቲ ሕብሪ ይፈልጦ (ናይ መወዳእታ 3 ሕቶታት ቅኑዕ)።   ? ኣራንሺ: ገና ርግጸኛ ኣይኮነን።   – ሓሙኽሽቲ: ገና ኣይተሓተተን።   ንትሕዝቶ እቲ ቆልዓ ኣብ መስመር ጠውቑ።</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>ቆልዓ</translation>
+    </message>
+    <message>
+        <source>7 dagen</source>
+        <translation>7 መዓልቲ</translation>
+    </message>
+    <message>
+        <source>Antwoorden in de laatste 7 dagen</source>
+        <translation>መልስታት ኣብ ዝሓለፉ 7 መዓልታት</translation>
+    </message>
+    <message>
+        <source>Bekend</source>
+        <translation>ዝፍለጥ</translation>
+    </message>
+    <message>
+        <source>Aantal kleuren dat het kind kent</source>
+        <translation>ቁጽሪ እቲ ቆልዓ ዝፈልጦ ሕብሪታት</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n antwoorden in de laatste 7 dagen.</source>
+        <translation>
+            <numerusform>%1: ኣብ ዝሓለፉ 7 መዓልታት %n መልሲ።</numerusform>
+            <numerusform>%1: ኣብ ዝሓለፉ 7 መዓልታት %n መልስታት።</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 kent %n kleuren.</source>
+        <translation>
+            <numerusform>%1 %n ሕብሪ ይፈልጥ።</numerusform>
+            <numerusform>%1 %n ሕብሪታት ይፈልጥ።</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>De groep exporteren</source>
+        <translation>ጉጅለ ምውጻእ</translation>
+    </message>
+    <message>
+        <source>CSV-bestand (*.csv)</source>
+        <translation>ፋይል CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>De tabel van de groep staat in &quot;%1&quot;.</source>
+        <translation>ሰንጠረዥ ናይታ ጉጅለ ኣብ &quot;%1&quot; ኣሎ።</translation>
+    </message>
+    <message>
+        <source>Het bestand &quot;%1&quot; kon niet worden geschreven.</source>
+        <translation>ፋይል &quot;%1&quot; ክጽሓፍ ኣይከኣለን።</translation>
+    </message>
+</context>
+<context>
     <name>tintavo::Kindkeuze</name>
     <message>
         <source>Wie speelt er?</source>
@@ -842,6 +943,98 @@ Tintavo ደጊምኩም ተኸሉ፣ ወይ ነቲ &quot;tintavo&quot; ዘለዎ
     <message>
         <source>Plaatje</source>
         <translation>ስእሊ</translation>
+    </message>
+    <message>
+        <source>Groep inlezen</source>
+        <translation>ጉጅለ ኣእቱ</translation>
+    </message>
+    <message>
+        <source>Namen van kinderen toevoegen uit een tekst- of CSV-bestand</source>
+        <translation>ኣስማት ቆልዑ ካብ ፋይል ጽሑፍ ወይ CSV ወስኹ</translation>
+    </message>
+    <message>
+        <source>Wat kent de groep?</source>
+        <translation>እታ ጉጅለ እንታይ ትፈልጥ?</translation>
+    </message>
+    <message>
+        <source>Toevoegen</source>
+        <translation>ወስኹ</translation>
+    </message>
+    <message>
+        <source>Annuleren</source>
+        <translation>ሰርዙ</translation>
+    </message>
+    <message>
+        <source>Lijst met namen (*.txt *.csv);;Alle bestanden (*)</source>
+        <translation>ዝርዝር ኣስማት (*.txt *.csv);;ኩሎም ፋይላት (*)</translation>
+    </message>
+    <message>
+        <source>Het bestand &quot;%1&quot; kon niet worden gelezen; er is niemand toegevoegd.</source>
+        <translation>ፋይል &quot;%1&quot; ክንበብ ኣይከኣለን፤ ዝተወሰኸ የለን።</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is te groot voor een lijst met namen; er is niemand toegevoegd.</source>
+        <translation>&quot;%1&quot; ንዝርዝር ኣስማት ኣዝዩ ዓቢ እዩ፤ ዝተወሰኸ የለን።</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is geen tekst in UTF-8; er is niemand toegevoegd.</source>
+        <translation>&quot;%1&quot; ጽሑፍ ብUTF-8 ኣይኮነን፤ ዝተወሰኸ የለን።</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; heeft meer dan 10.000 regels; er is niemand toegevoegd.</source>
+        <translation>&quot;%1&quot; ካብ 10,000 ንላዕሊ መስመራት ኣለዎ፤ ዝተወሰኸ የለን።</translation>
+    </message>
+    <message>
+        <source>Een groep heeft ten hoogste %1 kinderen. De lijst heeft %2 nieuwe namen en er kunnen er nog %3 bij; er is niemand toegevoegd.</source>
+        <translation>ሓንቲ ጉጅለ ብዝበዝሐ %1 ቆልዑ ይህልዋ። እቲ ዝርዝር %2 ሓደስቲ ኣስማት ኣለዎ፣ ክውሰኹ ዝኽእሉ ግን %3 ጥራይ እዮም፤ ዝተወሰኸ የለን።</translation>
+    </message>
+    <message numerus="yes">
+        <source>Nieuw: %n</source>
+        <translation>
+            <numerusform>ሓደስቲ: %n</numerusform>
+            <numerusform>ሓደስቲ: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Al in de groep, blijven zoals ze zijn: %n</source>
+        <translation>
+            <numerusform>ድሮ ኣብ ጉጅለ ዘለዉ፣ ከም ዘለዉ ይጸንሑ: %n</numerusform>
+            <numerusform>ድሮ ኣብ ጉጅለ ዘለዉ፣ ከም ዘለዉ ይጸንሑ: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Niet gebruikt: %n</source>
+        <translation>
+            <numerusform>ዘይተጠቕመሉ: %n</numerusform>
+            <numerusform>ዘይተጠቕመሉ: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Regel %1: %2</source>
+        <translation>መስመር %1: %2</translation>
+    </message>
+    <message>
+        <source>geen naam</source>
+        <translation>ሽም ኣይኮነን</translation>
+    </message>
+    <message>
+        <source>Er staan geen nieuwe namen in &quot;%1&quot;.</source>
+        <translation>ኣብ &quot;%1&quot; ሓደስቲ ኣስማት የለዉን።</translation>
+    </message>
+    <message>
+        <source>Uit &quot;%1&quot; komen erbij:</source>
+        <translation>ካብ &quot;%1&quot; ዝውሰኹ:</translation>
+    </message>
+    <message>
+        <source>Er is niemand toegevoegd.</source>
+        <translation>ዝተወሰኸ የለን።</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n kinderen toegevoegd.</source>
+        <translation>
+            <numerusform>%n ቆልዓ ተወሲኹ።</numerusform>
+            <numerusform>%n ቆልዑ ተወሲኾም።</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

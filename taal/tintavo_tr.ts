@@ -439,6 +439,105 @@ Tintavo&apos;yu yeniden kurun ya da &quot;tintavo&quot; programının bulunduğu
     </message>
 </context>
 <context>
+    <name>tintavo::Groepspaneel</name>
+    <message>
+        <source>%1 kent %2.</source>
+        <translation>%1, %2 rengini biliyor.</translation>
+    </message>
+    <message>
+        <source>%1 kent %2 nog niet zeker.</source>
+        <translation>%1, %2 rengini henüz tam bilmiyor.</translation>
+    </message>
+    <message>
+        <source>%1 is %2 nog niet gevraagd.</source>
+        <translation>%1 çocuğuna %2 henüz sorulmadı.</translation>
+    </message>
+    <message>
+        <source>Wat kent de groep?</source>
+        <translation>Grup neleri biliyor?</translation>
+    </message>
+    <message>
+        <source>Terug</source>
+        <translation>Geri</translation>
+    </message>
+    <message>
+        <source>Terug naar het overzicht van één kind</source>
+        <translation>Tek bir çocuğun özetine dön</translation>
+    </message>
+    <message>
+        <source>Op naam</source>
+        <translation>Ada göre</translation>
+    </message>
+    <message>
+        <source>Op aantal bekend</source>
+        <translation>Bilinen renklere göre</translation>
+    </message>
+    <message>
+        <source>Exporteren</source>
+        <translation>Dışa aktar</translation>
+    </message>
+    <message>
+        <source>De tabel van de groep bewaren als CSV-bestand</source>
+        <translation>Grubun tablosunu CSV dosyası olarak kaydet</translation>
+    </message>
+    <message>
+        <source>De antwoorden worden gelezen.</source>
+        <translation>Yanıtlar okunuyor.</translation>
+    </message>
+    <message>
+        <source>✓ groen: kent de kleur (de laatste 3 vragen goed).   ? oranje: nog niet zeker.   – grijs: nog niet gevraagd.   Klik op een rij voor het overzicht van dat kind.</source>
+        <translation>✓ yeşil: rengi biliyor (son 3 soru doğru).   ? turuncu: henüz emin değil.   – gri: henüz sorulmadı.   O çocuğun özeti için bir satıra tıklayın.</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Çocuk</translation>
+    </message>
+    <message>
+        <source>7 dagen</source>
+        <translation>7 gün</translation>
+    </message>
+    <message>
+        <source>Antwoorden in de laatste 7 dagen</source>
+        <translation>Son 7 gündeki yanıtlar</translation>
+    </message>
+    <message>
+        <source>Bekend</source>
+        <translation>Bilinen</translation>
+    </message>
+    <message>
+        <source>Aantal kleuren dat het kind kent</source>
+        <translation>Çocuğun bildiği renk sayısı</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n antwoorden in de laatste 7 dagen.</source>
+        <translation>
+            <numerusform>%1: son 7 günde %n yanıt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 kent %n kleuren.</source>
+        <translation>
+            <numerusform>%1 %n renk biliyor.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>De groep exporteren</source>
+        <translation>Grubu dışa aktar</translation>
+    </message>
+    <message>
+        <source>CSV-bestand (*.csv)</source>
+        <translation>CSV dosyası (*.csv)</translation>
+    </message>
+    <message>
+        <source>De tabel van de groep staat in &quot;%1&quot;.</source>
+        <translation>Grubun tablosu &quot;%1&quot; dosyasında.</translation>
+    </message>
+    <message>
+        <source>Het bestand &quot;%1&quot; kon niet worden geschreven.</source>
+        <translation>&quot;%1&quot; dosyası yazılamadı.</translation>
+    </message>
+</context>
+<context>
     <name>tintavo::Kindkeuze</name>
     <message>
         <source>Wie speelt er?</source>
@@ -844,6 +943,94 @@ Tintavo&apos;yu yeniden kurun ya da &quot;tintavo&quot; programının bulunduğu
     <message>
         <source>Plaatje</source>
         <translation>Resim</translation>
+    </message>
+    <message>
+        <source>Groep inlezen</source>
+        <translation>Grubu içe aktar</translation>
+    </message>
+    <message>
+        <source>Namen van kinderen toevoegen uit een tekst- of CSV-bestand</source>
+        <translation>Çocukların adlarını bir metin ya da CSV dosyasından ekle</translation>
+    </message>
+    <message>
+        <source>Wat kent de groep?</source>
+        <translation>Grup neleri biliyor?</translation>
+    </message>
+    <message>
+        <source>Toevoegen</source>
+        <translation>Ekle</translation>
+    </message>
+    <message>
+        <source>Annuleren</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>Lijst met namen (*.txt *.csv);;Alle bestanden (*)</source>
+        <translation>Ad listesi (*.txt *.csv);;Tüm dosyalar (*)</translation>
+    </message>
+    <message>
+        <source>Het bestand &quot;%1&quot; kon niet worden gelezen; er is niemand toegevoegd.</source>
+        <translation>&quot;%1&quot; dosyası okunamadı; kimse eklenmedi.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is te groot voor een lijst met namen; er is niemand toegevoegd.</source>
+        <translation>&quot;%1&quot; bir ad listesi için fazla büyük; kimse eklenmedi.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is geen tekst in UTF-8; er is niemand toegevoegd.</source>
+        <translation>&quot;%1&quot; UTF-8 metni değil; kimse eklenmedi.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; heeft meer dan 10.000 regels; er is niemand toegevoegd.</source>
+        <translation>&quot;%1&quot; dosyasında 10.000&apos;den fazla satır var; kimse eklenmedi.</translation>
+    </message>
+    <message>
+        <source>Een groep heeft ten hoogste %1 kinderen. De lijst heeft %2 nieuwe namen en er kunnen er nog %3 bij; er is niemand toegevoegd.</source>
+        <translation>Bir grupta en fazla %1 çocuk olabilir. Listede %2 yeni ad var, %3 çocuk daha eklenebilir; kimse eklenmedi.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Nieuw: %n</source>
+        <translation>
+            <numerusform>Yeni: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Al in de groep, blijven zoals ze zijn: %n</source>
+        <translation>
+            <numerusform>Zaten grupta, oldukları gibi kalır: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Niet gebruikt: %n</source>
+        <translation>
+            <numerusform>Kullanılmadı: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Regel %1: %2</source>
+        <translation>Satır %1: %2</translation>
+    </message>
+    <message>
+        <source>geen naam</source>
+        <translation>ad değil</translation>
+    </message>
+    <message>
+        <source>Er staan geen nieuwe namen in &quot;%1&quot;.</source>
+        <translation>&quot;%1&quot; içinde yeni ad yok.</translation>
+    </message>
+    <message>
+        <source>Uit &quot;%1&quot; komen erbij:</source>
+        <translation>&quot;%1&quot; dosyasından eklenecekler:</translation>
+    </message>
+    <message>
+        <source>Er is niemand toegevoegd.</source>
+        <translation>Kimse eklenmedi.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n kinderen toegevoegd.</source>
+        <translation>
+            <numerusform>%n çocuk eklendi.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

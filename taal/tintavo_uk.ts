@@ -442,6 +442,109 @@ Installeer Tintavo opnieuw, of zet de map met &quot;tintavo&quot; in het zoekpad
     </message>
 </context>
 <context>
+    <name>tintavo::Groepspaneel</name>
+    <message>
+        <source>%1 kent %2.</source>
+        <translation>%1 знає %2.</translation>
+    </message>
+    <message>
+        <source>%1 kent %2 nog niet zeker.</source>
+        <translation>%1 ще невпевнено знає %2.</translation>
+    </message>
+    <message>
+        <source>%1 is %2 nog niet gevraagd.</source>
+        <translation>%1 ще не питали про %2.</translation>
+    </message>
+    <message>
+        <source>Wat kent de groep?</source>
+        <translation>Що знає група?</translation>
+    </message>
+    <message>
+        <source>Terug</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Terug naar het overzicht van één kind</source>
+        <translation>Назад до огляду однієї дитини</translation>
+    </message>
+    <message>
+        <source>Op naam</source>
+        <translation>За ім’ям</translation>
+    </message>
+    <message>
+        <source>Op aantal bekend</source>
+        <translation>За відомими кольорами</translation>
+    </message>
+    <message>
+        <source>Exporteren</source>
+        <translation>Експорт</translation>
+    </message>
+    <message>
+        <source>De tabel van de groep bewaren als CSV-bestand</source>
+        <translation>Зберегти таблицю групи у файл CSV</translation>
+    </message>
+    <message>
+        <source>De antwoorden worden gelezen.</source>
+        <translation>Відповіді завантажуються.</translation>
+    </message>
+    <message>
+        <source>✓ groen: kent de kleur (de laatste 3 vragen goed).   ? oranje: nog niet zeker.   – grijs: nog niet gevraagd.   Klik op een rij voor het overzicht van dat kind.</source>
+        <translation>✓ зелений: знає колір (останні 3 рази правильно).   ? помаранчевий: ще невпевнено.   – сірий: ще не питали.   Клацніть рядок, щоб побачити огляд цієї дитини.</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Дитина</translation>
+    </message>
+    <message>
+        <source>7 dagen</source>
+        <translation>7 днів</translation>
+    </message>
+    <message>
+        <source>Antwoorden in de laatste 7 dagen</source>
+        <translation>Відповіді за останні 7 днів</translation>
+    </message>
+    <message>
+        <source>Bekend</source>
+        <translation>Знає</translation>
+    </message>
+    <message>
+        <source>Aantal kleuren dat het kind kent</source>
+        <translation>Скільки кольорів знає дитина</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n antwoorden in de laatste 7 dagen.</source>
+        <translation>
+            <numerusform>%1: %n відповідь за останні 7 днів.</numerusform>
+            <numerusform>%1: %n відповіді за останні 7 днів.</numerusform>
+            <numerusform>%1: %n відповідей за останні 7 днів.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 kent %n kleuren.</source>
+        <translation>
+            <numerusform>%1 знає %n колір.</numerusform>
+            <numerusform>%1 знає %n кольори.</numerusform>
+            <numerusform>%1 знає %n кольорів.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>De groep exporteren</source>
+        <translation>Експорт групи</translation>
+    </message>
+    <message>
+        <source>CSV-bestand (*.csv)</source>
+        <translation>Файл CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>De tabel van de groep staat in &quot;%1&quot;.</source>
+        <translation>Таблиця групи у файлі «%1».</translation>
+    </message>
+    <message>
+        <source>Het bestand &quot;%1&quot; kon niet worden geschreven.</source>
+        <translation>Не вдалося записати файл «%1».</translation>
+    </message>
+</context>
+<context>
     <name>tintavo::Kindkeuze</name>
     <message>
         <source>Wie speelt er?</source>
@@ -849,6 +952,102 @@ Installeer Tintavo opnieuw, of zet de map met &quot;tintavo&quot; in het zoekpad
     <message>
         <source>Plaatje</source>
         <translation>Картинка</translation>
+    </message>
+    <message>
+        <source>Groep inlezen</source>
+        <translation>Імпорт групи</translation>
+    </message>
+    <message>
+        <source>Namen van kinderen toevoegen uit een tekst- of CSV-bestand</source>
+        <translation>Додати імена дітей із текстового файлу або файлу CSV</translation>
+    </message>
+    <message>
+        <source>Wat kent de groep?</source>
+        <translation>Що знає група?</translation>
+    </message>
+    <message>
+        <source>Toevoegen</source>
+        <translation>Додати</translation>
+    </message>
+    <message>
+        <source>Annuleren</source>
+        <translation>Скасувати</translation>
+    </message>
+    <message>
+        <source>Lijst met namen (*.txt *.csv);;Alle bestanden (*)</source>
+        <translation>Список імен (*.txt *.csv);;Усі файли (*)</translation>
+    </message>
+    <message>
+        <source>Het bestand &quot;%1&quot; kon niet worden gelezen; er is niemand toegevoegd.</source>
+        <translation>Не вдалося прочитати файл «%1»; нікого не додано.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is te groot voor een lijst met namen; er is niemand toegevoegd.</source>
+        <translation>«%1» завеликий для списку імен; нікого не додано.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is geen tekst in UTF-8; er is niemand toegevoegd.</source>
+        <translation>«%1» — не текст у UTF-8; нікого не додано.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; heeft meer dan 10.000 regels; er is niemand toegevoegd.</source>
+        <translation>«%1» має понад 10 000 рядків; нікого не додано.</translation>
+    </message>
+    <message>
+        <source>Een groep heeft ten hoogste %1 kinderen. De lijst heeft %2 nieuwe namen en er kunnen er nog %3 bij; er is niemand toegevoegd.</source>
+        <translation>У групі щонайбільше %1 дітей. У списку нових імен: %2, а додати можна ще %3; нікого не додано.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Nieuw: %n</source>
+        <translation>
+            <numerusform>Нові: %n</numerusform>
+            <numerusform>Нові: %n</numerusform>
+            <numerusform>Нові: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Al in de groep, blijven zoals ze zijn: %n</source>
+        <translation>
+            <numerusform>Уже в групі, залишаються як є: %n</numerusform>
+            <numerusform>Уже в групі, залишаються як є: %n</numerusform>
+            <numerusform>Уже в групі, залишаються як є: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Niet gebruikt: %n</source>
+        <translation>
+            <numerusform>Не використано: %n</numerusform>
+            <numerusform>Не використано: %n</numerusform>
+            <numerusform>Не використано: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Regel %1: %2</source>
+        <translation>Рядок %1: %2</translation>
+    </message>
+    <message>
+        <source>geen naam</source>
+        <translation>не ім’я</translation>
+    </message>
+    <message>
+        <source>Er staan geen nieuwe namen in &quot;%1&quot;.</source>
+        <translation>У «%1» немає нових імен.</translation>
+    </message>
+    <message>
+        <source>Uit &quot;%1&quot; komen erbij:</source>
+        <translation>З «%1» буде додано:</translation>
+    </message>
+    <message>
+        <source>Er is niemand toegevoegd.</source>
+        <translation>Нікого не додано.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n kinderen toegevoegd.</source>
+        <translation>
+            <numerusform>Додано %n дитину.</numerusform>
+            <numerusform>Додано %n дитини.</numerusform>
+            <numerusform>Додано %n дітей.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -25,6 +25,11 @@ bool ZelfdeKindnaam(std::string_view a, std::string_view b)
     return Vergelijkbaar(a) == Vergelijkbaar(b);
 }
 
+std::u32string KindnaamSleutel(std::string_view naam)
+{
+    return Vergelijkbaar(naam);
+}
+
 Kindnaamkeuring KeurKindnaam(std::string_view getypt, const std::vector<std::string>& namen,
                              std::string_view behalve)
 {
@@ -120,6 +125,23 @@ bool Kinderen::Voeg(std::string_view naam)
     m_keuzes.ZetKinderen(namen);
     m_keuzes.ZetPlaatjes(VerdeelPlaatjes(namen, plaatjes));
     return true;
+}
+
+std::vector<std::string> Kinderen::VoegAlle(const std::vector<std::string>& namen)
+{
+    std::vector<std::string> alle = Namen();
+    std::vector<std::string> erbij;
+    for (const std::string& naam : namen) {
+        std::string geldig = GeldigeKindnaam(naam, alle);
+        if (geldig.empty())
+            continue;
+        alle.push_back(geldig);
+        erbij.push_back(std::move(geldig));
+    }
+    if (erbij.empty() || alle.size() > GrootsteGroep)
+        return {};
+    m_keuzes.ZetKinderen(alle);
+    return erbij;
 }
 
 bool Kinderen::Hernoem(std::string_view oud, std::string_view nieuw)

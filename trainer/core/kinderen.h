@@ -19,9 +19,15 @@ namespace tintavo {
 // refused whole, never cut.
 inline constexpr std::size_t LangsteKindnaam = 30;
 
+// The most children one computer keeps: a day-care group or a class, each child in the picker.
+inline constexpr std::size_t GrootsteGroep = 30;
+
 // Two names are one child's when they are the same but for capitals, and but for how an accent
 // was typed (on its letter, or as a combining mark after it).
 bool ZelfdeKindnaam(std::string_view a, std::string_view b);
+// What ZelfdeKindnaam compares: two names are one child's when these are equal.  For a set of
+// many names.
+std::u32string KindnaamSleutel(std::string_view naam);
 
 // What the rule makes of a name the adult typed.
 struct Kindnaamkeuring {
@@ -69,6 +75,10 @@ public:
     Kindnaamkeuring Keur(std::string_view getypt, std::string_view behalve = {}) const;
     std::string GeldigeNaam(std::string_view getypt, std::string_view behalve = {}) const;
     bool Voeg(std::string_view naam);
+    // Adds every name of `namen` that can be a child's name, in their order, in one change of
+    // the settings; none when they would make more than GrootsteGroep children.  The names
+    // added, as kept.
+    std::vector<std::string> VoegAlle(const std::vector<std::string>& namen);
     bool Hernoem(std::string_view oud, std::string_view nieuw);
     // The last child cannot be removed: someone always plays.
     bool Verwijder(std::string_view naam);

@@ -109,6 +109,11 @@ public:
     // returns.  `dan` must not call the record.
     virtual void LeesLaatste(const std::string& kind, int hoeveel,
                              std::function<void(std::vector<AntwoordRij>)> dan) = 0;
+    // The rows of every child of `kinderen`, in one read: per child, in the same order, what
+    // LeesLaatste(kind, -1, ...) would give but that dag may be left empty (the group's view
+    // shows no days), handed to `dan` as LeesLaatste hands them.
+    virtual void LeesGroep(const std::vector<std::string>& kinderen,
+                           std::function<void(std::vector<std::vector<AntwoordRij>>)> dan) = 0;
     // Removes every row of a child; gives a child's rows another name.
     virtual void Vergeet(const std::string& kind) = 0;
     virtual void Hernoem(const std::string& oud, const std::string& nieuw) = 0;

@@ -116,6 +116,7 @@ Overzicht MaakOverzicht(const std::vector<AntwoordRij>& rijen, const std::vector
             vorige && r.modus == bord && vorige->modus == bord && vorige->gevraagd == r.gevraagd;
         vorige = &r;
         ++o.antwoorden;
+        o.antwoorden7 += r.tijd >= vanaf ? 1 : 0;
         Dag& dag = dagen[r.dag];
         dag.dag = r.dag;
         ++(r.goed ? dag.goed : dag.fout);
@@ -158,6 +159,12 @@ Overzicht MaakOverzicht(const std::vector<AntwoordRij>& rijen, const std::vector
     return o;
 }
 
+int Overzicht::Bekend() const
+{
+    return static_cast<int>(std::count_if(kleuren.begin(), kleuren.end(),
+                                          [](const KleurStand& s) { return s.kennis == Kennis::Bekend; }));
+}
+
 namespace {
 
 std::string CsvVeld(const std::string& veld)
@@ -174,6 +181,29 @@ std::string CsvVeld(const std::string& veld)
 }
 
 } // namespace
+
+std::string GroepCsv(const std::vector<Groepsrij>& groep, const std::vector<int>& kleuren)
+{
+    std::string csv = "naam,antwoorden_7_dagen,bekend";
+    for (int k : kleuren)
+        csv += ',' + CsvVeld(std::string(KleurNaam(k)));
+    csv += '\n';
+    for (const Groepsrij& rij : groep) {
+        csv += CsvVeld(rij.kind) + ',' + std::to_string(rij.overzicht.antwoorden7) + ','
+               + std::to_string(rij.overzicht.Bekend());
+        for (int k : kleuren) {
+            Kennis kennis = Kennis::NietGevraagd;
+            for (const KleurStand& s : rij.overzicht.kleuren)
+                if (s.kleurnummer == k)
+                    kennis = s.kennis;
+            csv += kennis == Kennis::Bekend    ? ",bekend"
+                   : kennis == Kennis::Onzeker ? ",onzeker"
+                                               : ",niet_gevraagd";
+        }
+        csv += '\n';
+    }
+    return csv;
+}
 
 std::string CsvKop()
 {

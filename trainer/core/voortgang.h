@@ -83,12 +83,26 @@ struct Overzicht {
     std::vector<Verwisseling> verwisselingen; // most often first, at most `verwisselingen` of them
     std::vector<Dag> dagen;                   // newest first
     int antwoorden = 0;
+    int antwoorden7 = 0; // in the last 7 days
+    // The colours among `kleuren` that the child knows.
+    int Bekend() const;
 };
 
 // The overview of one child's rows (in the order they were given), for the colours `kleuren`
 // (kleurnummers).  `vanaf` is the tijd seven days ago: rows at or after it count as recent.
 Overzicht MaakOverzicht(const std::vector<AntwoordRij>& rijen, const std::vector<int>& kleuren,
                         const std::string& vanaf, int verwisselingen = 5);
+
+// One child's row in the view of the whole group ("Wat kent de groep?").
+struct Groepsrij {
+    std::string kind;
+    Overzicht overzicht;
+};
+
+// The group's table as CSV, language-free: a header "naam,antwoorden_7_dagen,bekend" and a column
+// per colour of `kleuren` under its Dutch name, then a line per child with per colour bekend,
+// onzeker or niet_gevraagd.  Fields quoted as CsvRegel quotes them; each line with its line end.
+std::string GroepCsv(const std::vector<Groepsrij>& groep, const std::vector<int>& kleuren);
 
 // The export: a header line, then one line per row, fields separated by commas, a field with
 // a comma, a quote or a line break in double quotes with its quotes doubled.  No line end.

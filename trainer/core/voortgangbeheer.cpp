@@ -39,6 +39,11 @@ std::optional<std::string> Voortgangbeheer::Voeg(std::string_view getypt)
     return naam;
 }
 
+std::vector<std::string> Voortgangbeheer::VoegGroep(const std::vector<std::string>& namen)
+{
+    return m_kinderen.VoegAlle(namen);
+}
+
 std::optional<std::string> Voortgangbeheer::Hernoem(const std::string& oud, std::string_view getypt)
 {
     std::string naam = m_kinderen.GeldigeNaam(getypt, oud);
@@ -121,6 +126,19 @@ void Voortgangbeheer::LeesOverzicht(const std::string& kind, std::vector<int> kl
                              dan = std::move(dan)](std::vector<AntwoordRij> rijen) {
                                 dan(MaakOverzicht(rijen, kleuren, vanaf));
                             });
+}
+
+void Voortgangbeheer::LeesGroep(std::vector<int> kleuren, std::string vanaf,
+                                std::function<void(std::vector<Groepsrij>)> dan)
+{
+    std::vector<std::string> namen = m_kinderen.Namen();
+    m_voortgang.LeesGroep(namen, [namen, kleuren = std::move(kleuren), vanaf = std::move(vanaf),
+                                  dan = std::move(dan)](std::vector<std::vector<AntwoordRij>> rijen) {
+        std::vector<Groepsrij> groep;
+        for (std::size_t i = 0; i < namen.size() && i < rijen.size(); ++i)
+            groep.push_back({namen[i], MaakOverzicht(rijen[i], kleuren, vanaf)});
+        dan(std::move(groep));
+    });
 }
 
 void Voortgangbeheer::Csv(const std::string& kind, std::function<void(std::string)> dan)

@@ -36,6 +36,10 @@ public:
     // A new child named `getypt`: the name as kept, or none when it cannot be a child's name
     // (GeldigeKindnaam).
     std::optional<std::string> Voeg(std::string_view getypt);
+    // The names of a list read in (LeesGroepslijst, groepslijst.h) added, all at once, as
+    // new children: the names added, as kept; none when they would make more than
+    // GrootsteGroep children.
+    std::vector<std::string> VoegGroep(const std::vector<std::string>& namen);
     // Child `oud` is called `getypt` from now on, its answers and, when it plays, the player
     // too: the new name as kept, or none when it cannot be used.
     std::optional<std::string> Hernoem(const std::string& oud, std::string_view getypt);
@@ -66,6 +70,10 @@ public:
     // before this returns, when the record reads at once).  The window never waits on it.
     void LeesOverzicht(const std::string& kind, std::vector<int> kleuren, std::string vanaf,
                        std::function<void(Overzicht)> dan);
+    // What every child knows, in the order of Namen(), as LeesOverzicht makes it for one; read
+    // in one go on the record's thread and handed to `dan` there.
+    void LeesGroep(std::vector<int> kleuren, std::string vanaf,
+                   std::function<void(std::vector<Groepsrij>)> dan);
     // Every row of child `kind` as the export writes it: CsvKop, then a CsvRegel per row, each
     // with its line end; handed to `dan` as LeesOverzicht hands its overview.
     void Csv(const std::string& kind, std::function<void(std::string)> dan);

@@ -1,5 +1,7 @@
 #include "voortgangpaneel.h"
 
+#include "groepslijst.h"
+#include "groepspaneel.h"
 #include "kinderen.h"
 #include "kindplaatje.h"
 #include "passend.h"
@@ -16,11 +18,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTime>
+#include <QFile>
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QSaveFile>
@@ -279,6 +283,31 @@ Voortgangpaneel::Voortgangpaneel(Voortgangbeheer& beheer, std::function<std::vec
     auto* vergeten = Knop(this, "AllesVergeten", {170, 656, 160, 38}, {});
     connect(vergeten, &QPushButton::clicked, this, &Voortgangpaneel::VergeetAlles);
 
+    auto* inlezen = Knop(this, "GroepInlezen", {560, 656, 200, 38}, {});
+    connect(inlezen, &QPushButton::clicked, this, &Voortgangpaneel::GroepInlezen);
+    auto* groep = Knop(this, "GroepKnop", {770, 656, 212, 38}, {});
+    connect(groep, &QPushButton::clicked, this, &Voortgangpaneel::ToonGroep);
+
+    // Over the figures while the adult looks at a list read in.
+    m_inlezen = Maak<QWidget>(this, "Inlezen", {10, 140, 982, 508});
+    m_inlezen->setAutoFillBackground(true);
+    QPalette lichtgeel = m_inlezen->palette();
+    lichtgeel.setColor(QPalette::Window, QColor(0xFF, 0xF8, 0xD8));
+    m_inlezen->setPalette(lichtgeel);
+    m_inlezenKop = Maak<Passendlabel>(m_inlezen, "InlezenKop", {10, 6, 962, 36});
+    m_inlezenKop->setFont(Letter(18, true));
+    m_inlezenLijst = Maak<QPlainTextEdit>(m_inlezen, "InlezenLijst", {10, 46, 962, 408});
+    m_inlezenLijst->setReadOnly(true);
+    m_inlezenLijst->setFont(Letter(16));
+    m_toevoegen = Knop(m_inlezen, "Toevoegen", {672, 462, 150, 38}, {});
+    connect(m_toevoegen, &QPushButton::clicked, this, &Voortgangpaneel::VoegGroepToe);
+    auto* annuleren = Knop(m_inlezen, "InlezenAnnuleren", {832, 462, 140, 38}, {});
+    connect(annuleren, &QPushButton::clicked, this, [this] {
+        m_inlezen->hide();
+        m_inTeLezen.clear();
+    });
+    m_inlezen->hide();
+
     m_bevestiging = Maak<QWidget>(this, "Bevestiging", {340, 652, 650, 46});
     m_bevestiging->setAutoFillBackground(true);
     QPalette geel = m_bevestiging->palette();
@@ -298,6 +327,14 @@ Voortgangpaneel::Voortgangpaneel(Voortgangbeheer& beheer, std::function<std::vec
         m_ja = nullptr;
     });
     m_bevestiging->hide();
+
+    m_groep = new Groepspaneel(beheer, m_kleurenInGebruik, this);
+    connect(m_groep, &Groepspaneel::KindGeopend, this, [this](const QString& kind) {
+        VulKinderen(kind);
+        m_kindKeuze->setFocus(Qt::OtherFocusReason);
+    });
+    connect(m_groep, &Groepspaneel::Gesloten, this,
+            [this] { findChild<QPushButton*>(QStringLiteral("GroepKnop"))->setFocus(Qt::OtherFocusReason); });
 
     m_standKlok = new QTimer(this);
     m_standKlok->setInterval(500);
@@ -333,6 +370,11 @@ void Voortgangpaneel::VertaalTeksten()
                      "Grijs: nog niet gevraagd."));
     zet("Exporteren", tr("Exporteren"), tr("Alle antwoorden van dit kind bewaren als CSV-bestand"));
     zet("AllesVergeten", tr("Alles vergeten"));
+    zet("GroepInlezen", tr("Groep inlezen"),
+        tr("Namen van kinderen toevoegen uit een tekst- of CSV-bestand"));
+    zet("GroepKnop", tr("Wat kent de groep?"));
+    zet("Toevoegen", tr("Toevoegen"));
+    zet("InlezenAnnuleren", tr("Annuleren"));
     zet("Ja", tr("Ja"));
     zet("Nee", tr("Nee"));
 }
@@ -345,6 +387,7 @@ void Voortgangpaneel::VolgRichting()
     SpiegelKinderen(this);
     SpiegelKinderen(m_bevestiging);
     SpiegelKinderen(m_kleuren);
+    SpiegelKinderen(m_inlezen);
 }
 
 void Voortgangpaneel::changeEvent(QEvent* e)
@@ -357,6 +400,8 @@ void Voortgangpaneel::changeEvent(QEvent* e)
             Vernieuw();
         m_bevestiging->hide();
         m_ja = nullptr;
+        m_inlezen->hide();
+        m_inTeLezen.clear();
     } else if (e->type() == QEvent::LayoutDirectionChange) {
         VolgRichting();
     }
@@ -428,6 +473,96 @@ void Voortgangpaneel::Exporteren()
         Exporteer(pad);
 }
 
+void Voortgangpaneel::GroepInlezen()
+{
+    const QString pad = QFileDialog::getOpenFileName(this, tr("Groep inlezen"), QString(),
+                                                     tr("Lijst met namen (*.txt *.csv);;Alle bestanden (*)"),
+                                                     nullptr, QFileDialog::DontUseNativeDialog);
+    if (!pad.isEmpty())
+        LeesGroepIn(pad);
+}
+
+void Voortgangpaneel::LeesGroepIn(const QString& pad)
+{
+    m_inlezen->hide();
+    m_inTeLezen.clear();
+    // A list of names is small: a file of many megabytes is none, and is not read whole.
+    constexpr qint64 Grootste = 16 * 1024 * 1024;
+    QFile bestand(pad);
+    if (!bestand.open(QIODevice::ReadOnly)) {
+        Melding(tr("Het bestand \"%1\" kon niet worden gelezen; er is niemand toegevoegd.").arg(pad));
+        return;
+    }
+    const QByteArray inhoud = bestand.read(Grootste + 1);
+    if (inhoud.size() > Grootste) {
+        Melding(tr("\"%1\" is te groot voor een lijst met namen; er is niemand toegevoegd.").arg(pad));
+        return;
+    }
+    const Groepslijst lijst = LeesGroepslijst(
+        std::string_view(inhoud.constData(), static_cast<std::size_t>(inhoud.size())), m_beheer.Namen());
+    switch (lijst.fout) {
+    case Groepslijst::Fout::Geen:
+        break;
+    case Groepslijst::Fout::GeenTekst:
+        Melding(tr("\"%1\" is geen tekst in UTF-8; er is niemand toegevoegd.").arg(pad));
+        return;
+    case Groepslijst::Fout::TeVeelRegels:
+        // The number written as each language writes it, by its translator.
+        static_assert(MeesteRegels == 10000, "the message names the longest list");
+        Melding(tr("\"%1\" heeft meer dan 10.000 regels; er is niemand toegevoegd.").arg(pad));
+        return;
+    case Groepslijst::Fout::TeVeelKinderen:
+        Melding(tr("Een groep heeft ten hoogste %1 kinderen. De lijst heeft %2 nieuwe namen en er kunnen er "
+                   "nog %3 bij; er is niemand toegevoegd.")
+                    .arg(GrootsteGroep)
+                    .arg(lijst.aantalNieuw)
+                    .arg(lijst.ruimte));
+        return;
+    }
+    QStringList regels{tr("Nieuw: %n", "", static_cast<int>(lijst.nieuw.size()))};
+    for (const std::string& naam : lijst.nieuw)
+        regels << QStringLiteral("    ") + QString::fromStdString(naam);
+    if (!lijst.aanwezig.empty()) {
+        regels << QString()
+               << tr("Al in de groep, blijven zoals ze zijn: %n", "",
+                     static_cast<int>(lijst.aanwezig.size()));
+        for (const std::string& naam : lijst.aanwezig)
+            regels << QStringLiteral("    ") + QString::fromStdString(naam);
+    }
+    if (!lijst.geweigerd.empty()) {
+        regels << QString() << tr("Niet gebruikt: %n", "", static_cast<int>(lijst.geweigerd.size()));
+        for (const GeweigerdeRegel& r : lijst.geweigerd)
+            regels << QStringLiteral("    ")
+                          + tr("Regel %1: %2").arg(r.regel).arg(Bezwaar(r.keuring, tr("geen naam")));
+    }
+    m_inlezenKop->setText(lijst.nieuw.empty() ? tr("Er staan geen nieuwe namen in \"%1\".").arg(pad)
+                                              : tr("Uit \"%1\" komen erbij:").arg(pad));
+    m_inlezenLijst->setPlainText(regels.join(QLatin1Char('\n')));
+    m_inTeLezen = lijst.nieuw;
+    m_toevoegen->setEnabled(!lijst.nieuw.empty());
+    m_melding->clear();
+    m_inlezen->show();
+    m_inlezen->raise();
+    (lijst.nieuw.empty() ? findChild<QPushButton*>(QStringLiteral("InlezenAnnuleren")) : m_toevoegen)
+        ->setFocus(Qt::OtherFocusReason);
+}
+
+void Voortgangpaneel::VoegGroepToe()
+{
+    m_inlezen->hide();
+    const std::vector<std::string> erbij = m_beheer.VoegGroep(std::exchange(m_inTeLezen, {}));
+    VulKinderen(GekozenKind());
+    Melding(erbij.empty() ? tr("Er is niemand toegevoegd.")
+                          : tr("%n kinderen toegevoegd.", "", static_cast<int>(erbij.size())));
+}
+
+void Voortgangpaneel::ToonGroep()
+{
+    m_bevestiging->hide();
+    m_ja = nullptr;
+    m_groep->Toon();
+}
+
 // [SECTION] Drawing ------------------------------------------------------------------------------
 
 QString Voortgangpaneel::GekozenKind() const
@@ -458,6 +593,9 @@ void Voortgangpaneel::Toon()
 {
     m_bevestiging->hide();
     m_ja = nullptr;
+    m_inlezen->hide();
+    m_inTeLezen.clear();
+    m_groep->hide();
     {
         const QSignalBlocker a(m_bijhouden);
         const QSignalBlocker b(m_moeilijkVaker);

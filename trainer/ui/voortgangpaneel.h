@@ -16,6 +16,12 @@
 // A question that removes something (a child, all its answers) is asked in a strip at the
 // bottom of the view and needs "Ja" before anything goes.
 //
+// "Groep inlezen" reads a list of names from a file (groepslijst.h) and shows, over the figures,
+// what it would do: the new names, the names already there, the lines it cannot use and why.
+// Nothing is added before "Toevoegen"; then every new name at once.  A file it cannot use is
+// said in one message, and nothing is added.  "Wat kent de groep?" opens the view of the whole
+// group (groepspaneel.h) over this one; a child chosen there is shown here.
+//
 // The view lays out and draws; what a click does to the children and the record is
 // Voortgangbeheer's, one call per click.
 #pragma once
@@ -23,17 +29,20 @@
 #include <QWidget>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
 class QTimer;
 
 namespace tintavo {
 
+class Groepspaneel;
 class Voortgangbeheer;
 struct Overzicht;
 
@@ -54,6 +63,10 @@ public:
     // Writes the chosen child's rows as CSV to `pad` once they are read, and says so
     // (Geexporteerd).
     void Exporteer(const QString& pad);
+    // Reads the list of names in `pad` and shows what it would add, or why it cannot be used.
+    void LeesGroepIn(const QString& pad);
+    // The view of the whole group, over this one.
+    void ToonGroep();
 
 Q_SIGNALS:
     void Gesloten();
@@ -73,6 +86,8 @@ private:
     void VerwijderKind();
     void VergeetAlles();
     void Exporteren();
+    void GroepInlezen();
+    void VoegGroepToe();
 
     QString GekozenKind() const;
     // The chosen child's picture first, then every picture no child has.
@@ -103,6 +118,12 @@ private:
     QLabel* m_lezen = nullptr; // over the colours while they are read
     QLabel* m_verwisselingen = nullptr;
     QLabel* m_dagen = nullptr;
+    QWidget* m_inlezen = nullptr; // what a list read in would add, until added or cancelled
+    QLabel* m_inlezenKop = nullptr;
+    QPlainTextEdit* m_inlezenLijst = nullptr;
+    QPushButton* m_toevoegen = nullptr;
+    std::vector<std::string> m_inTeLezen; // the new names of that list
+    Groepspaneel* m_groep = nullptr;
     QWidget* m_bevestiging = nullptr;
     QLabel* m_vraag = nullptr;
     std::function<void()> m_ja;

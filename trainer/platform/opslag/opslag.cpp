@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <system_error>
 #include <thread>
@@ -620,21 +621,88 @@ void Opslag::LeesLaatste(const std::string& kind, int hoeveel,
     Taak([this, kind, hoeveel, dan = std::move(dan)] { dan(LeesNu(kind, hoeveel)); });
 }
 
+std::optional<std::string> Opslag::Wordt(std::string naam, std::size_t vanaf) const
+{
+    // Where a name in the file, or a waiting row from place `vanaf` on, ends up once the waiting
+    // changes are made: the name it then has, or none when it is forgotten first.
+    for (std::size_t i = vanaf; i < m_wachtrij.size(); ++i) {
+        const Wijziging& w = m_wachtrij[i];
+        if (w.soort == Wijziging::Soort::Vergeet && w.kind == naam)
+            return std::nullopt;
+        if (w.soort == Wijziging::Soort::Hernoem && w.kind == naam)
+            naam = w.nieuw;
+    }
+    return naam;
+}
+
+void Opslag::LeesGroep(const std::vector<std::string>& kinderen,
+                       std::function<void(std::vector<std::vector<AntwoordRij>>)> dan)
+{
+    Taak([this, kinderen, dan = std::move(dan)] { dan(LeesGroepNu(kinderen)); });
+}
+
+std::vector<std::vector<AntwoordRij>> Opslag::LeesGroepNu(const std::vector<std::string>& kinderen)
+{
+    std::vector<std::vector<AntwoordRij>> groep(kinderen.size());
+    // Per name as the file or a waiting row has it, whose rows they become: the child's place in
+    // `kinderen`, or none.
+    std::map<std::string, std::optional<std::size_t>, std::less<>> van;
+    const auto plaats = [&](const std::string& naam, std::size_t vanaf) -> std::optional<std::size_t> {
+        const std::optional<std::string> wordt = Wordt(naam, vanaf);
+        if (!wordt)
+            return std::nullopt;
+        const auto plek = std::find(kinderen.begin(), kinderen.end(), *wordt);
+        if (plek == kinderen.end())
+            return std::nullopt;
+        return static_cast<std::size_t>(plek - kinderen.begin());
+    };
+    long long volgende = 1; // the id the file would give the next row
+    if (m_db != nullptr) {
+        // One pass in the order of the rows: the table's own order, no index and no sorting.
+        Stap lees(m_db, "SELECT id, tijd, kind, modus, gevraagd, gekozen, goed FROM antwoorden ORDER BY id");
+        while (lees.Volgende() == SQLITE_ROW) {
+            const long long id = sqlite3_column_int64(*lees, 0);
+            volgende = std::max(volgende, id + 1);
+            const auto* kind = reinterpret_cast<const char*>(sqlite3_column_text(*lees, 2));
+            const std::string_view naam =
+                kind ? std::string_view(kind, static_cast<std::size_t>(sqlite3_column_bytes(*lees, 2)))
+                     : std::string_view();
+            auto gevonden = van.find(naam);
+            if (gevonden == van.end())
+                gevonden = van.emplace(std::string(naam), plaats(std::string(naam), 0)).first;
+            if (!gevonden->second)
+                continue;
+            const std::size_t i = *gevonden->second;
+            AntwoordRij r;
+            r.id = id;
+            r.tijd = lees.Kolom(1);
+            r.kind = kinderen[i];
+            r.modus = lees.Kolom(3);
+            r.gevraagd = lees.Kolom(4);
+            r.gekozen = lees.Kolom(5);
+            r.goed = sqlite3_column_int(*lees, 6) != 0;
+            groep[i].push_back(std::move(r));
+        }
+    }
+    for (std::size_t w = 0; w < m_wachtrij.size(); ++w) {
+        if (m_wachtrij[w].soort != Wijziging::Soort::Rij)
+            continue;
+        const long long id = volgende++;
+        const std::optional<std::size_t> i = plaats(m_wachtrij[w].rij.kind, w + 1);
+        if (!i)
+            continue;
+        AntwoordRij r = m_wachtrij[w].rij;
+        r.id = id;
+        r.kind = kinderen[*i];
+        groep[*i].push_back(std::move(r));
+    }
+    return groep;
+}
+
 std::vector<AntwoordRij> Opslag::LeesNu(const std::string& kind, int hoeveel)
 {
     using Soort = Wijziging::Soort;
-    // Where a name in the file, or a waiting row from place `vanaf` on, ends up once the waiting
-    // changes are made: the name it then has, or none when it is forgotten first.
-    const auto wordt = [this](std::string naam, std::size_t vanaf) -> std::optional<std::string> {
-        for (std::size_t i = vanaf; i < m_wachtrij.size(); ++i) {
-            const Wijziging& w = m_wachtrij[i];
-            if (w.soort == Soort::Vergeet && w.kind == naam)
-                return std::nullopt;
-            if (w.soort == Soort::Hernoem && w.kind == naam)
-                naam = w.nieuw;
-        }
-        return naam;
-    };
+    const auto wordt = [this](const std::string& naam, std::size_t vanaf) { return Wordt(naam, vanaf); };
     std::vector<std::string> namen{kind}; // the names in the file that end up as `kind`
     for (const Wijziging& w : m_wachtrij)
         if (w.soort == Soort::Hernoem && std::find(namen.begin(), namen.end(), w.kind) == namen.end())

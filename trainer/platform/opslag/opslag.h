@@ -34,6 +34,7 @@
 #include <functional>
 #include <future>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -75,6 +76,11 @@ public:
     // The same, handed to `dan` on the worker thread when read, without waiting for it.
     void LeesLaatste(const std::string& kind, int hoeveel,
                      std::function<void(std::vector<AntwoordRij>)> dan) override;
+    // The rows of every child of `kinderen` in one pass over the file, each child's as
+    // LeesLaatste gives them but for dag, left empty (the group's view shows no days): handed to
+    // `dan` on the worker thread when read.
+    void LeesGroep(const std::vector<std::string>& kinderen,
+                   std::function<void(std::vector<std::vector<AntwoordRij>>)> dan) override;
     // Removes every row of a child; renames a child's rows.  Return at once, as Schrijf.
     void Vergeet(const std::string& kind) override;
     void Hernoem(const std::string& oud, const std::string& nieuw) override;
@@ -113,6 +119,8 @@ private:
     int Pas(const Wijziging& w);
     void Meld();
     std::vector<AntwoordRij> LeesNu(const std::string& kind, int hoeveel);
+    std::vector<std::vector<AntwoordRij>> LeesGroepNu(const std::vector<std::string>& kinderen);
+    std::optional<std::string> Wordt(std::string naam, std::size_t vanaf) const;
 
     const std::string m_pad;
 

@@ -229,6 +229,72 @@ private Q_SLOTS:
         QCOMPARE(overzicht->antwoorden, 1);
         QCOMPARE(overzicht->kleuren[0].goed, 1);
     }
+
+    // A list read in is added all at once after the children there are, each name by the rule;
+    // a list that would make the group too large adds nothing.
+    void eenGroepKomtErInEens_data()
+    {
+        QTest::addColumn<QString>("kinderen");
+        QTest::addColumn<QString>("lijst");
+        QTest::addColumn<QString>("erbij");
+        QTest::addColumn<QString>("daarna");
+        QString negenentwintig;
+        for (int i = 1; i <= 29; ++i)
+            negenentwintig += QStringLiteral("K%1 ").arg(i);
+        QTest::newRow("new names after the others") << "Noor"
+                                                    << "Daan Sem"
+                                                    << "Daan Sem"
+                                                    << "Noor Daan Sem";
+        QTest::newRow("a name already there, or twice, is not added again") << "Noor"
+                                                                            << "noor Daan DAAN"
+                                                                            << "Daan"
+                                                                            << "Noor Daan";
+        QTest::newRow("30 in all fit")
+            << "Noor" << negenentwintig << negenentwintig.trimmed() << "Noor " + negenentwintig.trimmed();
+        QTest::newRow("31 do not, and none is added") << "Noor Daan" << negenentwintig << ""
+                                                      << "Noor Daan";
+    }
+    void eenGroepKomtErInEens()
+    {
+        QFETCH(QString, kinderen);
+        QFETCH(QString, lijst);
+        QFETCH(QString, erbij);
+        QFETCH(QString, daarna);
+        Opstelling o(kinderen);
+        QCOMPARE(Tekst(o.beheer.VoegGroep(Namen(lijst))), erbij);
+        QCOMPARE(o.Kinderen(), daarna);
+        QCOMPARE(o.beheer.Speler(), std::string("Noor"));
+    }
+
+    // The group's view: every child in the order of the children, each with the overview its
+    // own view shows, given when the record has read them, and not before.
+    void deGroepKomtAlsDeRijenGelezenZijn()
+    {
+        Opstelling o("Noor Daan Sem");
+        o.voortgang.ophouden = true;
+        for (int i = 0; i < 3; ++i)
+            o.Rij("Daan", "Rood", "Rood");
+        o.Rij("Noor", "Paars", "Donker blauw");
+        o.voortgang.Schrijf({0, "2026-12-01T09:00:00.000Z", "Noor", "Aanwijzen", "Wit", "Wit", true, {}});
+        o.Rij("Weg", "Rood", "Rood"); // no child of the group
+        std::optional<std::vector<Groepsrij>> groep;
+        o.beheer.LeesGroep({1, 7, 22}, "2026-12-10T00:00:00.000Z",
+                           [&groep](std::vector<Groepsrij> gelezen) { groep = std::move(gelezen); });
+        QVERIFY(!groep);
+        o.voortgang.LaatLezen();
+        QVERIFY(groep);
+        QCOMPARE(groep->size(), std::size_t{3});
+        QCOMPARE((*groep)[0].kind, std::string("Noor"));
+        QCOMPARE((*groep)[0].overzicht.antwoorden, 2);
+        QCOMPARE((*groep)[0].overzicht.antwoorden7, 1);
+        QCOMPARE((*groep)[0].overzicht.kleuren[0].kennis, Kennis::Onzeker);
+        QCOMPARE((*groep)[0].overzicht.kleuren[2].kennis, Kennis::Onzeker);
+        QCOMPARE((*groep)[1].kind, std::string("Daan"));
+        QCOMPARE((*groep)[1].overzicht.kleuren[1].kennis, Kennis::Bekend);
+        QCOMPARE((*groep)[1].overzicht.Bekend(), 1);
+        QCOMPARE((*groep)[2].overzicht.antwoorden, 0);
+        QCOMPARE((*groep)[2].overzicht.kleuren.size(), std::size_t{3});
+    }
 };
 
 QTEST_GUILESS_MAIN(VoortgangbeheerTest)

@@ -81,6 +81,19 @@ struct FakeVoortgang final : Voortgang {
         else
             dan(std::move(van));
     }
+    void LeesGroep(const std::vector<std::string>& kinderen,
+                   std::function<void(std::vector<std::vector<AntwoordRij>>)> dan) override
+    {
+        std::vector<std::vector<AntwoordRij>> groep(kinderen.size());
+        for (const AntwoordRij& r : rijen)
+            for (std::size_t i = 0; i < kinderen.size(); ++i)
+                if (r.kind == kinderen[i])
+                    groep[i].push_back(r);
+        if (ophouden)
+            opgehouden.push_back([dan = std::move(dan), groep = std::move(groep)] { dan(groep); });
+        else
+            dan(std::move(groep));
+    }
     void LaatLezen()
     {
         for (const auto& lees : std::exchange(opgehouden, {}))

@@ -2,6 +2,7 @@
 // character drawn from a font that has it, right to left in Arabic, a new language taken at
 // once by what is open, and a record that stays Dutch whatever the adult reads.
 #include "fakes.h"
+#include "groepspaneel.h"
 #include "passend.h"
 #include "taal.h"
 #include "toepassing.h"
@@ -12,12 +13,14 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QGlyphRun>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocumentFragment>
 #include <QTextLayout>
@@ -237,6 +240,24 @@ private Q_SLOTS:
         QVERIFY(o->Zichtbaar(QStringLiteral("Bevestiging")));
         Controleer(QStringLiteral("Bevestiging"));
         o->Klik(QStringLiteral("Nee"));
+        // A list read in, before it is added: its words, and the names in it.
+        QTemporaryDir map;
+        const QString lijst = map.filePath(QStringLiteral("groep.txt"));
+        {
+            QFile f(lijst);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("Amira\nSem\n" + QByteArray(31, 'W') + '\n');
+        }
+        paneel->LeesGroepIn(lijst);
+        QVERIFY(o->Zichtbaar(QStringLiteral("Inlezen")));
+        Controleer(QStringLiteral("Inlezen"));
+        o->Klik(QStringLiteral("InlezenAnnuleren"));
+        o->Klik(QStringLiteral("GroepKnop"));
+        auto* groep = o->venster.findChild<Groepspaneel*>();
+        QVERIFY(groep && groep->isVisible());
+        QTRY_VERIFY(groep->Actueel());
+        Controleer(QStringLiteral("Groepspaneel"));
+        o->Klik(QStringLiteral("GroepSluiten"));
         o->Klik(QStringLiteral("VoortgangSluiten"));
 
         // The locked window's line for the adult.
@@ -358,6 +379,15 @@ private Q_SLOTS:
         const int eerder = o->trainer.ToetsTegel();
         o->Toets(Qt::Key_Left);
         QVERIFY(ThuisPlaats(o->trainer.ToetsTegel()).x() < ThuisPlaats(eerder).x());
+
+        // The group's view mirrors its fixed places as the child's view does; its table by itself.
+        o->Klik(QStringLiteral("MenuKnopKleuren"));
+        o->Klik(QStringLiteral("VoortgangKnop"));
+        o->Klik(QStringLiteral("GroepKnop"));
+        QVERIFY(o->Zichtbaar(QStringLiteral("Groepspaneel")));
+        QCOMPARE(o->Bediening(QStringLiteral("GroepSluiten"))->x(), 20);
+        QCOMPARE(o->Bediening(QStringLiteral("OpNaam"))->geometry().right(), VensterBreedte - 21);
+        QVERIFY(o->Bediening(QStringLiteral("GroepTabel"))->isRightToLeft());
     }
 
     // Whatever the adult reads, the record keeps the Dutch names and captions, so that a

@@ -3,6 +3,7 @@
 // and its save dialog, forgetting and removing only after "Ja", what the view says about a
 // damaged file, and children's names: long ones shown whole (also drawn smaller, as on a
 // small screen), too long ones refused with their length.
+#include "groepspaneel.h"
 #include "kinderen.h"
 #include "kindkeuze.h"
 #include "kindwissel.h"
@@ -26,11 +27,14 @@
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -761,6 +765,215 @@ private Q_SLOTS:
         o->Klik(QStringLiteral("Shape1"));
         m_opslag->Wacht();
         QCOMPARE(Rijen("Kind"), 0);
+    }
+
+    // "Groep inlezen": the list is shown first, with the names already there and the lines that
+    // cannot be used; nothing is added on "Annuleren", every new name at once on "Toevoegen".
+    void eenGroepInlezenToontEerstDeLijst()
+    {
+        Start({QStringLiteral("Noor")});
+        OpenVoortgang();
+        auto* paneel = o->venster.findChild<Voortgangpaneel*>();
+        const QString lijst = m_map.filePath(QStringLiteral("groep.csv"));
+        {
+            QFile f(lijst);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("\xEF\xBB\xBFgroep;naam\r\nbijen;Daan\r\nbijen;noor\r\nvlinders;" + QByteArray(31, 'W')
+                    + "\r\nvlinders;\"Sem; de kleine\"\r\n");
+        }
+        for (const char* knop : {"InlezenAnnuleren", "Toevoegen"}) {
+            paneel->LeesGroepIn(lijst);
+            QVERIFY(o->Zichtbaar(QStringLiteral("Inlezen")));
+            QCOMPARE(o->Bediening<QPlainTextEdit>(QStringLiteral("InlezenLijst"))->toPlainText(),
+                     QStringLiteral("Nieuw: 2\n    Daan\n    Sem; de kleine\n\n"
+                                    "Al in de groep, blijven zoals ze zijn: 1\n    Noor\n\n"
+                                    "Niet gebruikt: 1\n"
+                                    "    Regel 4: Een naam heeft ten hoogste 30 tekens; deze heeft er 31."));
+            QCOMPARE(Kinderen(), QStringList{QStringLiteral("Noor")});
+            o->Klik(QString::fromLatin1(knop));
+            QVERIFY(!o->Zichtbaar(QStringLiteral("Inlezen")));
+        }
+        QCOMPARE(Kinderen(), QStringList({QStringLiteral("Noor"), QStringLiteral("Daan"),
+                                          QStringLiteral("Sem; de kleine")}));
+        QCOMPARE(o->Bediening<QComboBox>(QStringLiteral("KindKeuze"))->count(), 3);
+        QCOMPARE(Tekst("VoortgangMelding"), QStringLiteral("2 kinderen toegevoegd."));
+    }
+
+    // A file that cannot be a list: one message, and no child added.
+    void eenOnbruikbareLijstVoegtNietsToe_data()
+    {
+        QTest::addColumn<QByteArray>("inhoud");
+        QTest::addColumn<QString>("melding");
+        QByteArray lang;
+        for (int i = 0; i <= 10000; ++i)
+            lang += "Kind " + QByteArray::number(i) + '\n';
+        QByteArray groot;
+        for (int i = 0; i < 30; ++i)
+            groot += "Kind " + QByteArray::number(i) + '\n';
+        QTest::newRow("not text") << QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16)
+                                  << "\"%1\" is geen tekst in UTF-8; er is niemand toegevoegd.";
+        QTest::newRow("Latin-1") << QByteArray("Noël\nZoë\n").replace("\xC3\xAB", "\xEB")
+                                 << "\"%1\" is geen tekst in UTF-8; er is niemand toegevoegd.";
+        QTest::newRow("10,001 lines")
+            << lang << "\"%1\" heeft meer dan 10.000 regels; er is niemand toegevoegd.";
+        QTest::newRow("more than the group holds")
+            << groot
+            << "Een groep heeft ten hoogste 30 kinderen. De lijst heeft 30 nieuwe namen en er kunnen er nog "
+               "29 bij; er is niemand toegevoegd.";
+    }
+    void eenOnbruikbareLijstVoegtNietsToe()
+    {
+        QFETCH(QByteArray, inhoud);
+        QFETCH(QString, melding);
+        Start({});
+        OpenVoortgang();
+        const QString lijst = m_map.filePath(QStringLiteral("lijst.txt"));
+        {
+            QFile f(lijst);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(inhoud);
+        }
+        o->venster.findChild<Voortgangpaneel*>()->LeesGroepIn(lijst);
+        QVERIFY(!o->Zichtbaar(QStringLiteral("Inlezen")));
+        QCOMPARE(Tekst("VoortgangMelding"), melding.arg(lijst));
+        QCOMPARE(Kinderen(), QStringList{QStringLiteral("Kind")});
+    }
+
+    // "Groep inlezen" asks for the file in Qt's own dialog, in Dutch; cancelled, nothing happens.
+    void groepInlezenVraagtInQtsEigenVenster()
+    {
+        Start({});
+        OpenVoortgang();
+        bool bestaand = false;
+        QString annuleren;
+        QTimer kijk;
+        QDeadlineTimer deadline(20'000);
+        connect(&kijk, &QTimer::timeout, this, [&] {
+            auto* dialoog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialoog && !deadline.hasExpired())
+                return;
+            kijk.stop();
+            if (!dialoog)
+                return;
+            bestaand = dialoog->fileMode() == QFileDialog::ExistingFile
+                       && dialoog->acceptMode() == QFileDialog::AcceptOpen
+                       && dialoog->testOption(QFileDialog::DontUseNativeDialog);
+            annuleren = dialoog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->text();
+            dialoog->reject();
+        });
+        kijk.start(10);
+        o->Klik(QStringLiteral("GroepInlezen"));
+        QTRY_VERIFY_WITH_TIMEOUT(!kijk.isActive(), 20'000);
+        QVERIFY(bestaand);
+        QCOMPARE(annuleren.remove(QLatin1Char('&')), QStringLiteral("Annuleren"));
+        QVERIFY(!o->Zichtbaar(QStringLiteral("Inlezen")));
+        QCOMPARE(Kinderen(), QStringList{QStringLiteral("Kind")});
+    }
+
+    // "Wat kent de groep?": a row per child, each colour as the child's own view says it, the
+    // answers of the last 7 days; in order by name or by colours known; a click on a row opens
+    // that child's view; the export writes the table.
+    void deGroepInEenTabel()
+    {
+        Start({QStringLiteral("Noor"), QStringLiteral("daan"), QStringLiteral("Sem")});
+        o->Klik(QStringLiteral("KindKnop1"));
+        for (int n = 0; n < 3; ++n)
+            Rij(*m_opslag, "Sem", 1, n, "Rood", "Rood");
+        Rij(*m_opslag, "Sem", 1, 3, "Paars", "Paars");
+        Rij(*m_opslag, "Sem", 1, 4, "Paars", "Paars");
+        Rij(*m_opslag, "Sem", 1, 5, "Paars", "Paars");
+        Rij(*m_opslag, "Noor", 20, 0, "Rood", "Donker rood");
+        Rij(*m_opslag, "Noor", 1, 1, "Paars", "Paars");
+        m_opslag->Wacht();
+        OpenVoortgang();
+        o->Klik(QStringLiteral("GroepKnop"));
+        auto* groep = o->venster.findChild<Groepspaneel*>();
+        QVERIFY(o->Zichtbaar(QStringLiteral("Groepspaneel")));
+        QTRY_VERIFY_WITH_TIMEOUT(groep->Actueel(), 20000);
+        auto* tabel = o->Bediening<QTableWidget>(QStringLiteral("GroepTabel"));
+        const auto rijen = [tabel] {
+            QStringList namen;
+            for (int r = 0; r < tabel->rowCount(); ++r)
+                namen << tabel->item(r, 0)->text() + QLatin1Char(' ') + tabel->item(r, 1)->text()
+                             + QLatin1Char(' ') + tabel->item(r, 2)->text();
+            return namen;
+        };
+        QCOMPARE(rijen(), QStringList({QStringLiteral("daan 0 0"), QStringLiteral("Noor 1 0"),
+                                       QStringLiteral("Sem 6 2")}));
+        QCOMPARE(tabel->columnCount(), 3 + AantalKleuren);
+        const auto cel = [tabel](int rij, int kleur) { return tabel->item(rij, 2 + kleur); };
+        QCOMPARE(cel(2, 7)->data(Qt::AccessibleTextRole).toString(), QStringLiteral("Sem kent Rood."));
+        QCOMPARE(cel(2, 7)->background().color(), QColor(0x2E, 0x9E, 0x3A));
+        QCOMPARE(cel(1, 7)->data(Qt::AccessibleTextRole).toString(),
+                 QStringLiteral("Noor kent Rood nog niet zeker."));
+        QCOMPARE(cel(1, 7)->background().color(), QColor(0xF0, 0x8A, 0x00));
+        QCOMPARE(cel(0, 7)->data(Qt::AccessibleTextRole).toString(),
+                 QStringLiteral("daan is Rood nog niet gevraagd."));
+        QCOMPARE(cel(0, 7)->background().color(), QColor(0xB0, 0xB0, 0xB0));
+        for (int r = 0; r < tabel->rowCount(); ++r)
+            QVERIFY(HeelZichtbaar(tabel->cellWidget(r, 0)));
+
+        o->Klik(QStringLiteral("OpBekend"));
+        QCOMPARE(rijen(), QStringList({QStringLiteral("Sem 6 2"), QStringLiteral("daan 0 0"),
+                                       QStringLiteral("Noor 1 0")}));
+        QHeaderView* kop = tabel->horizontalHeader();
+        QTest::mouseClick(kop->viewport(), Qt::LeftButton, {},
+                          QPoint(kop->sectionViewportPosition(0) + 20, kop->height() / 2));
+        QCOMPARE(rijen().first(), QStringLiteral("daan 0 0"));
+
+        const QString csv = m_map.filePath(QStringLiteral("groep.csv"));
+        QSignalSpy geexporteerd(groep, &Groepspaneel::Geexporteerd);
+        groep->Exporteer(csv);
+        QCOMPARE(geexporteerd.count(), 1);
+        QFile f(csv);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QStringList regels = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
+        QCOMPARE(regels.size(), 5);
+        QVERIFY(regels[0].startsWith(QStringLiteral("naam,antwoorden_7_dagen,bekend,Wit,")));
+        QVERIFY(regels[3].startsWith(QStringLiteral("Sem,6,2,niet_gevraagd,")));
+        QCOMPARE(regels[3].count(QStringLiteral(",bekend")), 2);
+
+        // A click on Noor's row: her own view.
+        tabel->scrollToItem(tabel->item(1, 5));
+        QTest::mouseClick(tabel->viewport(), Qt::LeftButton, {},
+                          tabel->visualItemRect(tabel->item(1, 5)).center());
+        QVERIFY(!o->Zichtbaar(QStringLiteral("Groepspaneel")));
+        QVERIFY(o->Zichtbaar(QStringLiteral("Voortgangpaneel")));
+        WachtOpCijfers();
+        QCOMPARE(Tekst("VoortgangTitel"), QStringLiteral("Wat kent Noor?"));
+    }
+
+    // The group's figures are read where the record reads: the view is there at once and says
+    // that it reads; they are drawn when they come.
+    void deGroepWachtNietOpDeOpslag()
+    {
+        FakeVoortgang voortgang;
+        FakeVoortgangkeuzes keuzes;
+        keuzes.kinderen = {"Noor", "Daan"};
+        voortgang.Schrijf({0, {}, "Daan", "Aanwijzen", "Rood", "Rood", true, {}});
+        VoortgangAntwoorden antwoorden(voortgang, keuzes);
+        Voortgangbeheer beheer(voortgang, antwoorden, keuzes);
+        QWidget ouder;
+        ouder.resize(VensterBreedte, VensterHoogte);
+        Groepspaneel groep(
+            beheer,
+            [] {
+                return std::vector<int>{7, 22};
+            },
+            &ouder);
+        ouder.show();
+        voortgang.ophouden = true;
+        groep.Toon();
+        QVERIFY(groep.isVisible());
+        QVERIFY(groep.findChild<QLabel*>(QStringLiteral("GroepLezen"))->isVisible());
+        QVERIFY(!groep.Actueel());
+        QCoreApplication::processEvents();
+        QCOMPARE(groep.findChild<QTableWidget*>()->rowCount(), 0);
+        voortgang.LaatLezen();
+        QTRY_VERIFY_WITH_TIMEOUT(groep.Actueel(), 20000);
+        QVERIFY(!groep.findChild<QLabel*>(QStringLiteral("GroepLezen"))->isVisible());
+        QCOMPARE(groep.findChild<QTableWidget*>()->rowCount(), 2);
+        QCOMPARE(groep.findChild<QTableWidget*>()->columnCount(), 5);
     }
 
     void beschadigdBestandStaatInHetOverzicht()

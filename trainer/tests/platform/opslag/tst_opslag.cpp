@@ -6,6 +6,7 @@
 #include "taal.h"
 #include "vertaling.h"
 #include "voortgangantwoorden.h"
+#include "voortgangbeheer.h"
 
 #include <sqlite3.h>
 
@@ -22,7 +23,10 @@
 
 #include <csignal>
 #include <cstdio>
+#include <future>
 #include <map>
+#include <numeric>
+#include <random>
 #include <thread>
 
 using namespace tintavo;
@@ -642,6 +646,126 @@ private Q_SLOTS:
         QCOMPARE(Inhoud(map.filePath(opzij[0])), voor); // kept as it was, byte for byte
         QCOMPARE(opslag.Rijen("Daan").size(), std::size_t{1});
         QCOMPARE(opslag.Rijen("Noor").size(), std::size_t{0});
+    }
+
+    // "Wat kent de groep?" read in one pass over a seeded record of several children, against
+    // plain SQL on the file: the answers of the last 7 days, and per colour known (its last three
+    // asks right), unsure or not asked, as the group's CSV writes them.  Also while another
+    // program holds the file, when a rename, a forgotten child and new answers still wait.
+    void groepTegenGewoneSql_data()
+    {
+        QTest::addColumn<bool>("vastgehouden");
+        QTest::newRow("het bestand is vrij") << false;
+        QTest::newRow("een ander houdt het bestand vast") << true;
+    }
+    void groepTegenGewoneSql()
+    {
+        QFETCH(bool, vastgehouden);
+        QTemporaryDir map;
+        const QString pad = map.filePath(QStringLiteral("voortgang.db"));
+        const std::vector<std::string> eerst{"Noor", "Daan", "Noor, de kleine", "Sem", "Zoë"};
+        std::mt19937 toeval(20261218);
+        const auto schrijf = [&toeval](Opslag& opslag, const std::string& kind, int dag) {
+            AntwoordRij r;
+            r.kind = kind;
+            r.modus = toeval() % 2 ? "Aanwijzen" : "Oefening 1";
+            // A few colours per child, so that some are asked often enough to be known.
+            const int kleur = 1 + static_cast<int>(toeval() % 9) + static_cast<int>(kind.size() % 3) * 8;
+            const bool goed = toeval() % 10 < 7;
+            r.gevraagd = KleurNaam(kleur);
+            r.gekozen = KleurNaam(goed ? kleur : kleur % AantalKleuren + 1);
+            r.goed = goed;
+            char tijd[32];
+            std::snprintf(tijd, sizeof tijd, "2026-12-%02dT%02d:%02d:00.000Z", dag,
+                          static_cast<int>(toeval() % 24), static_cast<int>(toeval() % 60));
+            r.tijd = tijd;
+            opslag.Schrijf(r);
+        };
+        {
+            Opslag eerder(pad.toStdString());
+            eerder.Open();
+            for (int n = 0; n < 3000; ++n)
+                schrijf(eerder, eerst[toeval() % 4], 1 + static_cast<int>(toeval() % 17)); // Zoë: none
+            schrijf(eerder, "Weg", 5); // a child no longer in the group
+        }
+        Opslag opslag(pad.toStdString());
+        opslag.Open();
+        opslag.Wacht();
+        QProcess houder; // gone before the record, should a check fail
+        if (vastgehouden) {
+            houder.setProgram(QCoreApplication::applicationFilePath());
+            houder.setArguments({QStringLiteral("--houder"), pad});
+            houder.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            houder.start();
+            QVERIFY(Zegt(&houder, "vast", 30000));
+        }
+        opslag.Hernoem("Daan", "Dana");
+        opslag.Vergeet("Sem");
+        for (int n = 0; n < 40; ++n)
+            schrijf(opslag, n % 2 ? "Dana" : "Sem", 17);
+        test::FakeVoortgangkeuzes keuzes;
+        keuzes.kinderen = {"Noor", "Dana", "Noor, de kleine", "Sem", "Zoë"};
+        VoortgangAntwoorden antwoorden(opslag, keuzes);
+        Voortgangbeheer beheer(opslag, antwoorden, keuzes);
+        if (vastgehouden)
+            QTRY_VERIFY_WITH_TIMEOUT(opslag.Stand().wachtend == 40, 30000);
+        std::vector<int> kleuren(AantalKleuren);
+        std::iota(kleuren.begin(), kleuren.end(), 1);
+        std::promise<std::vector<Groepsrij>> gelezen;
+        beheer.LeesGroep(kleuren, "2026-12-11T00:00:00.000Z",
+                         [&gelezen](std::vector<Groepsrij> groep) { gelezen.set_value(std::move(groep)); });
+        auto klaar = gelezen.get_future();
+        QCOMPARE(klaar.wait_for(std::chrono::seconds(60)), std::future_status::ready);
+        const std::vector<Groepsrij> groep = klaar.get();
+        if (vastgehouden) {
+            houder.write("\n");
+            houder.closeWriteChannel();
+            QVERIFY(houder.waitForFinished(30000));
+            QTRY_VERIFY_WITH_TIMEOUT(opslag.Stand().wachtend == 0, 30000);
+        }
+        opslag.Wacht();
+
+        // The same table from the file by SQL alone, once everything is in it.
+        QStringList verwacht{QStringLiteral("naam,antwoorden_7_dagen,bekend")};
+        for (int k : kleuren)
+            verwacht[0] += QLatin1Char(',') + QString::fromUtf8(KleurNaam(k).data());
+        const QStringList zeven = Lees(pad, "SELECT kind, count(*) FROM antwoorden"
+                                            " WHERE tijd >= '2026-12-11T00:00:00.000Z' GROUP BY kind");
+        const QStringList kennis =
+            Lees(pad, "SELECT kind, gevraagd, CASE WHEN count(*) = 3 AND sum(goed) = 3"
+                      " THEN 'bekend' ELSE 'onzeker' END FROM (SELECT kind, gevraagd,"
+                      " goed, row_number() OVER (PARTITION BY kind, gevraagd ORDER BY id"
+                      " DESC) AS n FROM antwoorden) WHERE n <= 3 GROUP BY kind, gevraagd");
+        for (const std::string& kind : keuzes.kinderen) {
+            const QString naam = QString::fromStdString(kind);
+            QString aantal = QStringLiteral("0");
+            for (const QString& r : zeven)
+                if (r.section(QLatin1Char('|'), 0, -2) == naam)
+                    aantal = r.section(QLatin1Char('|'), -1);
+            QStringList cellen;
+            int bekend = 0;
+            for (int k : kleuren) {
+                QString cel = QStringLiteral("niet_gevraagd");
+                for (const QString& r : kennis)
+                    if (r.section(QLatin1Char('|'), 0, -3) == naam
+                        && r.section(QLatin1Char('|'), -2, -2) == QString::fromUtf8(KleurNaam(k).data()))
+                        cel = r.section(QLatin1Char('|'), -1);
+                bekend += cel == QStringLiteral("bekend") ? 1 : 0;
+                cellen << cel;
+            }
+            const QString veld =
+                naam.contains(QLatin1Char(',')) ? QLatin1Char('"') + naam + QLatin1Char('"') : naam;
+            verwacht << QStringList{veld, aantal, QString::number(bekend)}.join(QLatin1Char(','))
+                            + QLatin1Char(',') + cellen.join(QLatin1Char(','));
+        }
+        const QStringList tabel = QString::fromStdString(GroepCsv(groep, kleuren)).split(QLatin1Char('\n'));
+        QCOMPARE(tabel.mid(0, tabel.size() - 1), verwacht);
+        QCOMPARE(tabel.last(), QString());
+        // The seed gives every kind of cell, and Sem's answers since being forgotten.
+        QVERIFY(verwacht.join(QLatin1Char('\n')).contains(QStringLiteral(",bekend")));
+        QVERIFY(verwacht.join(QLatin1Char('\n')).contains(QStringLiteral(",onzeker")));
+        QCOMPARE(groep[3].overzicht.antwoorden, 20);
+        QCOMPARE(groep[4].overzicht.antwoorden, 0);
     }
 
     // A folder that cannot be made, even by root: its parent is a plain file.
