@@ -1,5 +1,7 @@
 #include "groepspaneel.h"
 
+#include "kindplaatje.h"
+
 #include "passend.h"
 #include "qtkleur.h"
 #include "scherm.h"
@@ -75,11 +77,6 @@ QIcon KolomTegel(int kleurnummer)
 
 // The child's picture beside its name in the first column.  Children have no pictures yet: the
 // name alone stands there.
-QIcon KindPlaatje(const QString& /*kind*/)
-{
-    return {};
-}
-
 // "Noor kent Rood." and the like, for assistive technology and the tooltip.
 QString InWoorden(const QString& kind, int kleurnummer, Kennis kennis)
 {
@@ -296,7 +293,9 @@ void Groepspaneel::Teken()
         const QString kind = QString::fromStdString(g.kind);
         // The name is drawn whole by a label of its own over the cell, smaller where it is long;
         // the cell beneath holds it for assistive technology and for the click.
-        auto* naamCel = new QTableWidgetItem(KindPlaatje(kind), kind);
+        // The child's own picture before the name, as on "Wie speelt er?".
+        auto* naamCel = new QTableWidgetItem(
+            QIcon(Kindplaatjebeeld(m_beheer.Plaatje(kind.toStdString()), 40, devicePixelRatioF())), kind);
         naamCel->setForeground(Qt::transparent);
         naamCel->setData(Qt::AccessibleTextRole, kind);
         m_tabel->setItem(rij, KolomKind, naamCel);
@@ -305,7 +304,8 @@ void Groepspaneel::Teken()
         naam->setFont(Letter(15, true));
         naam->setText(kind);
         naam->setAttribute(Qt::WA_TransparentForMouseEvents);
-        naam->setContentsMargins(4, 0, 4, 0);
+        // Clear of the picture, which stands at the start of the cell on either side.
+        naam->setContentsMargins(28, 0, 28, 0);
         m_tabel->setCellWidget(rij, KolomKind, naam);
 
         auto* week = new QTableWidgetItem(QString::number(g.overzicht.antwoorden7));
