@@ -140,7 +140,10 @@ std::vector<std::string> Kinderen::VoegAlle(const std::vector<std::string>& name
     }
     if (erbij.empty() || alle.size() > GrootsteGroep)
         return {};
+    // The children there keep theirs; the new ones get the first free, in the list's order.
+    const Plaatjesverdeling plaatjes = VerdeelPlaatjes(alle, VerdeelPlaatjes(Namen(), m_keuzes.Plaatjes()));
     m_keuzes.ZetKinderen(alle);
+    m_keuzes.ZetPlaatjes(plaatjes);
     return erbij;
 }
 
@@ -169,9 +172,12 @@ bool Kinderen::Verwijder(std::string_view naam)
     const auto plek = std::find(namen.begin(), namen.end(), naam);
     if (namen.size() < 2 || plek == namen.end())
         return false;
+    // Every other child keeps the picture it has now, kept or not yet: only this one's is free.
+    Plaatjesverdeling plaatjes = VerdeelPlaatjes(namen, m_keuzes.Plaatjes());
+    plaatjes.erase(*plek);
     namen.erase(plek);
     m_keuzes.ZetKinderen(namen);
-    m_keuzes.ZetPlaatjes(VerdeelPlaatjes(namen, m_keuzes.Plaatjes()));
+    m_keuzes.ZetPlaatjes(plaatjes);
     return true;
 }
 

@@ -8,7 +8,9 @@ Voortgangbeheer::Voortgangbeheer(Voortgang& voortgang, VoortgangAntwoorden& antw
                                  Voortgangkeuzes& keuzes)
     : m_voortgang(voortgang), m_antwoorden(antwoorden), m_keuzes(keuzes), m_kinderen(keuzes)
 {
-    m_kinderen.BewaarPlaatjes();
+    // Nothing is written at start (a run with --kindslot leaves the settings as they were): a
+    // child without a kept picture has the one the rule gives it, the same at every start, and
+    // every change the adult makes keeps every child's picture as it is shown.
 }
 
 std::vector<std::string> Voortgangbeheer::Namen() const
