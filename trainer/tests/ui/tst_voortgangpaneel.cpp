@@ -653,7 +653,9 @@ private Q_SLOTS:
     void eenAnderPlaatjeKiezen()
     {
         Start({QStringLiteral("Noor"), QStringLiteral("Daan")});
-        const auto plaatjes = m_voorkeuren->Plaatjes();
+        // Nothing is written at start; each child has the picture the rule gives it.
+        QVERIFY(m_voorkeuren->Plaatjes().empty());
+        const auto plaatjes = m_beheer->Plaatjes();
         QCOMPARE(plaatjes, (std::map<std::string, std::string>{{"Noor", "leeuw"}, {"Daan", "boot"}}));
         QCOMPARE(o->Bediening<Kindknop>(QStringLiteral("KindKnop2"))->Plaatje(), QStringLiteral("boot"));
         o->Klik(QStringLiteral("KindKnop1"));
