@@ -1072,5 +1072,9 @@ Installeer Tintavo opnieuw, of zet de map met &quot;tintavo&quot; in het zoekpad
             <numerusform>الأطفال المضافون: %n.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Een groep heeft ten hoogste %1 kinderen; verwijder er eerst een.</source>
+        <translation>تضم المجموعة %1 طفلًا على الأكثر؛ احذف طفلًا أولًا.</translation>
+    </message>
 </context>
 </TS>

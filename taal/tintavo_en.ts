@@ -1041,5 +1041,9 @@ Install Tintavo again, or add the folder that holds &quot;tintavo&quot; to the s
             <numerusform>%n children added.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Een groep heeft ten hoogste %1 kinderen; verwijder er eerst een.</source>
+        <translation>A group has at most %1 children; remove one first.</translation>
+    </message>
 </context>
 </TS>

@@ -1049,5 +1049,9 @@ Proszę zainstalować Tintavo ponownie albo dodać folder z „tintavo” do śc
             <numerusform>Dodano %n dzieci.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Een groep heeft ten hoogste %1 kinderen; verwijder er eerst een.</source>
+        <translation>Grupa może liczyć najwyżej %1 dzieci; proszę najpierw usunąć jedno.</translation>
+    </message>
 </context>
 </TS>

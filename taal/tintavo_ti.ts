@@ -1036,5 +1036,9 @@ Tintavo ደጊምኩም ተኸሉ፣ ወይ ነቲ &quot;tintavo&quot; ዘለዎ
             <numerusform>%n ቆልዑ ተወሲኾም።</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Een groep heeft ten hoogste %1 kinderen; verwijder er eerst een.</source>
+        <translation>ሓደ ጉጅለ ብዝበዝሐ %1 ቆልዑ ይሕዝ፤ ፈለማ ሓደ ኣልግሱ።</translation>
+    </message>
 </context>
 </TS>

@@ -1032,5 +1032,9 @@ Tintavo&apos;yu yeniden kurun ya da &quot;tintavo&quot; programının bulunduğu
             <numerusform>%n çocuk eklendi.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Een groep heeft ten hoogste %1 kinderen; verwijder er eerst een.</source>
+        <translation>Bir grupta en fazla %1 çocuk olabilir; önce birini silin.</translation>
+    </message>
 </context>
 </TS>

@@ -1049,5 +1049,9 @@ Installeer Tintavo opnieuw, of zet de map met &quot;tintavo&quot; in het zoekpad
             <numerusform>Додано %n дітей.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Een groep heeft ten hoogste %1 kinderen; verwijder er eerst een.</source>
+        <translation>У групі може бути щонайбільше %1 дітей; спершу видаліть одну дитину.</translation>
+    </message>
 </context>
 </TS>

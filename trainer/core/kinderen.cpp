@@ -117,9 +117,10 @@ std::string Kinderen::GeldigeNaam(std::string_view getypt, std::string_view beha
 bool Kinderen::Voeg(std::string_view naam)
 {
     std::string geldig = GeldigeNaam(naam);
-    if (geldig.empty())
-        return false;
     std::vector<std::string> namen = Namen();
+    // "Wie speelt er?" shows the whole group at once: at most GrootsteGroep children.
+    if (geldig.empty() || namen.size() >= GrootsteGroep)
+        return false;
     const Plaatjesverdeling plaatjes = VerdeelPlaatjes(namen, m_keuzes.Plaatjes());
     namen.push_back(std::move(geldig));
     m_keuzes.ZetKinderen(namen);

@@ -419,6 +419,10 @@ void Voortgangpaneel::LaatSpelen()
 void Voortgangpaneel::NieuwKind()
 {
     const std::string getypt = m_kindNaam->text().toStdString();
+    if (m_beheer.Namen().size() >= GrootsteGroep) {
+        Melding(tr("Een groep heeft ten hoogste %1 kinderen; verwijder er eerst een.").arg(GrootsteGroep));
+        return;
+    }
     const auto naam = m_beheer.Voeg(getypt);
     if (!naam) {
         Melding(Bezwaar(m_beheer.KeurNaam(getypt), tr("Typ eerst een naam die nog niet gebruikt wordt.")));

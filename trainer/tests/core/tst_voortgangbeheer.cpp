@@ -83,6 +83,12 @@ private Q_SLOTS:
         QCOMPARE(o.beheer.Voeg("NOOR"), std::nullopt);
         QCOMPARE(o.beheer.Voeg(" "), std::nullopt);
         QCOMPARE(o.Kinderen(), QStringLiteral("Kind Noor"));
+        // A group is whole on "Wie speelt er?": the thirty-first child is not added.
+        for (int i = 3; i <= 30; ++i)
+            QVERIFY(o.beheer.Voeg("Kind " + std::to_string(i)));
+        QCOMPARE(o.beheer.Namen().size(), std::size_t(30));
+        QCOMPARE(o.beheer.Voeg("Sem"), std::nullopt);
+        QCOMPARE(o.beheer.Namen().size(), std::size_t(30));
     }
 
     // A renamed child keeps its place, its answers and, when it plays, its turn.
