@@ -22,6 +22,7 @@ import csv
 import os
 import subprocess
 import sys
+import time
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -60,6 +61,16 @@ def kinderen(ini):
     return [naam.strip() for naam in waarde.split(",") if naam.strip()]
 
 
+def wacht_kort(voorwaarde, seconden=1.0):
+    """Polls voorwaarde for a moment; whether it came true."""
+    tot = time.monotonic() + seconden
+    while time.monotonic() < tot:
+        if voorwaarde():
+            return True
+        time.sleep(0.05)
+    return False
+
+
 def vensters():
     """The program's visible windows."""
     return subprocess.run(["xdotool", "search", "--onlyvisible", "--class", "tintavo"],
@@ -72,6 +83,7 @@ def bestandsdialoog(p, pad):
     p.toets("ctrl+a")
     p.xdotool("type", "--delay", "20", pad)
     p.toets("Return")
+    wacht(lambda: len(vensters()) == 1, "Qt's file dialog to close", 10)
 
 
 def hoofd():
@@ -97,8 +109,15 @@ def hoofd():
         p.klik(VOORTGANG)
         p.klik(GROEP_INLEZEN)
         bestandsdialoog(p, os.path.join(p.werk, "groep.txt"))
-        p.klik(TOEVOEGEN)
-        alle = wacht(lambda: (k := kinderen(p.ini)) and len(k) == 17 and k, "17 children in the settings", 10)
+        # The list is shown once the file is read; "Toevoegen" is pressed until it is there (a
+        # press before it lands on the view beneath, where it does nothing).
+        def toegevoegd():
+            if len(kinderen(p.ini)) != 17:
+                p.klik(TOEVOEGEN)
+                return wacht_kort(lambda: len(kinderen(p.ini)) == 17) and kinderen(p.ini)
+            return kinderen(p.ini)
+
+        alle = wacht(toegevoegd, "17 children in the settings", 20)
         if alle != ["Kind"] + NAMEN:
             raise Fout(f"the children kept are {alle}")
         p.klik(SLUITEN)

@@ -390,8 +390,25 @@ def ontgrendeld_geeft_toetsenbord_terug(b):
     xdotool("mousemove", vakje[0], vakje[1], "click", "1")
     wacht(lambda: not b.volledig_scherm(), "a window again after the lock was cleared")
     wacht(b.anderprogramma.toetsenbord_vrij, "another program to be able to take the keyboard after the lock")
-    xdotool("key", "alt+Tab")
-    wacht(lambda: b.actief(b.ander), "alt+Tab to reach the other window after the lock")
+    # Leaving full screen, the window is made active once more by the window manager; an
+    # alt+Tab pressed before that lands is undone by it.  So Tintavo is seen active first, and
+    # alt+Tab is pressed again while it still is: the keys are the desktop's when one reaches
+    # the other window.
+    wacht(lambda: b.actief(b.venster), "Tintavo active as a window after the lock")
+
+    def alt_tab_bereikt_ander():
+        if b.actief(b.ander):
+            return True
+        if b.actief(b.venster):
+            xdotool("key", "alt+Tab")
+            tot = time.monotonic() + 2
+            while time.monotonic() < tot:
+                if b.actief(b.ander):
+                    return True
+                time.sleep(0.05)
+        return False
+
+    wacht(alt_tab_bereikt_ander, "alt+Tab to reach the other window after the lock")
     if not b.loopt():
         raise Fout("the program ended when it was unlocked")
 
