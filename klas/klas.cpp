@@ -6,6 +6,8 @@
 
 #include <QSysInfo>
 
+#include <algorithm>
+
 #include <csignal>
 #include <cstdio>
 #include <iostream>
@@ -67,6 +69,15 @@ std::string RegelWaarde(const std::string& waarde)
     return uit + '\'';
 }
 
+// A value as it stands in the printed line: bare where libpq reads it so, else quoted.
+QString InRegel(const QString& waarde)
+{
+    const bool kaal = !waarde.isEmpty() && std::none_of(waarde.begin(), waarde.end(), [](QChar c) {
+        return c.isSpace() || c == QLatin1Char('\'') || c == QLatin1Char('\\') || c == QLatin1Char('=');
+    });
+    return kaal ? waarde : QString::fromStdString(RegelWaarde(waarde.toStdString()));
+}
+
 // The terminal as it was before the echo went off: a Ctrl+C while the password is typed must
 // not leave it silent.
 termios g_terminal{};
@@ -78,10 +89,9 @@ extern "C" void HerstelTerminal(int signaal)
     std::raise(signaal);
 }
 
+// The echo goes off before the question shows: what is typed after it never appears.
 std::optional<std::string> VraagZonderEcho(const QString& vraag)
 {
-    std::fputs(vraag.toUtf8().constData(), stderr);
-    std::fflush(stderr);
     const bool stil = tcgetattr(STDIN_FILENO, &g_terminal) == 0;
     if (stil) {
         std::signal(SIGINT, HerstelTerminal);
@@ -90,10 +100,12 @@ std::optional<std::string> VraagZonderEcho(const QString& vraag)
         zonderEcho.c_lflag &= ~static_cast<tcflag_t>(ECHO);
         tcsetattr(STDIN_FILENO, TCSAFLUSH, &zonderEcho);
     }
+    std::fputs(vraag.toUtf8().constData(), stderr);
+    std::fflush(stderr);
     std::string regel;
     const bool gelezen = static_cast<bool>(std::getline(std::cin, regel));
     if (stil) {
-        tcsetattr(STDIN_FILENO, TCSAFLUSH, &g_terminal);
+        tcsetattr(STDIN_FILENO, TCSANOW, &g_terminal);
         std::signal(SIGINT, SIG_DFL);
         std::signal(SIGTERM, SIG_DFL);
     }
@@ -318,8 +330,8 @@ int Opzetten(const OpzetOpties& opties)
                                        : (verbondenPoort != nullptr && *verbondenPoort != '\0'
                                               ? QString::fromUtf8(verbondenPoort)
                                               : QStringLiteral("5432"));
-    const QString regel =
-        QStringLiteral("host=%1 port=%2 dbname=%3 user=%4").arg(server, poort, opties.database, Q(computer));
+    const QString regel = QStringLiteral("host=%1 port=%2 dbname=%3 user=%4")
+                              .arg(InRegel(server), poort, InRegel(opties.database), Q(computer));
 
     Zeg(nieuw ? Klas::tr("De gedeelde opslag is opgezet in de database \"%1\" (schemaversie %2).")
                     .arg(opties.database)
@@ -376,7 +388,7 @@ int Wachtwoord(const std::string& regel)
     PgpassSleutel sleutel;
     sleutel.host = waarden["host"].empty() ? waarden["hostaddr"] : waarden["host"];
     // libpq looks a connection through its default socket up as "localhost".
-    if (sleutel.host.empty() || sleutel.host == "/var/run/postgresql" || sleutel.host == "/run/postgresql")
+    if (sleutel.host.empty() || sleutel.host == "/var/run/postgresql")
         sleutel.host = "localhost";
     sleutel.poort = waarden["port"].empty() ? std::string("5432") : waarden["port"];
     sleutel.gebruiker = waarden["user"];

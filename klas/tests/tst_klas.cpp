@@ -6,7 +6,14 @@
 
 #include <QtTest>
 
+#include <poll.h>
+#include <pty.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <vector>
 
 using tintavo::test::Postgres;
 
@@ -32,6 +39,8 @@ private Q_SLOTS:
     void eenAndereSchemaversieWordtGeweigerdEnBlijftZoalsHijIs_data();
     void eenAndereSchemaversieWordtGeweigerdEnBlijftZoalsHijIs();
     void eenLeegWachtwoordVeranderdNiets();
+    void opEenTerminalWordtHetWachtwoordTweeKeerGevraagdZonderEcho_data();
+    void opEenTerminalWordtHetWachtwoordTweeKeerGevraagdZonderEcho();
     void verkeerdGebruikToontDeUitleg_data();
     void verkeerdGebruikToontDeUitleg();
 
@@ -39,6 +48,7 @@ private:
     // tintavo-klas with `argumenten`, `invoer` on stdin (no terminal), as a computer whose home
     // and password file are scratch; as the server's superuser for opzetten.
     Uitkomst Klas(const QStringList& argumenten, const QByteArray& invoer = {});
+    QProcessEnvironment Omgeving() const;
     // Sets up `database` with `wachtwoord` and puts it in the password file; the printed line.
     QString ZetOp(const QString& database, const QByteArray& wachtwoord);
     // psql as the computers' role, with the line and the password file.
@@ -69,9 +79,8 @@ void TestKlas::initTestCase()
     m_pgpass = m_thuis.filePath("pgpass-bestand");
 }
 
-Uitkomst TestKlas::Klas(const QStringList& argumenten, const QByteArray& invoer)
+QProcessEnvironment TestKlas::Omgeving() const
 {
-    QProcess klas;
     QProcessEnvironment omgeving = QProcessEnvironment::systemEnvironment();
     for (const QString& sleutel : omgeving.keys()) {
         if (sleutel.startsWith("PG") || sleutel.startsWith("LC_") || sleutel.startsWith("XDG_"))
@@ -86,7 +95,13 @@ Uitkomst TestKlas::Klas(const QStringList& argumenten, const QByteArray& invoer)
     omgeving.insert("PGPORT", QString::number(m_pg.Poort()));
     omgeving.insert("PGUSER", "postgres");
     omgeving.insert("PGDATABASE", "postgres");
-    klas.setProcessEnvironment(omgeving);
+    return omgeving;
+}
+
+Uitkomst TestKlas::Klas(const QStringList& argumenten, const QByteArray& invoer)
+{
+    QProcess klas;
+    klas.setProcessEnvironment(Omgeving());
     klas.start(TINTAVO_KLAS, argumenten);
     klas.write(invoer);
     klas.closeWriteChannel();
@@ -328,6 +343,79 @@ void TestKlas::eenLeegWachtwoordVeranderdNiets()
     QCOMPARE(gezet.code, 1);
     QVERIFY2(gezet.fout.contains("Een leeg wachtwoord kan niet."), qPrintable(gezet.fout));
     QVERIFY(!QFile::exists(m_pgpass));
+}
+
+void TestKlas::opEenTerminalWordtHetWachtwoordTweeKeerGevraagdZonderEcho_data()
+{
+    QTest::addColumn<QByteArray>("tweede");
+    QTest::addColumn<int>("code");
+    QTest::newRow("twee keer hetzelfde") << QByteArray("Terminal-1") << 0;
+    QTest::newRow("twee verschillende") << QByteArray("Terminal-2") << 1;
+}
+
+void TestKlas::opEenTerminalWordtHetWachtwoordTweeKeerGevraagdZonderEcho()
+{
+    QFETCH(QByteArray, tweede);
+    QFETCH(int, code);
+    QFile::remove(m_pgpass);
+    // Everything the child needs is made before the fork.
+    const QByteArray programma = TINTAVO_KLAS;
+    const QByteArray regel = Regel("tintavo").toUtf8();
+    std::vector<QByteArray> omgeving;
+    for (const QString& paar : Omgeving().toStringList())
+        omgeving.push_back(paar.toUtf8());
+    std::vector<char*> envp;
+    for (QByteArray& paar : omgeving)
+        envp.push_back(paar.data());
+    envp.push_back(nullptr);
+    std::vector<char*> argv{const_cast<char*>("tintavo-klas"), const_cast<char*>("wachtwoord"),
+                            const_cast<char*>(regel.constData()), nullptr};
+
+    int terminal = -1;
+    const pid_t pid = forkpty(&terminal, nullptr, nullptr, nullptr);
+    QVERIFY(pid >= 0);
+    if (pid == 0) {
+        execve(programma.constData(), argv.data(), envp.data());
+        _exit(127);
+    }
+    // All the terminal shows, until `tot` appears or (with none) the program ends.
+    QByteArray scherm;
+    const auto leesTot = [&](const QByteArray& tot) {
+        const QDeadlineTimer deadline(60000);
+        while ((tot.isEmpty() || !scherm.contains(tot)) && !deadline.hasExpired()) {
+            pollfd p{terminal, POLLIN, 0};
+            if (poll(&p, 1, 100) <= 0)
+                continue;
+            char buffer[512];
+            const ssize_t n = read(terminal, buffer, sizeof buffer);
+            if (n <= 0 && errno != EINTR && errno != EAGAIN)
+                return false;
+            if (n > 0)
+                scherm.append(buffer, n);
+        }
+        return !tot.isEmpty() && scherm.contains(tot);
+    };
+    QVERIFY2(leesTot("Wachtwoord voor de computers: "), scherm.constData());
+    QVERIFY(write(terminal, "Terminal-1\n", 11) == 11);
+    QVERIFY2(leesTot("Nog eens hetzelfde wachtwoord: "), scherm.constData());
+    const QByteArray nogEens = tweede + '\n';
+    QVERIFY(write(terminal, nogEens.constData(), nogEens.size()) == nogEens.size());
+    leesTot({});
+    close(terminal);
+    int status = 0;
+    QCOMPARE(waitpid(pid, &status, 0), pid);
+    QVERIFY(WIFEXITED(status));
+    QCOMPARE(WEXITSTATUS(status), code);
+    // The terminal did not echo what was typed.
+    QVERIFY2(!scherm.contains("Terminal-"), scherm.constData());
+    if (code == 0) {
+        QFile bestand(m_pgpass);
+        QVERIFY(bestand.open(QIODevice::ReadOnly));
+        QVERIFY(bestand.readAll().endsWith(":tintavo:tintavo_computer:Terminal-1\n"));
+    } else {
+        QVERIFY2(scherm.contains("De twee wachtwoorden zijn niet gelijk."), scherm.constData());
+        QVERIFY(!QFile::exists(m_pgpass));
+    }
 }
 
 void TestKlas::verkeerdGebruikToontDeUitleg_data()
