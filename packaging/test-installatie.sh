@@ -41,8 +41,8 @@ verwacht=(
   share/doc/tintavo/changelog.gz
   share/man/man1/tintavo.1.gz
 )
-programmas=("$launchermap/setup" "$launchermap/kleuren" bin/tintavo-stem)
-verwacht+=(bin/tintavo-stem share/man/man1/tintavo-stem.1.gz)
+programmas=("$launchermap/setup" "$launchermap/kleuren" bin/tintavo-stem bin/tintavo-klas)
+verwacht+=(bin/tintavo-stem share/man/man1/tintavo-stem.1.gz bin/tintavo-klas share/man/man1/tintavo-klas.1.gz)
 if [ "$met_trainer" = 1 ]; then
   verwacht+=(bin/tintavo share/tintavo/geluiden/Wit.wav share/tintavo/geluiden/Goed.wav
              share/tintavo/geluiden/Fout.wav)
@@ -154,11 +154,12 @@ echo "   $(basename "$deb")"
 [ "$(dpkg-deb -f "$deb" Package)" = tintavo ] || fout "pakketnaam"
 [ "$(dpkg-deb -f "$deb" Section)" = education ] || fout "sectie"
 # dpkg-shlibdeps filled in the libraries the programs and the sound layer link (SQLite for the
-# record of answers among them); libcurl, loaded only for a mail, is named, and so are the fonts
-# for the adult's scripts: Arabic (DejaVu) and Tigrinya's Ge'ez (Abyssinica SIL).
+# record of answers among them, libpq for tintavo-klas); libcurl, loaded only for a mail, is
+# named, and so are the fonts for the adult's scripts: Arabic (DejaVu) and Tigrinya's Ge'ez
+# (Abyssinica SIL).
 afhankelijk=$(dpkg-deb -f "$deb" Depends)
 echo "   Depends: $afhankelijk"
-for bib in libqt6widgets6 libc6 qt6-qpa-plugins libqt6svg6 libcurl4 libsqlite3-0 libpulse0 libsndfile1 \
+for bib in libqt6widgets6 libc6 qt6-qpa-plugins libqt6svg6 libcurl4 libsqlite3-0 libpulse0 libsndfile1 libpq5 \
            fonts-dejavu-core fonts-sil-abyssinica cage qt6-wayland xwayland; do
   grep -q "$bib" <<< "$afhankelijk" || fout "$bib ontbreekt in Depends"
 done

@@ -33,6 +33,49 @@
     </message>
 </context>
 <context>
+    <name>Gedeeld</name>
+    <message>
+        <source>De regel voor de gedeelde opslag is niet te lezen: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Een wachtwoord hoort niet in deze regel. Tintavo leest het uit ~/.pgpass; zet het daar met &quot;tintavo-klas wachtwoord&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Er is geen wachtwoord voor de gedeelde opslag op %1 gevonden. Zet het in ~/.pgpass met &quot;tintavo-klas wachtwoord&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>De server van de gedeelde opslag op %1 weigert het wachtwoord. Zet het juiste in ~/.pgpass met &quot;tintavo-klas wachtwoord&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>De server &quot;%1&quot; van de gedeelde opslag is niet gevonden. Kijk de naam na in &quot;Gedeelde opslag&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>De server van de gedeelde opslag op %1 antwoordt niet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>De server van de gedeelde opslag op %1 laat deze computer niet toe: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>De gedeelde opslag op %1 gaf een fout: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>De database van de gedeelde opslag op %1 is nog niet opgezet: voer daar &quot;tintavo-klas opzetten&quot; uit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>De gedeelde opslag op %1 heeft schemaversie %2; deze Tintavo kent versie %3. Er wordt niets naar geschreven: werk Tintavo of de gedeelde opslag bij.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Help</name>
     <message>
         <source>Tintavo
@@ -198,6 +241,219 @@ For example: &apos;Blauw&apos; (blue) is not &apos;Donker blauw&apos; (dark blue
 
 Child lock: the buttons for adults then only work after you hold them for 2 seconds and tap 1, 2, 3 and 4. Untick &apos;Child lock&apos; to lift the lock.
 </translation>
+    </message>
+</context>
+<context>
+    <name>Klas</name>
+    <message>
+        <source>Wachtwoord voor de computers: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nog eens hetzelfde wachtwoord: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>De twee wachtwoorden zijn niet gelijk. Er is niets veranderd.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Een leeg wachtwoord kan niet. Er is niets veranderd.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>De database &quot;%1&quot; heeft al een schema tintavo, maar zonder leesbare schemaversie. Er is niets veranderd.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>De database &quot;%1&quot; heeft schemaversie %2; dit tintavo-klas kent versie %3. Er is niets veranderd: werk eerst tintavo-klas of de database bij.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is mislukt: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gebruik:
+  tintavo-klas opzetten [--database NAAM] [--server NAAM] [--poort N]
+      Zet de gedeelde opslag op, op de computer met PostgreSQL, als superuser van
+      PostgreSQL (sudo -u postgres tintavo-klas opzetten). Vraagt het wachtwoord voor
+      de computers en toont de regel voor &quot;Gedeelde opslag&quot;.
+  tintavo-klas wachtwoord &quot;REGEL&quot;
+      Zet op een computer het wachtwoord voor de gedeelde opslag in ~/.pgpass.
+  tintavo-klas controleren &quot;REGEL&quot;
+      Kijkt na of deze computer de gedeelde opslag kan gebruiken zoals Tintavo.
+  tintavo-klas --help
+      Toont deze uitleg.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Geen verbinding met PostgreSQL op %1. Voer dit uit op de computer met PostgreSQL, als superuser: sudo -u postgres tintavo-klas opzetten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dit vraagt een superuser van PostgreSQL: sudo -u postgres tintavo-klas opzetten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>De rol %1 maken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Het wachtwoord kon niet versleuteld worden: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Het wachtwoord van %1 zetten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>De database %1 maken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>De rechten op de database %1 zetten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Het schema public afschermen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>De tabellen maken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>De rechten van de computers zetten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>De gedeelde opslag is opgezet in de database &quot;%1&quot; (schemaversie %2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>De database &quot;%1&quot; had de gedeelde opslag al (schemaversie %2): die blijft zoals hij is; het wachtwoord van de computers is opnieuw gezet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plak deze regel op elke computer in het veld &quot;Gedeelde opslag&quot;:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Het wachtwoord staat niet in die regel. Zet het op elke computer, als de gebruiker die Tintavo speelt, met:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>of zet de regel met het wachtwoord als dienst in pg_service.conf en plak dan &quot;service=NAAM&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kijk het daarna na met: tintavo-klas controleren &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PostgreSQL moet op het netwerk van de school luisteren: zet listen_addresses in postgresql.conf, en laat de computers toe in pg_hba.conf, bijvoorbeeld met</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Met sslmode=require in de regel verbindt een computer alleen over TLS.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deze regel noemt een dienst uit pg_service.conf: zet het wachtwoord daar bij die dienst (password=...), of gebruik een regel met host=, port=, dbname= en user=.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Er is geen thuismap om ~/.pgpass in te zetten; zet PGPASSFILE.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 kon niet geschreven worden: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Het wachtwoord voor %1 op %2:%3 (database %4) staat in %5.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verbinding met %1: in orde.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schema: niet in orde. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verbinding: niet in orde. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verbinding met %1: in orde, over TLS.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verbinding met %1: in orde, zonder TLS (sslmode=require in de regel eist TLS).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schemaversie %1: in orde.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: in orde.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: niet in orde.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: niet in orde. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Een kind en een antwoord toevoegen, lezen en verwijderen (teruggedraaid)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Geen eigenaar van het schema of de tabellen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Geen superuser</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kan niets nieuws maken in het schema tintavo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deze computer kan de gedeelde opslag gebruiken.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Niet alles is in orde: kijk na wat hierboven niet in orde is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; vraagt één regel voor de gedeelde opslag, tussen aanhalingstekens.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Onbekende opdracht: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 vraagt een waarde.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--poort vraagt een getal van 1 tot 65535.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Onbekende of lege optie: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
