@@ -141,8 +141,8 @@ int main(int argc, char** argv)
                      &tintavo::Voorkeuren::ZetVertalingTonen);
     // The server's group, when another computer changed it, on this window's thread; one read
     // before a change made here is set aside (the next read has it).
-    gedeeld.ZetBijGroep([&form1, &groep, &gedeeld, &voortgangbeheer](tintavo::GedeeldeOpslag::Kinderlijst lijst,
-                                                                      long long teller) {
+    gedeeld.ZetBijGroep([&form1, &groep, &gedeeld,
+                         &voortgangbeheer](tintavo::GedeeldeOpslag::Kinderlijst lijst, long long teller) {
         QMetaObject::invokeMethod(
             &form1,
             [&form1, &groep, &gedeeld, &voortgangbeheer, lijst = std::move(lijst), teller] {

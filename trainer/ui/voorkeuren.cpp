@@ -15,8 +15,9 @@ namespace {
 // Each setting's key in the file, by Sleutel.  Files written before keep reading the same:
 // a key is never renamed.
 constexpr std::array<const char*, 9> Sleutels{
-    "kindslot",          "voortgang/kinderen", "voortgang/bijhouden",      "voortgang/moeilijkVaker", TaalSleutel,
-    VertalingTonenSleutel, "voortgang/plaatjes", "voortgang/gedeeldeOpslag", "voortgang/computer",
+    "kindslot",           "voortgang/kinderen",  "voortgang/bijhouden", "voortgang/moeilijkVaker",
+    TaalSleutel,          VertalingTonenSleutel, "voortgang/plaatjes",  "voortgang/gedeeldeOpslag",
+    "voortgang/computer",
 };
 
 QString Naam(Voorkeuren::Sleutel sleutel)

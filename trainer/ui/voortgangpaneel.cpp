@@ -8,9 +8,9 @@
 #include "qtkleur.h"
 #include "scherm.h"
 #include "spiegel.h"
-#include "verbinding.h"
 #include "taal.h"
 #include "toepassing.h"
+#include "verbinding.h"
 #include "voortgang.h"
 #include "voortgangbeheer.h"
 
@@ -409,12 +409,13 @@ void Voortgangpaneel::VertaalTeksten()
         tr("De antwoorden van alle computers van een school samen bewaren"));
     ZetPassendeTekst(findChild<QLabel*>(QStringLiteral("GedeeldKop")), tr("Gedeelde opslag"));
     findChild<QLabel*>(QStringLiteral("GedeeldUitleg"))
-        ->setText(tr("Met een gedeelde opslag bewaren alle computers van een school de antwoorden en de groep "
-                     "samen, in een PostgreSQL-database. Elke computer bewaart elk antwoord eerst zelf en stuurt "
-                     "het daarna door; zonder netwerk wachten de antwoorden hier.\n\nPlak hieronder de regel die "
-                     "\"tintavo-klas opzetten\" gaf. Het wachtwoord staat niet in die regel: zet het op deze "
-                     "computer met \"tintavo-klas wachtwoord\". Laat het veld leeg om de antwoorden alleen op deze "
-                     "computer te bewaren."));
+        ->setText(
+            tr("Met een gedeelde opslag bewaren alle computers van een school de antwoorden en de groep "
+               "samen, in een PostgreSQL-database. Elke computer bewaart elk antwoord eerst zelf en stuurt "
+               "het daarna door; zonder netwerk wachten de antwoorden hier.\n\nPlak hieronder de regel die "
+               "\"tintavo-klas opzetten\" gaf. Het wachtwoord staat niet in die regel: zet het op deze "
+               "computer met \"tintavo-klas wachtwoord\". Laat het veld leeg om de antwoorden alleen op deze "
+               "computer te bewaren."));
     ZetPassendeTekst(findChild<QLabel*>(QStringLiteral("GedeeldeRegelLabel")), tr("Gedeelde opslag:"));
     m_gedeeldeRegel->setAccessibleName(tr("Gedeelde opslag"));
     m_gedeeldeRegel->setPlaceholderText(tr("host=server dbname=tintavo user=tintavo_computer"));

@@ -78,9 +78,7 @@ bool VoorTijd(const AntwoordRij& a, const AntwoordRij& b)
 
 } // namespace
 
-GedeeldeOpslag::GedeeldeOpslag(Opslag& lokaal) : m_lokaal(lokaal), m_werker([this] { Werk(); })
-{
-}
+GedeeldeOpslag::GedeeldeOpslag(Opslag& lokaal) : m_lokaal(lokaal), m_werker([this] { Werk(); }) {}
 
 GedeeldeOpslag::~GedeeldeOpslag()
 {
@@ -180,13 +178,16 @@ VoortgangStand GedeeldeOpslag::Stand() const
     stand.gedeeld = m_bereikt ? VoortgangStand::Gedeeld::Bereikt : VoortgangStand::Gedeeld::NietBereikt;
     if (m_melding.empty())
         return stand;
-    std::string deel = Vul(Vertaal("Gedeeld", "De gedeelde opslag is sinds %1 niet bereikt. %2 Spelen gaat gewoon "
-                                              "door: de antwoorden wachten op deze computer, en wat hier staat, "
-                                              "komt alleen van deze computer."),
-                           {m_sinds, m_melding});
+    std::string deel =
+        Vul(Vertaal("Gedeeld", "De gedeelde opslag is sinds %1 niet bereikt. %2 Spelen gaat gewoon "
+                               "door: de antwoorden wachten op deze computer, en wat hier staat, "
+                               "komt alleen van deze computer."),
+            {m_sinds, m_melding});
     if (m_wachtend > 0) {
         const int wachtend = m_wachtend;
-        deel += " " + Vertaal("Gedeeld", "%n antwoorden wachten om naar de gedeelde opslag te gaan.", "", wachtend);
+        deel +=
+            " "
+            + Vertaal("Gedeeld", "%n antwoorden wachten om naar de gedeelde opslag te gaan.", "", wachtend);
     }
     stand.melding = stand.melding.empty() ? deel : stand.melding + " " + deel;
     return stand;
@@ -242,13 +243,14 @@ std::vector<AntwoordRij> GedeeldeOpslag::LeesServer(const std::string& kind, int
     const auto uit = m_lokaal.LeesUitgaand(0);
     const long long verzonden = uit ? uit->verzonden : 0;
     const gedeeld::Uitslag u =
-        hoeveel < 0 ? m_verbinding.Voer("SELECT tijd, modus, gevraagd, gekozen, goed, vraag FROM tintavo.antwoorden"
-                                        " WHERE kind = $1 ORDER BY tijd, computer, rij",
-                                        {kind})
-                    : m_verbinding.Voer("SELECT * FROM (SELECT tijd, modus, gevraagd, gekozen, goed, vraag, computer,"
-                                        " rij FROM tintavo.antwoorden WHERE kind = $1 ORDER BY tijd DESC, computer"
-                                        " DESC, rij DESC LIMIT $2) laatste ORDER BY tijd, computer, rij",
-                                        {kind, std::to_string(hoeveel)});
+        hoeveel < 0
+            ? m_verbinding.Voer("SELECT tijd, modus, gevraagd, gekozen, goed, vraag FROM tintavo.antwoorden"
+                                " WHERE kind = $1 ORDER BY tijd, computer, rij",
+                                {kind})
+            : m_verbinding.Voer("SELECT * FROM (SELECT tijd, modus, gevraagd, gekozen, goed, vraag, computer,"
+                                " rij FROM tintavo.antwoorden WHERE kind = $1 ORDER BY tijd DESC, computer"
+                                " DESC, rij DESC LIMIT $2) laatste ORDER BY tijd, computer, rij",
+                                {kind, std::to_string(hoeveel)});
     if (!u.Goed()) {
         Verloren();
         return {};
@@ -280,8 +282,8 @@ std::vector<AntwoordRij> GedeeldeOpslag::LeesServer(const std::string& kind, int
     return rijen;
 }
 
-std::vector<std::vector<AntwoordRij>> GedeeldeOpslag::LeesGroepServer(const std::vector<std::string>& kinderen,
-                                                                       bool& gelukt)
+std::vector<std::vector<AntwoordRij>>
+GedeeldeOpslag::LeesGroepServer(const std::vector<std::string>& kinderen, bool& gelukt)
 {
     gelukt = false;
     if (!m_verbinding.Open())
@@ -301,7 +303,8 @@ std::vector<std::vector<AntwoordRij>> GedeeldeOpslag::LeesGroepServer(const std:
         "  SELECT k.i, a.* FROM k, LATERAL (SELECT computer, rij, tijd, modus, gevraagd, gekozen, goed, vraag"
         "   FROM tintavo.antwoorden WHERE kind = k.naam AND tijd >= $2) a"
         "  UNION"
-        "  SELECT k.i, a.* FROM k CROSS JOIN unnest($3::text[]) AS c(kleur), LATERAL (SELECT computer, rij, tijd,"
+        "  SELECT k.i, a.* FROM k CROSS JOIN unnest($3::text[]) AS c(kleur), LATERAL (SELECT computer, rij, "
+        "tijd,"
         "   modus, gevraagd, gekozen, goed, vraag FROM tintavo.antwoorden WHERE kind = k.naam AND gevraagd ="
         "   c.kleur ORDER BY tijd DESC LIMIT 80) a"
         " ) rijen ORDER BY i, tijd, computer, rij",
@@ -361,8 +364,9 @@ void GedeeldeOpslag::Werk()
         }
         if (!m_verbinding.Open() || m_verbondenMet != m_regel) {
             if (Klok::now() < m_volgendePoging) {
-                m_wakker.wait_until(slot, m_volgendePoging,
-                                    [this] { return m_stop || !m_taken.empty() || Klok::now() >= m_volgendePoging; });
+                m_wakker.wait_until(slot, m_volgendePoging, [this] {
+                    return m_stop || !m_taken.empty() || Klok::now() >= m_volgendePoging;
+                });
                 continue;
             }
             slot.unlock();
@@ -477,10 +481,11 @@ bool GedeeldeOpslag::Stuur()
         // One statement, so one transaction: the batch is on the server whole or not at all.
         const gedeeld::Uitslag u = m_verbinding.Voer(
             "INSERT INTO tintavo.antwoorden(computer, rij, tijd, kind, modus, gevraagd, gekozen, goed, vraag)"
-            " SELECT $1, * FROM unnest($2::bigint[], $3::text[], $4::text[], $5::text[], $6::text[], $7::text[],"
+            " SELECT $1, * FROM unnest($2::bigint[], $3::text[], $4::text[], $5::text[], $6::text[], "
+            "$7::text[],"
             " $8::boolean[], $9::boolean[]) ON CONFLICT DO NOTHING",
-            {wie, Reeks(rij), Reeks(tijd), Reeks(kind), Reeks(modus), Reeks(gevraagd), Reeks(gekozen), Reeks(goed),
-             Reeks(vraag)});
+            {wie, Reeks(rij), Reeks(tijd), Reeks(kind), Reeks(modus), Reeks(gevraagd), Reeks(gekozen),
+             Reeks(goed), Reeks(vraag)});
         if (!u.Goed()) {
             Verloren();
             return false;
@@ -511,9 +516,9 @@ bool GedeeldeOpslag::StuurWijziging(const Opslag::Groepswijziging& w, const std:
         Verloren();
         return false;
     };
-    const gedeeld::Uitslag nieuw =
-        m_verbinding.Voer("INSERT INTO tintavo.wijzigingen(computer, nr) VALUES($1, $2) ON CONFLICT DO NOTHING",
-                          {wie, std::to_string(w.nr)});
+    const gedeeld::Uitslag nieuw = m_verbinding.Voer(
+        "INSERT INTO tintavo.wijzigingen(computer, nr) VALUES($1, $2) ON CONFLICT DO NOTHING",
+        {wie, std::to_string(w.nr)});
     if (!nieuw.Goed())
         return mislukt();
     // Made before (the mark here was lost): nothing again.
@@ -538,9 +543,10 @@ bool GedeeldeOpslag::StuurWijziging(const Opslag::Groepswijziging& w, const std:
             const auto plaatje = kies(w.waarde);
             if (!plaatje)
                 return mislukt();
-            stappen.push_back({"INSERT INTO tintavo.kinderen(naam, plaatje) VALUES($1, $2) ON CONFLICT (naam) DO"
-                               " NOTHING",
-                               {w.kind, *plaatje}});
+            stappen.push_back(
+                {"INSERT INTO tintavo.kinderen(naam, plaatje) VALUES($1, $2) ON CONFLICT (naam) DO"
+                 " NOTHING",
+                 {w.kind, *plaatje}});
         } else if (w.soort == "verwijder") {
             stappen.push_back({"DELETE FROM tintavo.kinderen WHERE naam = $1", {w.kind}});
         } else if (w.soort == "plaatje") {
@@ -548,7 +554,8 @@ bool GedeeldeOpslag::StuurWijziging(const Opslag::Groepswijziging& w, const std:
             if (!plaatje)
                 return mislukt();
             if (*plaatje == w.waarde)
-                stappen.push_back({"UPDATE tintavo.kinderen SET plaatje = $2 WHERE naam = $1", {w.kind, w.waarde}});
+                stappen.push_back(
+                    {"UPDATE tintavo.kinderen SET plaatje = $2 WHERE naam = $1", {w.kind, w.waarde}});
         } else if (w.soort == "vergeet") {
             stappen.push_back({"DELETE FROM tintavo.antwoorden WHERE kind = $1", {w.kind}});
         } else if (w.soort == "hernoem") {
@@ -558,7 +565,8 @@ bool GedeeldeOpslag::StuurWijziging(const Opslag::Groepswijziging& w, const std:
                                " tintavo.kinderen WHERE naam = $2)",
                                {w.kind, w.waarde}});
             stappen.push_back({"UPDATE tintavo.kinderen SET naam = $2 WHERE naam = $1", {w.kind, w.waarde}});
-            stappen.push_back({"UPDATE tintavo.antwoorden SET kind = $2 WHERE kind = $1", {w.kind, w.waarde}});
+            stappen.push_back(
+                {"UPDATE tintavo.antwoorden SET kind = $2 WHERE kind = $1", {w.kind, w.waarde}});
         }
         for (const auto& [sql, parameters] : stappen)
             if (!m_verbinding.Voer(sql, parameters).Goed())
