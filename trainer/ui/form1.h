@@ -190,7 +190,7 @@ private:
     std::function<Voortgangpaneel*()> m_maakVoortgang; // builds it; none without a record
     Kindwissel* m_kindwissel = nullptr;                // none without a record
     Voortgangbeheer* m_beheer = nullptr;
-    std::function<void()> m_werkKindwisselBij;         // its child, and shown with two or more
+    std::function<void()> m_werkKindwisselBij; // its child, and shown with two or more
 
     Paneel* m_helpPanneel = nullptr; // these two panels and their parts: none until first opened
     QPushButton* m_helpOKKnop = nullptr;

@@ -283,7 +283,8 @@ bool Opslag::Verzonden(long long tot)
     return Vraag<bool>([this, tot] {
         if (m_db == nullptr || m_gedeeld.empty() || m_openOpnieuw)
             return false;
-        Stap zet(m_db, "UPDATE gedeeld SET waarde = max(CAST(waarde AS INTEGER), ?1) WHERE sleutel = 'verzonden'");
+        Stap zet(m_db,
+                 "UPDATE gedeeld SET waarde = max(CAST(waarde AS INTEGER), ?1) WHERE sleutel = 'verzonden'");
         sqlite3_bind_int64(*zet, 1, tot);
         return zet.Volgende() == SQLITE_DONE;
     });
@@ -597,13 +598,14 @@ int Opslag::Pas(const Wijziging& w)
         const AntwoordRij& rij = w.rij;
         // With the outbox on, an id is never given twice, not even after the rows with the
         // highest ids were forgotten: the server knows a row by it.
-        Stap schrijf(m_db, m_gedeeld.empty()
-                               ? "INSERT INTO antwoorden(tijd, kind, modus, gevraagd, gekozen, goed)"
-                                 " VALUES(?1, ?2, ?3, ?4, ?5, ?6)"
-                               : "INSERT INTO antwoorden(id, tijd, kind, modus, gevraagd, gekozen, goed)"
-                                 " VALUES((SELECT max(ifnull((SELECT max(id) FROM antwoorden), 0),"
-                                 " (SELECT CAST(waarde AS INTEGER) FROM gedeeld WHERE sleutel = 'hoogste')) + 1),"
-                                 " ?1, ?2, ?3, ?4, ?5, ?6)");
+        Stap schrijf(m_db,
+                     m_gedeeld.empty()
+                         ? "INSERT INTO antwoorden(tijd, kind, modus, gevraagd, gekozen, goed)"
+                           " VALUES(?1, ?2, ?3, ?4, ?5, ?6)"
+                         : "INSERT INTO antwoorden(id, tijd, kind, modus, gevraagd, gekozen, goed)"
+                           " VALUES((SELECT max(ifnull((SELECT max(id) FROM antwoorden), 0),"
+                           " (SELECT CAST(waarde AS INTEGER) FROM gedeeld WHERE sleutel = 'hoogste')) + 1),"
+                           " ?1, ?2, ?3, ?4, ?5, ?6)");
         schrijf.Tekst(1, rij.tijd);
         schrijf.Tekst(2, rij.kind);
         schrijf.Tekst(3, rij.modus);
@@ -614,10 +616,11 @@ int Opslag::Pas(const Wijziging& w)
     }
     case Wijziging::Soort::Vergeet: {
         if (!m_gedeeld.empty()) {
-            int rc = sqlite3_exec(m_db,
-                                  "UPDATE gedeeld SET waarde = max(CAST(waarde AS INTEGER), (SELECT ifnull(max(id), 0)"
-                                  " FROM antwoorden)) WHERE sleutel = 'hoogste'",
-                                  nullptr, nullptr, nullptr);
+            int rc = sqlite3_exec(
+                m_db,
+                "UPDATE gedeeld SET waarde = max(CAST(waarde AS INTEGER), (SELECT ifnull(max(id), 0)"
+                " FROM antwoorden)) WHERE sleutel = 'hoogste'",
+                nullptr, nullptr, nullptr);
             if (rc == SQLITE_OK)
                 rc = Noteer("vergeet", w.kind, {});
             if (rc != SQLITE_DONE)
@@ -673,10 +676,11 @@ bool Opslag::MaakUitgaand()
         id.pop_back();
     if (id.empty())
         id = Nu();
-    const char* maak = "CREATE TABLE IF NOT EXISTS gedeeld(sleutel TEXT PRIMARY KEY, waarde);"
-                       "CREATE TABLE IF NOT EXISTS gedeeld_wijzigingen(nr INTEGER PRIMARY KEY AUTOINCREMENT,"
-                       " na_rij INTEGER NOT NULL, soort TEXT NOT NULL, kind TEXT NOT NULL, waarde TEXT NOT NULL);"
-                       "INSERT OR IGNORE INTO gedeeld VALUES('verzonden', 0), ('hoogste', 0), ('server', '');";
+    const char* maak =
+        "CREATE TABLE IF NOT EXISTS gedeeld(sleutel TEXT PRIMARY KEY, waarde);"
+        "CREATE TABLE IF NOT EXISTS gedeeld_wijzigingen(nr INTEGER PRIMARY KEY AUTOINCREMENT,"
+        " na_rij INTEGER NOT NULL, soort TEXT NOT NULL, kind TEXT NOT NULL, waarde TEXT NOT NULL);"
+        "INSERT OR IGNORE INTO gedeeld VALUES('verzonden', 0), ('hoogste', 0), ('server', '');";
     if (sqlite3_exec(m_db, maak, nullptr, nullptr, nullptr) != SQLITE_OK)
         return false;
     Stap bestand(m_db, "INSERT OR IGNORE INTO gedeeld VALUES('bestand', ?1)");
@@ -706,7 +710,8 @@ std::optional<Opslag::Uitgaand> Opslag::LeesUitgaandNu(int hoeveel)
     }
     long long grens = std::numeric_limits<long long>::max();
     {
-        Stap lees(m_db, "SELECT nr, na_rij, soort, kind, waarde FROM gedeeld_wijzigingen ORDER BY nr LIMIT 1");
+        Stap lees(m_db,
+                  "SELECT nr, na_rij, soort, kind, waarde FROM gedeeld_wijzigingen ORDER BY nr LIMIT 1");
         if (lees.Volgende() == SQLITE_ROW) {
             grens = sqlite3_column_int64(*lees, 1);
             Groepswijziging g;
@@ -746,15 +751,16 @@ std::optional<Opslag::Uitgaand> Opslag::LeesUitgaandNu(int hoeveel)
     // Up to the change when every row before it is here; else up to the last row read.
     const bool alles = u.rijen.size() < static_cast<std::size_t>(hoeveel);
     u.tot = alles && grens != std::numeric_limits<long long>::max() ? grens
-            : u.rijen.empty()                                         ? u.verzonden
-                                                                      : u.rijen.back().id;
+            : u.rijen.empty()                                       ? u.verzonden
+                                                                    : u.rijen.back().id;
     // Whether each row begins a question, from the child's row before it.
     std::map<std::string, AntwoordRij> vorige;
     for (AntwoordRij& r : u.rijen) {
         auto v = vorige.find(r.kind);
         if (v == vorige.end()) {
-            Stap ervoor(m_db, "SELECT modus, gevraagd FROM antwoorden WHERE kind = ?1 AND id < ?2 ORDER BY id DESC"
-                              " LIMIT 1");
+            Stap ervoor(m_db,
+                        "SELECT modus, gevraagd FROM antwoorden WHERE kind = ?1 AND id < ?2 ORDER BY id DESC"
+                        " LIMIT 1");
             ervoor.Tekst(1, r.kind);
             sqlite3_bind_int64(*ervoor, 2, r.id);
             AntwoordRij eerder;
@@ -813,8 +819,9 @@ std::vector<AntwoordRij> Opslag::RijenNa(long long na)
         std::vector<AntwoordRij> rijen;
         long long volgende = na + 1;
         if (m_db != nullptr) {
-            Stap lees(m_db, "SELECT id, tijd, kind, modus, gevraagd, gekozen, goed FROM antwoorden WHERE id > ?1"
-                            " ORDER BY id");
+            Stap lees(m_db,
+                      "SELECT id, tijd, kind, modus, gevraagd, gekozen, goed FROM antwoorden WHERE id > ?1"
+                      " ORDER BY id");
             sqlite3_bind_int64(*lees, 1, na);
             while (lees.Volgende() == SQLITE_ROW) {
                 AntwoordRij r;
