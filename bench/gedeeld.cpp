@@ -70,7 +70,8 @@ void Schrijvers30(test::Schoolserver& school, const QString& map, int seconden, 
         processen.push_back(std::move(p));
     }
     QThread::msleep(static_cast<unsigned long>(seconden) * 1000 + 200);
-    const long long binnenTijd = gedeeld ? school.Vraag("SELECT count(*) FROM tintavo.antwoorden").toLongLong() : 0;
+    const long long binnenTijd =
+        gedeeld ? school.Vraag("SELECT count(*) FROM tintavo.antwoorden").toLongLong() : 0;
     const double tijd = static_cast<double>(klok.elapsed()) / 1000.0;
     long long geschreven = 0;
     int mislukt = 0;
@@ -82,17 +83,20 @@ void Schrijvers30(test::Schoolserver& school, const QString& map, int seconden, 
     }
     const double totAlles = static_cast<double>(klok.elapsed()) / 1000.0;
     if (!gedeeld) {
-        std::printf("  own record only     %9lld answers in %.0f s: %8.0f answers/s committed to the 30 files\n",
-                    geschreven, static_cast<double>(seconden), static_cast<double>(geschreven) / seconden);
+        std::printf(
+            "  own record only     %9lld answers in %.0f s: %8.0f answers/s committed to the 30 files\n",
+            geschreven, static_cast<double>(seconden), static_cast<double>(geschreven) / seconden);
         return;
     }
-    const QString telling = school.Vraag("SELECT count(*), count(DISTINCT (computer, rij)) FROM tintavo.antwoorden");
-    std::printf("  shared record       %9lld answers in %.0f s: %8.0f answers/s committed on the server within"
-                " the time;\n"
-                "                      all on the server %.1f s after the start; by identity on the server: %s"
-                " (rows|distinct), writers written %lld, failed %d\n",
-                geschreven, static_cast<double>(seconden), static_cast<double>(binnenTijd) / tijd, totAlles,
-                qPrintable(telling), geschreven, mislukt);
+    const QString telling =
+        school.Vraag("SELECT count(*), count(DISTINCT (computer, rij)) FROM tintavo.antwoorden");
+    std::printf(
+        "  shared record       %9lld answers in %.0f s: %8.0f answers/s committed on the server within"
+        " the time;\n"
+        "                      all on the server %.1f s after the start; by identity on the server: %s"
+        " (rows|distinct), writers written %lld, failed %d\n",
+        geschreven, static_cast<double>(seconden), static_cast<double>(binnenTijd) / tijd, totAlles,
+        qPrintable(telling), geschreven, mislukt);
 }
 
 // 2. 5,000 answers written while the server was away for `weg` seconds (long enough for the
@@ -124,10 +128,11 @@ void Week(test::Schoolserver& school, const QString& map, int weg)
     const bool alles = gedeeld.WachtTotVerzonden(std::chrono::seconds(300));
     const double drain = static_cast<double>(klok.nsecsElapsed()) / 1e6;
     std::printf("  own record only     5,000 answers committed to the file in %.0f ms\n", lokaal);
-    std::printf("  shared record       after %d s away: all 5,000 on the server %.1f s after the server was"
-                " started (it took %.1f s to start)%s; on the server: %s\n",
-                weg, drain / 1000.0, start / 1000.0, alles ? "" : " NOT ALL",
-                qPrintable(school.Vraag("SELECT count(*) FROM tintavo.antwoorden WHERE computer LIKE 'week.%'")));
+    std::printf(
+        "  shared record       after %d s away: all 5,000 on the server %.1f s after the server was"
+        " started (it took %.1f s to start)%s; on the server: %s\n",
+        weg, drain / 1000.0, start / 1000.0, alles ? "" : " NOT ALL",
+        qPrintable(school.Vraag("SELECT count(*) FROM tintavo.antwoorden WHERE computer LIKE 'week.%'")));
 }
 
 std::string Reeks(const std::vector<std::string>& w)
@@ -149,12 +154,13 @@ void Groep(test::Schoolserver& school, const QString& map, long long rijen)
     klok.start();
     school.Sql("TRUNCATE tintavo.antwoorden");
     const QString vul =
-        QStringLiteral("INSERT INTO tintavo.antwoorden(computer, rij, tijd, kind, modus, gevraagd, gekozen, goed, vraag)"
-                       " SELECT 'jaar.' || (g %% 30), g, to_char((now() AT TIME ZONE 'UTC') - ((%1 - g) * interval"
-                       " '1 second' * 31536000 / %1), 'YYYY-MM-DD\"T\"HH24:MI:SS.MS\"Z\"'), 'Kind ' || ((g * 7) %% 30),"
-                       " 'Aanwijzen', k[1 + (g / 30) %% 26], k[1 + ((g / 30) %% 26 + (CASE WHEN g %% 4 = 0 THEN 1 ELSE"
-                       " 0 END)) %% 26], g %% 4 <> 0, true FROM generate_series(1, %1) g, (SELECT %2::text[] k) kl;"
-                       " ANALYZE tintavo.antwoorden;")
+        QStringLiteral(
+            "INSERT INTO tintavo.antwoorden(computer, rij, tijd, kind, modus, gevraagd, gekozen, goed, vraag)"
+            " SELECT 'jaar.' || (g %% 30), g, to_char((now() AT TIME ZONE 'UTC') - ((%1 - g) * interval"
+            " '1 second' * 31536000 / %1), 'YYYY-MM-DD\"T\"HH24:MI:SS.MS\"Z\"'), 'Kind ' || ((g * 7) %% 30),"
+            " 'Aanwijzen', k[1 + (g / 30) %% 26], k[1 + ((g / 30) %% 26 + (CASE WHEN g %% 4 = 0 THEN 1 ELSE"
+            " 0 END)) %% 26], g %% 4 <> 0, true FROM generate_series(1, %1) g, (SELECT %2::text[] k) kl;"
+            " ANALYZE tintavo.antwoorden;")
             .arg(rijen)
             .arg(QString::fromStdString(Reeks(kleuren)))
             .replace("%%", "%");
@@ -224,8 +230,9 @@ void Groep(test::Schoolserver& school, const QString& map, long long rijen)
     eigen.Open();
     eigen.Wacht();
     const auto [lokaal, bekendLokaal] = meet(eigen);
-    std::printf("  own record only     %lld answers: read and overview of 30 children %.0f ms (%d colours known)\n",
-                rijen, lokaal, bekendLokaal);
+    std::printf(
+        "  own record only     %lld answers: read and overview of 30 children %.0f ms (%d colours known)\n",
+        rijen, lokaal, bekendLokaal);
     Opslag leeg((map + "/leeg.db").toStdString());
     leeg.Open();
     GedeeldeOpslag gedeeld(leeg);
@@ -233,8 +240,9 @@ void Groep(test::Schoolserver& school, const QString& map, long long rijen)
     for (int i = 0; i < 300 && !gedeeld.Bereikt(); ++i)
         QThread::msleep(100);
     const auto [server, bekendServer] = meet(gedeeld);
-    std::printf("  shared record       %lld answers: read and overview of 30 children %.0f ms (%d colours known)\n",
-                rijen, server, bekendServer);
+    std::printf(
+        "  shared record       %lld answers: read and overview of 30 children %.0f ms (%d colours known)\n",
+        rijen, server, bekendServer);
 }
 
 } // namespace

@@ -294,8 +294,9 @@ GedeeldeOpslag::LeesGroepServer(const std::vector<std::string>& kinderen, bool& 
     for (int k = 1; k <= AantalKleuren; ++k)
         kleuren.emplace_back(KleurNaam(k));
     // Per child the rows of the last eight days (the view counts seven, whatever the time zone),
-    // and per colour the rows of its last three questions: a question is at most one board of
-    // exercise 2, whose marks of one colour are fewer than 27, so 80 rows hold three.  Each index
+    // and per colour the rows of its last three questions: counted back from the newest, up to
+    // and with the third that begins a question.  A question is at most one board of exercise 2,
+    // whose marks of one colour are fewer than 27, so the last 80 rows hold three.  Each index
     // lookup reads only those rows: a year of a school's answers is read in milliseconds.
     const gedeeld::Uitslag u = m_verbinding.Voer(
         "WITH k(i, naam) AS (SELECT i, naam FROM unnest($1::text[]) WITH ORDINALITY AS n(naam, i))"
@@ -303,10 +304,14 @@ GedeeldeOpslag::LeesGroepServer(const std::vector<std::string>& kinderen, bool& 
         "  SELECT k.i, a.* FROM k, LATERAL (SELECT computer, rij, tijd, modus, gevraagd, gekozen, goed, vraag"
         "   FROM tintavo.antwoorden WHERE kind = k.naam AND tijd >= $2) a"
         "  UNION"
-        "  SELECT k.i, a.* FROM k CROSS JOIN unnest($3::text[]) AS c(kleur), LATERAL (SELECT computer, rij, "
-        "tijd,"
-        "   modus, gevraagd, gekozen, goed, vraag FROM tintavo.antwoorden WHERE kind = k.naam AND gevraagd ="
-        "   c.kleur ORDER BY tijd DESC LIMIT 80) a"
+        "  SELECT k.i, a.computer, a.rij, a.tijd, a.modus, a.gevraagd, a.gekozen, a.goed, a.vraag"
+        "   FROM k CROSS JOIN unnest($3::text[]) AS c(kleur), LATERAL (SELECT *, sum(vraag::int) OVER (ORDER "
+        "BY"
+        "   tijd DESC, computer DESC, rij DESC) AS n FROM (SELECT computer, rij, tijd, modus, gevraagd, "
+        "gekozen,"
+        "   goed, vraag FROM tintavo.antwoorden WHERE kind = k.naam AND gevraagd = c.kleur ORDER BY tijd "
+        "DESC,"
+        "   computer DESC, rij DESC LIMIT 80) laatste) a WHERE a.n < 3 OR (a.n = 3 AND a.vraag)"
         " ) rijen ORDER BY i, tijd, computer, rij",
         {Reeks(kinderen), DagenGeleden(8), Reeks(kleuren)});
     if (!u.Goed()) {

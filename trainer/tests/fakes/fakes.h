@@ -118,6 +118,7 @@ struct FakeVoortgangkeuzes final : Voortgangkeuzes {
     std::map<std::string, std::string> plaatjes;
     bool bijhouden = true;
     bool moeilijkVaker = false;
+    std::string gedeeldeOpslag;
 
     std::vector<std::string> Kinderen() const override { return kinderen; }
     void ZetKinderen(const std::vector<std::string>& namen) override { kinderen = namen; }
@@ -127,6 +128,8 @@ struct FakeVoortgangkeuzes final : Voortgangkeuzes {
     void ZetBijhouden(bool aan) override { bijhouden = aan; }
     bool MoeilijkVaker() const override { return moeilijkVaker; }
     void ZetMoeilijkVaker(bool aan) override { moeilijkVaker = aan; }
+    std::string GedeeldeOpslag() const override { return gedeeldeOpslag; }
+    void ZetGedeeldeOpslag(const std::string& regel) override { gedeeldeOpslag = regel; }
 };
 
 // Returns a given sequence of draws, and checks that each one lies in 0 .. n - 1.

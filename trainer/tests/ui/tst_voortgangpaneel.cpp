@@ -528,6 +528,52 @@ private Q_SLOTS:
                     .endsWith(QStringLiteral("in totaal 1 van 1 goed.")));
     }
 
+    void deGedeeldeOpslagNeemtEenRegelZonderWachtwoord()
+    {
+        FakeVoortgang voortgang;
+        FakeVoortgangkeuzes keuzes;
+        VoortgangAntwoorden antwoorden(voortgang, keuzes);
+        Voortgangbeheer beheer(voortgang, antwoorden, keuzes);
+        Voortgangpaneel paneel(
+            beheer, [] { return std::vector<int>{7}; }, nullptr);
+        paneel.Toon();
+        auto* knop = paneel.findChild<QPushButton*>(QStringLiteral("GedeeldeOpslagKnop"));
+        QVERIFY(knop->isVisible());
+        QTest::mouseClick(knop, Qt::LeftButton);
+        auto* veld = paneel.findChild<QLineEdit*>(QStringLiteral("GedeeldeRegel"));
+        auto* stand = paneel.findChild<QLabel*>(QStringLiteral("GedeeldeStand"));
+        QVERIFY(veld->isVisible());
+        QCOMPARE(paneel.focusWidget(), veld);
+        QCOMPARE(Toegankelijk(veld), QStringLiteral("Gedeelde opslag"));
+        QVERIFY(stand->text().startsWith(QStringLiteral("Er is geen gedeelde opslag")));
+
+        // A password in the line is refused: it belongs in ~/.pgpass, never in the settings.
+        QTest::keyClicks(veld,
+                         QStringLiteral("host=school dbname=tintavo user=tintavo_computer password=geheim"));
+        QTest::keyClick(veld, Qt::Key_Return);
+        QVERIFY(stand->text().startsWith(QStringLiteral("Een wachtwoord hoort niet in deze regel")));
+        QCOMPARE(keuzes.gedeeldeOpslag, std::string());
+        veld->clear();
+        QTest::keyClicks(veld, QStringLiteral("host='school"));
+        QTest::mouseClick(paneel.findChild<QPushButton*>(QStringLiteral("GedeeldBewaren")), Qt::LeftButton);
+        QVERIFY(
+            stand->text().startsWith(QStringLiteral("De regel voor de gedeelde opslag is niet te lezen")));
+        QCOMPARE(keuzes.gedeeldeOpslag, std::string());
+
+        veld->clear();
+        QTest::keyClicks(veld, QStringLiteral("  host=school dbname=tintavo user=tintavo_computer "));
+        QTest::mouseClick(paneel.findChild<QPushButton*>(QStringLiteral("GedeeldBewaren")), Qt::LeftButton);
+        QCOMPARE(keuzes.gedeeldeOpslag, std::string("host=school dbname=tintavo user=tintavo_computer"));
+        QCOMPARE(stand->text(), QStringLiteral("Tintavo maakt verbinding met de gedeelde opslag."));
+        // What the record then says shows while the view is open.
+        voortgang.stand.gedeeld = tintavo::VoortgangStand::Gedeeld::NietBereikt;
+        voortgang.stand.melding = "De gedeelde opslag is sinds 10:04 niet bereikt.";
+        QTRY_COMPARE(stand->text(), QStringLiteral("De gedeelde opslag is sinds 10:04 niet bereikt."));
+        voortgang.stand.gedeeld = tintavo::VoortgangStand::Gedeeld::Bereikt;
+        voortgang.stand.melding.clear();
+        QTRY_VERIFY(stand->text().startsWith(QStringLiteral("De gedeelde opslag is bereikt")));
+    }
+
     void exportRegelVoorRegel()
     {
         Start({QStringLiteral("Noor, groep 2")});
