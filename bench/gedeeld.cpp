@@ -9,7 +9,7 @@
 // Printed, never judged.
 //
 //   cmake --build <builddir> --target bench_gedeeld
-// or bench_gedeeld_bin [SECONDS [ANSWERS]] (defaults 60 and 2000000).
+// or bench_gedeeld_bin [SECONDS [ANSWERS]] (defaults 60 and 2000000; SECONDS 0: the group's view alone).
 #include "gedeeldeopslag.h"
 #include "opslag.h"
 #include "schoolserver.h"
@@ -156,8 +156,8 @@ void Groep(test::Schoolserver& school, const QString& map, long long rijen)
     const QString vul =
         QStringLiteral(
             "INSERT INTO tintavo.antwoorden(computer, rij, tijd, kind, modus, gevraagd, gekozen, goed, vraag)"
-            " SELECT 'jaar.' || (g %% 30), g, to_char((now() AT TIME ZONE 'UTC') - ((%1 - g) * interval"
-            " '1 second' * 31536000 / %1), 'YYYY-MM-DD\"T\"HH24:MI:SS.MS\"Z\"'), 'Kind ' || ((g * 7) %% 30),"
+            " SELECT 'jaar.' || (g %% 30), g, to_char((now() AT TIME ZONE 'UTC') - ((%1 - g)::bigint *"
+            " 31536000 / %1) * interval '1 second', 'YYYY-MM-DD\"T\"HH24:MI:SS.MS\"Z\"'), 'Kind ' || ((g * 7) %% 30),"
             " 'Aanwijzen', k[1 + (g / 30) %% 26], k[1 + ((g / 30) %% 26 + (CASE WHEN g %% 4 = 0 THEN 1 ELSE"
             " 0 END)) %% 26], g %% 4 <> 0, true FROM generate_series(1, %1) g, (SELECT %2::text[] k) kl;"
             " ANALYZE tintavo.antwoorden;")
@@ -258,11 +258,13 @@ int main(int argc, char** argv)
         std::printf("the server could not be started: %s\n", qPrintable(school.Fout()));
         return 1;
     }
-    std::printf("1. %d computers answering as fast as they can for %d s\n", Schrijvers, seconden);
-    Schrijvers30(school, map.path(), seconden, false);
-    Schrijvers30(school, map.path(), seconden, true);
-    std::printf("2. a computer offline: 5,000 answers waiting\n");
-    Week(school, map.path(), 35);
+    if (seconden > 0) {
+        std::printf("1. %d computers answering as fast as they can for %d s\n", Schrijvers, seconden);
+        Schrijvers30(school, map.path(), seconden, false);
+        Schrijvers30(school, map.path(), seconden, true);
+        std::printf("2. a computer offline: 5,000 answers waiting\n");
+        Week(school, map.path(), 35);
+    }
     std::printf("3. the group's view of 30 children\n");
     Groep(school, map.path(), rijen);
     return 0;

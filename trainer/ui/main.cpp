@@ -153,8 +153,10 @@ int main(int argc, char** argv)
             },
             Qt::QueuedConnection);
     });
-    // joinen: the line was set just now, and this computer's children join the school's group.
-    const auto volgGedeeld = [&voorkeuren, &groep, &gedeeld](bool joinen) {
+    // This computer's children join the school's group once per line: when the adult sets it,
+    // or at the first start with a line set in the settings beforehand (by a school's IT person).
+    // A run with the child lock writes no settings: it joins at a later start.
+    const auto volgGedeeld = [&voorkeuren, &groep, &gedeeld, &form1]() {
         const std::string regel = voorkeuren.GedeeldeOpslag();
         if (regel.empty()) {
             groep.ZetZender(nullptr);
@@ -164,14 +166,18 @@ int main(int argc, char** argv)
         groep.ZetZender([&gedeeld](std::string soort, std::string kind, std::string waarde) {
             gedeeld.Groep(std::move(soort), std::move(kind), std::move(waarde));
         });
+        if (form1.Kindslot() && voorkeuren.GroepGedeeld() != regel)
+            return; // the computer's id and joining are written in a run without the lock
         gedeeld.ZetRegel(regel, voorkeuren.Computer().toStdString());
-        if (joinen)
+        if (voorkeuren.GroepGedeeld() != regel) {
             groep.StuurAlles();
+            voorkeuren.ZetGroepGedeeld(regel);
+        }
     };
     QObject::connect(&voorkeuren, &tintavo::Voorkeuren::Gewijzigd, &form1,
                      [volgGedeeld](tintavo::Voorkeuren::Sleutel sleutel) {
                          if (sleutel == tintavo::Voorkeuren::Sleutel::GedeeldeOpslag)
-                             volgGedeeld(true);
+                             volgGedeeld();
                      });
     // Once the first frame is on the screen, the sound layer is loaded and connects to the sound
     // server in the background, so that the first name is heard as quickly as the next ones.
@@ -182,7 +188,7 @@ int main(int argc, char** argv)
         QTimer::singleShot(SchermWacht, &geluid, [&geluid] { geluid.MaakKlaar(); });
         QTimer::singleShot(OpslagWacht, [&opslag, &antwoorden, volgGedeeld] {
             opslag.Open();
-            volgGedeeld(false);
+            volgGedeeld();
             antwoorden.Laad();
         });
     });

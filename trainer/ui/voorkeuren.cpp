@@ -14,10 +14,10 @@ namespace {
 
 // Each setting's key in the file, by Sleutel.  Files written before keep reading the same:
 // a key is never renamed.
-constexpr std::array<const char*, 9> Sleutels{
-    "kindslot",           "voortgang/kinderen",  "voortgang/bijhouden", "voortgang/moeilijkVaker",
-    TaalSleutel,          VertalingTonenSleutel, "voortgang/plaatjes",  "voortgang/gedeeldeOpslag",
-    "voortgang/computer",
+constexpr std::array<const char*, 10> Sleutels{
+    "kindslot",           "voortgang/kinderen",     "voortgang/bijhouden", "voortgang/moeilijkVaker",
+    TaalSleutel,          VertalingTonenSleutel,    "voortgang/plaatjes",  "voortgang/gedeeldeOpslag",
+    "voortgang/computer", "voortgang/groepGedeeld",
 };
 
 QString Naam(Voorkeuren::Sleutel sleutel)
@@ -172,6 +172,16 @@ std::string Voorkeuren::GedeeldeOpslag() const
 void Voorkeuren::ZetGedeeldeOpslag(const std::string& regel)
 {
     Schrijf(Sleutel::GedeeldeOpslag, QString::fromStdString(regel), regel != GedeeldeOpslag());
+}
+
+std::string Voorkeuren::GroepGedeeld() const
+{
+    return Lees(Sleutel::GroepGedeeld, QString()).toString().toStdString();
+}
+
+void Voorkeuren::ZetGroepGedeeld(const std::string& regel)
+{
+    Schrijf(Sleutel::GroepGedeeld, QString::fromStdString(regel), regel != GroepGedeeld());
 }
 
 QString Voorkeuren::Computer()

@@ -32,6 +32,7 @@ public:
         Plaatjes,       // each child's picture (Voortgangkeuzes)
         GedeeldeOpslag, // the line of "Gedeelde opslag"
         Computer,       // this computer's own id for the shared record
+        GroepGedeeld,   // the line whose shared record this computer's children joined
     };
     Q_ENUM(Sleutel)
 
@@ -68,6 +69,9 @@ public:
     void ZetGedeeldeOpslag(const std::string& regel) override;
     // This computer's own id for the shared record: made and kept the first time it is asked.
     QString Computer();
+    // The line of the shared record this computer's children joined; empty until they join one.
+    std::string GroepGedeeld() const;
+    void ZetGroepGedeeld(const std::string& regel);
 
 Q_SIGNALS:
     // A setting was given another value than it had.
