@@ -157,7 +157,8 @@ void Groep(test::Schoolserver& school, const QString& map, long long rijen)
         QStringLiteral(
             "INSERT INTO tintavo.antwoorden(computer, rij, tijd, kind, modus, gevraagd, gekozen, goed, vraag)"
             " SELECT 'jaar.' || (g %% 30), g, to_char((now() AT TIME ZONE 'UTC') - ((%1 - g)::bigint *"
-            " 31536000 / %1) * interval '1 second', 'YYYY-MM-DD\"T\"HH24:MI:SS.MS\"Z\"'), 'Kind ' || ((g * 7) %% 30),"
+            " 31536000 / %1) * interval '1 second', 'YYYY-MM-DD\"T\"HH24:MI:SS.MS\"Z\"'), 'Kind ' || ((g * "
+            "7) %% 30),"
             " 'Aanwijzen', k[1 + (g / 30) %% 26], k[1 + ((g / 30) %% 26 + (CASE WHEN g %% 4 = 0 THEN 1 ELSE"
             " 0 END)) %% 26], g %% 4 <> 0, true FROM generate_series(1, %1) g, (SELECT %2::text[] k) kl;"
             " ANALYZE tintavo.antwoorden;")
