@@ -195,5 +195,8 @@ int main(int argc, char** argv)
     form1.installEventFilter(&naEersteBeeld);
     tintavo::Kindslotscherm scherm(form1, schaal);
     scherm.Toon();
-    return toepassing.exec();
+    const int uitkomst = toepassing.exec();
+    // The window goes before the shared record: no group is handed to it from now on.
+    gedeeld.ZetBijGroep(nullptr);
+    return uitkomst;
 }

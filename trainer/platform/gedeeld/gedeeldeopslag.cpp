@@ -92,7 +92,7 @@ GedeeldeOpslag::~GedeeldeOpslag()
 
 void GedeeldeOpslag::ZetBijGroep(std::function<void(Kinderlijst, long long)> dan)
 {
-    const std::lock_guard slot(m_slot);
+    const std::lock_guard slot(m_bijGroepSlot);
     m_bijGroep = std::move(dan);
 }
 
@@ -608,13 +608,9 @@ void GedeeldeOpslag::HaalGroep()
     m_laatsteGroep = groep;
     m_groepGegeven = true;
     m_gegevenTeller = teller;
-    std::function<void(Kinderlijst, long long)> dan;
-    {
-        const std::lock_guard slot(m_slot);
-        dan = m_bijGroep;
-    }
-    if (dan && !groep.empty())
-        dan(std::move(groep), teller);
+    const std::lock_guard slot(m_bijGroepSlot);
+    if (m_bijGroep && !groep.empty())
+        m_bijGroep(std::move(groep), teller);
 }
 
 } // namespace tintavo

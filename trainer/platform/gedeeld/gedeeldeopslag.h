@@ -64,7 +64,8 @@ public:
 
     // Called on the forwarder's thread with the server's group when it changed (see above), and
     // Groepsteller() as it was when the group was read: a change made here since then is not in
-    // it yet.  Set before ZetRegel.
+    // it yet.  Set before ZetRegel; once this returns, an earlier one is no longer called, so a
+    // window that goes sets nullptr first.
     void ZetBijGroep(std::function<void(Kinderlijst, long long)> dan);
     // How many changes to the group were asked of this record so far.
     long long Groepsteller() const { return m_groepsteller.load(); }
@@ -130,6 +131,7 @@ private:
     std::string m_computer;
     bool m_geduwd = false; // something new for the server
     bool m_stop = false;
+    std::mutex m_bijGroepSlot; // held while it is called
     std::function<void(Kinderlijst, long long)> m_bijGroep;
     std::function<void()> m_naCommit;
     // What Stand adds to the local record's: why and since when the server is not reached.

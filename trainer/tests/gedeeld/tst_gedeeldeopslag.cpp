@@ -31,6 +31,9 @@ struct Computer {
         });
         gedeeld.ZetRegel(regel, naam);
     }
+    ~Computer() { gedeeld.ZetBijGroep(nullptr); }
+    Computer(const Computer&) = delete;
+    Computer& operator=(const Computer&) = delete;
     void Schrijf(const std::string& kind, const char* modus, const char* gevraagd, const char* gekozen,
                  std::string tijd = {})
     {
