@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <map>
 #include <set>
 
 namespace tintavo {
@@ -294,46 +295,82 @@ GedeeldeOpslag::LeesGroepServer(const std::vector<std::string>& kinderen, bool& 
     for (int k = 1; k <= AantalKleuren; ++k)
         kleuren.emplace_back(KleurNaam(k));
     // Per child the rows of the last eight days (the view counts seven, whatever the time zone),
-    // and per colour the rows of its last three questions: counted back from the newest, up to
-    // and with the third that begins a question.  A question is at most one board of exercise 2,
-    // whose marks of one colour are fewer than 27, so the last 80 rows hold three.  Each index
-    // lookup reads only those rows: a year of a school's answers is read in milliseconds.
-    const gedeeld::Uitslag u = m_verbinding.Voer(
-        "WITH k(i, naam) AS (SELECT i, naam FROM unnest($1::text[]) WITH ORDINALITY AS n(naam, i))"
-        " SELECT i, tijd, modus, gevraagd, gekozen, goed, vraag FROM ("
-        "  SELECT k.i, a.* FROM k, LATERAL (SELECT computer, rij, tijd, modus, gevraagd, gekozen, goed, vraag"
-        "   FROM tintavo.antwoorden WHERE kind = k.naam AND tijd >= $2) a"
-        "  UNION"
-        "  SELECT k.i, a.computer, a.rij, a.tijd, a.modus, a.gevraagd, a.gekozen, a.goed, a.vraag"
-        "   FROM k CROSS JOIN unnest($3::text[]) AS c(kleur), LATERAL (SELECT *, sum(vraag::int) OVER (ORDER "
-        "BY"
-        "   tijd DESC, computer DESC, rij DESC) AS n FROM (SELECT computer, rij, tijd, modus, gevraagd, "
-        "gekozen,"
-        "   goed, vraag FROM tintavo.antwoorden WHERE kind = k.naam AND gevraagd = c.kleur ORDER BY tijd "
-        "DESC,"
-        "   computer DESC, rij DESC LIMIT 80) laatste) a WHERE a.n < 3 OR (a.n = 3 AND a.vraag)"
-        " ) rijen ORDER BY i, tijd, computer, rij",
-        {Reeks(kinderen), DagenGeleden(8), Reeks(kleuren)});
+    // and per colour the rows of its last three questions.  Those are its last three rows when
+    // each of them begins a question, as in every mode but exercise 2: read first, one short
+    // index lookup per child and colour.  Only where one of them is a later mark of a board are
+    // the rows read back to the third question's beginning: a board's marks of one colour are
+    // fewer than 27, so the last 80 rows hold three questions.  A year of a school's answers is
+    // read in a few index lookups, not whole.
+    const std::string kolommen = "computer, rij, tijd, modus, gevraagd, gekozen, goed, vraag";
+    const gedeeld::Uitslag u =
+        m_verbinding.Voer("SELECT array_position($1::text[], kind), false, " + kolommen
+                              + " FROM tintavo.antwoorden WHERE kind = ANY($1::text[]) AND tijd >= $2"
+                                " UNION ALL SELECT k.i::int, true, a.* FROM unnest($1::text[]) WITH "
+                                "ORDINALITY AS k(naam, i) CROSS"
+                                " JOIN unnest($3::text[]) AS c(kleur), LATERAL (SELECT "
+                              + kolommen
+                              + " FROM tintavo.antwoorden WHERE kind = k.naam AND gevraagd = c.kleur ORDER "
+                                "BY tijd DESC LIMIT 3) a",
+                          {Reeks(kinderen), DagenGeleden(8), Reeks(kleuren)});
     if (!u.Goed()) {
         Verloren();
         return {};
     }
     std::vector<std::vector<AntwoordRij>> groep(kinderen.size());
-    for (int i = 0; i < u.Rijen(); ++i) {
-        const auto plaats = static_cast<std::size_t>(std::atoll(u.Veld(i, 0).c_str()) - 1);
+    std::set<std::pair<std::string, long long>> gezien; // (computer, rij): each row once
+    // Per child and colour read among the last three: whether a later mark of a board is there.
+    std::map<std::pair<std::size_t, std::string>, bool> bord;
+    // Columns: the child's place from 1, whether the row is among its colour's last, computer,
+    // rij, then as Rij reads them.
+    const auto neem = [&](const gedeeld::Uitslag& r, int i) {
+        const auto plaats = static_cast<std::size_t>(std::atoll(r.Veld(i, 0).c_str()) - 1);
         if (plaats >= groep.size())
+            return;
+        AntwoordRij rij = Rij(r, i, 4);
+        if (r.Veld(i, 1) == "t")
+            bord[{plaats, rij.gevraagd}] |= !rij.nieuweVraag.value_or(true);
+        if (!gezien.emplace(r.Veld(i, 2), std::atoll(r.Veld(i, 3).c_str())).second)
+            return;
+        rij.kind = kinderen[plaats];
+        groep[plaats].push_back(std::move(rij));
+    };
+    for (int i = 0; i < u.Rijen(); ++i)
+        neem(u, i);
+    std::vector<std::string> plaatsen, namen, gevraagd;
+    for (const auto& [paar, isBord] : bord) {
+        if (!isBord)
             continue;
-        groep[plaats].push_back(Rij(u, i, 1));
-        groep[plaats].back().kind = kinderen[plaats];
+        plaatsen.push_back(std::to_string(paar.first + 1));
+        namen.push_back(kinderen[paar.first]);
+        gevraagd.push_back(paar.second);
     }
+    if (!plaatsen.empty()) {
+        const gedeeld::Uitslag meer = m_verbinding.Voer(
+            "SELECT p.i, false, a.computer, a.rij, a.tijd, a.modus, a.gevraagd, a.gekozen, a.goed, a.vraag "
+            "FROM"
+            " unnest($1::int[], $2::text[], $3::text[]) AS p(i, naam, kleur), LATERAL (SELECT *, "
+            "sum(vraag::int)"
+            " OVER (ORDER BY tijd DESC, computer DESC, rij DESC) AS n FROM (SELECT "
+                + kolommen
+                + " FROM tintavo.antwoorden WHERE kind = p.naam AND gevraagd = p.kleur ORDER BY tijd DESC, "
+                  "computer"
+                  " DESC, rij DESC LIMIT 80) laatste) a WHERE a.n < 3 OR (a.n = 3 AND a.vraag)",
+            {Reeks(plaatsen), Reeks(namen), Reeks(gevraagd)});
+        if (!meer.Goed()) {
+            Verloren();
+            return {};
+        }
+        for (int i = 0; i < meer.Rijen(); ++i)
+            neem(meer, i);
+    }
+    // This computer's rows the server lacks yet.
     for (AntwoordRij& r : m_lokaal.RijenNa(verzonden)) {
         const auto plek = std::find(kinderen.begin(), kinderen.end(), r.kind);
-        if (plek == kinderen.end())
-            continue;
-        auto& rijen = groep[static_cast<std::size_t>(plek - kinderen.begin())];
-        rijen.insert(std::upper_bound(rijen.begin(), rijen.end(), r, VoorTijd), std::move(r));
+        if (plek != kinderen.end())
+            groep[static_cast<std::size_t>(plek - kinderen.begin())].push_back(std::move(r));
     }
     for (auto& rijen : groep) {
+        std::stable_sort(rijen.begin(), rijen.end(), VoorTijd);
         long long id = 0;
         for (AntwoordRij& r : rijen)
             r.id = ++id;
