@@ -2,6 +2,16 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl_NL" sourcelanguage="nl">
 <context>
+    <name>Gedeeld</name>
+    <message numerus="yes">
+        <source>%n antwoorden wachten om naar de gedeelde opslag te gaan.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Opslag</name>
     <message numerus="yes">
         <source>%n antwoorden wachten nog om bewaard te worden.</source>

@@ -74,6 +74,22 @@
         <source>De gedeelde opslag op %1 heeft schemaversie %2; deze Tintavo kent versie %3. Er wordt niets naar geschreven: werk Tintavo of de gedeelde opslag bij.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>De gedeelde opslag is sinds %1 niet bereikt. %2 Spelen gaat gewoon door: de antwoorden wachten op deze computer, en wat hier staat, komt alleen van deze computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n antwoorden wachten om naar de gedeelde opslag te gaan.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>De verbinding met de gedeelde opslag op %1 is verbroken.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -1308,6 +1324,44 @@ Proszę zainstalować Tintavo ponownie albo dodać folder z „tintavo” do śc
     <message>
         <source>Een groep heeft ten hoogste %1 kinderen; verwijder er eerst een.</source>
         <translation>Grupa może liczyć najwyżej %1 dzieci; proszę najpierw usunąć jedno.</translation>
+    </message>
+    <message>
+        <source>Gedeelde opslag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>De antwoorden van alle computers van een school samen bewaren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Met een gedeelde opslag bewaren alle computers van een school de antwoorden en de groep samen, in een PostgreSQL-database. Elke computer bewaart elk antwoord eerst zelf en stuurt het daarna door; zonder netwerk wachten de antwoorden hier.
+
+Plak hieronder de regel die &quot;tintavo-klas opzetten&quot; gaf. Het wachtwoord staat niet in die regel: zet het op deze computer met &quot;tintavo-klas wachtwoord&quot;. Laat het veld leeg om de antwoorden alleen op deze computer te bewaren.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gedeelde opslag:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>host=server dbname=tintavo user=tintavo_computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bewaren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Er is geen gedeelde opslag: de antwoorden worden alleen op deze computer bewaard.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>De gedeelde opslag is bereikt: hier staan de antwoorden van alle computers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tintavo maakt verbinding met de gedeelde opslag.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -83,6 +83,9 @@ struct AntwoordRij {
     std::string gekozen;
     bool goed = false;
     std::string dag;
+    // Whether this row begins a question (ZelfdeVraag), where the reader knows it without the
+    // row before: the shared record's read of the group gives a child's rows with gaps.
+    std::optional<bool> nieuweVraag = std::nullopt;
 };
 
 // What the record says of itself, for the adult.
@@ -90,6 +93,8 @@ struct VoortgangStand {
     bool schrijfbaar = false; // it keeps the answers given from now on
     std::string melding;      // what the adult should know, in Dutch; empty when all is well
     int wachtend = 0;         // answers given that the file does not hold yet
+    // A school's shared record: none, reached at the last attempt, or not.
+    enum class Gedeeld { Uit, Bereikt, NietBereikt } gedeeld = Gedeeld::Uit;
 };
 
 // The record of answers, kept between runs: rows per child, under the child's name.  The
@@ -138,6 +143,10 @@ public:
     // "Moeilijke kleuren vaker": on, missed colours are asked more often.
     virtual bool MoeilijkVaker() const = 0;
     virtual void ZetMoeilijkVaker(bool aan) = 0;
+    // "Gedeelde opslag": the line that leads to a school's shared record; empty, none.  Where
+    // settings cannot keep one, there is none.
+    virtual std::string GedeeldeOpslag() const { return {}; }
+    virtual void ZetGedeeldeOpslag(const std::string& /*regel*/) {}
 };
 
 } // namespace tintavo

@@ -97,6 +97,14 @@ std::string Verwisseling::Tekst() const
                {KleurNaam(gekozen), KleurNaam(gevraagd), std::to_string(aantal)});
 }
 
+bool ZelfdeVraag(const AntwoordRij& vorige, const AntwoordRij& r)
+{
+    // One board of exercise 2 is one question for its colour: its marks are consecutive rows of
+    // that mode asking that colour.
+    const std::string_view bord = ModusNaam(Modus::Oefening2);
+    return r.modus == bord && vorige.modus == bord && vorige.gevraagd == r.gevraagd;
+}
+
 Overzicht MaakOverzicht(const std::vector<AntwoordRij>& rijen, const std::vector<int>& kleuren,
                         const std::string& vanaf, int verwisselingen)
 {
@@ -104,16 +112,12 @@ Overzicht MaakOverzicht(const std::vector<AntwoordRij>& rijen, const std::vector
     std::array<KleurStand, AantalKleuren + 1> stand{};
     std::map<std::pair<int, int>, int> paren;
     std::map<std::string, Dag> dagen;
-    // Per colour the verdicts of its questions, oldest first.  One board of exercise 2 is one
-    // question for its colour: its marks are consecutive rows of that mode asking that colour,
-    // and the board counts as right only when none of its marks was wrong.  Two boards in a
-    // row that ask the same colour cannot be told apart and count as one.
+    // Per colour the verdicts of its questions, oldest first (ZelfdeVraag); a board counts as
+    // right only when none of its marks was wrong.
     std::array<std::vector<bool>, AantalKleuren + 1> vragen{};
-    const std::string_view bord = ModusNaam(Modus::Oefening2);
     const AntwoordRij* vorige = nullptr;
     for (const AntwoordRij& r : rijen) {
-        const bool zelfdeBord =
-            vorige && r.modus == bord && vorige->modus == bord && vorige->gevraagd == r.gevraagd;
+        const bool zelfdeBord = r.nieuweVraag ? !*r.nieuweVraag : vorige && ZelfdeVraag(*vorige, r);
         vorige = &r;
         ++o.antwoorden;
         o.antwoorden7 += r.tijd >= vanaf ? 1 : 0;

@@ -49,6 +49,11 @@ KleurGewichten Gewichten(const Recent& recent);
 
 enum class Kennis { NietGevraagd, Onzeker, Bekend };
 
+// Whether row `r`, given just after `vorige` of the same child, answers the same question: a
+// mark on the same board of exercise 2.  Two boards in a row that ask the same colour cannot be
+// told apart and count as one.
+bool ZelfdeVraag(const AntwoordRij& vorige, const AntwoordRij& r);
+
 // Of a colour's questions, oldest first: known when its last three were answered right, not
 // yet asked when there were none, otherwise unsure.  A question is one ask: one press in point
 // mode or exercise 1, one whole board in exercise 2 (MaakOverzicht).

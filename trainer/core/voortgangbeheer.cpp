@@ -1,5 +1,6 @@
 #include "voortgangbeheer.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace tintavo {
@@ -118,6 +119,28 @@ void Voortgangbeheer::ZetMoeilijkVaker(bool aan)
 std::string Voortgangbeheer::Melding() const
 {
     return m_voortgang.Stand().melding;
+}
+
+VoortgangStand Voortgangbeheer::Stand() const
+{
+    return m_voortgang.Stand();
+}
+
+std::string Voortgangbeheer::GedeeldeOpslag() const
+{
+    return m_keuzes.GedeeldeOpslag();
+}
+
+void Voortgangbeheer::ZetGedeeldeOpslag(const std::string& regel)
+{
+    m_keuzes.ZetGedeeldeOpslag(regel);
+}
+
+void Voortgangbeheer::GroepGewijzigd()
+{
+    const std::vector<std::string> namen = Namen();
+    if (std::find(namen.begin(), namen.end(), Speler()) == namen.end())
+        LaatSpelen(namen.front());
 }
 
 void Voortgangbeheer::LeesOverzicht(const std::string& kind, std::vector<int> kleuren, std::string vanaf,

@@ -64,6 +64,13 @@ public:
 
     // What the record says of itself for the adult; empty when all is well.
     std::string Melding() const;
+    VoortgangStand Stand() const;
+    // "Gedeelde opslag", as the settings keep it (Voortgangkeuzes).
+    std::string GedeeldeOpslag() const;
+    void ZetGedeeldeOpslag(const std::string& regel);
+    // After the group changed elsewhere (a school's shared record): a child who played and is
+    // gone gives its turn to the first child.
+    void GroepGewijzigd();
     // What child `kind` knows of the colours `kleuren` (kleurnummers); rows at or after
     // `vanaf` count as the last seven days (MaakOverzicht).  Returns at once: the overview is
     // made where the record reads the rows, on its own thread, and handed to `dan` there (or

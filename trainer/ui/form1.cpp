@@ -387,6 +387,7 @@ void TForm1::MaakKleurenkeuzePaneel()
 
 void TForm1::ZetVoortgang(Voortgangbeheer& beheer)
 {
+    m_beheer = &beheer;
     QStringList namen;
     for (const std::string& naam : beheer.Namen())
         namen << QString::fromStdString(naam);
@@ -422,6 +423,20 @@ void TForm1::ZetVoortgang(Voortgangbeheer& beheer)
     m_werkKindwisselBij();
     if (namen.size() > 1)
         ToonKindkeuze(beheer);
+}
+
+void TForm1::GroepGewijzigd()
+{
+    if (m_beheer == nullptr)
+        return;
+    m_werkKindwisselBij();
+    if (auto* keuze = findChild<Kindkeuze*>(); keuze && keuze->isVisible()) {
+        keuze->hide();
+        keuze->deleteLater();
+        ToonKindkeuze(*m_beheer);
+    }
+    if (m_voortgangPaneel)
+        m_voortgangPaneel->GroepGewijzigd();
 }
 
 void TForm1::PlaatsKindwissel()

@@ -99,6 +99,9 @@ public:
     // the window.  Sets the child who plays: the only one, or the one chosen at start when
     // there are more.
     void ZetVoortgang(Voortgangbeheer& beheer);
+    // The group changed on another computer of the school: the child switch, "Wie speelt er?"
+    // when it shows, and the adult's view show the children as they are now.
+    void GroepGewijzigd();
 
 Q_SIGNALS:
     void KindslotVeranderd(bool aan);      // the lock went on or off, however
@@ -186,7 +189,8 @@ private:
     Voortgangpaneel* m_voortgangPaneel = nullptr;      // built when first opened
     std::function<Voortgangpaneel*()> m_maakVoortgang; // builds it; none without a record
     Kindwissel* m_kindwissel = nullptr;                // none without a record
-    std::function<void()> m_werkKindwisselBij;         // its child, and shown with two or more
+    Voortgangbeheer* m_beheer = nullptr;
+    std::function<void()> m_werkKindwisselBij; // its child, and shown with two or more
 
     Paneel* m_helpPanneel = nullptr; // these two panels and their parts: none until first opened
     QPushButton* m_helpOKKnop = nullptr;

@@ -9,6 +9,8 @@
 #include "berichtvenster.h"
 #include "curlpost.h"
 #include "form1.h"
+#include "gedeeldegroep.h"
+#include "gedeeldeopslag.h"
 #include "geluidproxy.h"
 #include "kindslotscherm.h"
 #include "opslag.h"
@@ -117,8 +119,12 @@ int main(int argc, char** argv)
     // Everything the adult reads in the language they chose, else the desktop's.
     tintavo::ZetTaal(voorkeuren.Taal());
     tintavo::ZetVertalingTonen(voorkeuren.VertalingTonen());
-    tintavo::VoortgangAntwoorden antwoorden(opslag, voorkeuren);
-    tintavo::Voortgangbeheer voortgangbeheer(opslag, antwoorden, voorkeuren);
+    // A school's shared record over it, when the adult set one ("Gedeelde opslag"); else every
+    // call goes to this computer's record alone.  The group's changes go there too.
+    tintavo::GedeeldeOpslag gedeeld(opslag);
+    tintavo::GedeeldeGroep groep(voorkeuren);
+    tintavo::VoortgangAntwoorden antwoorden(gedeeld, groep);
+    tintavo::Voortgangbeheer voortgangbeheer(gedeeld, antwoorden, groep);
 
     tintavo::Trainer trainer(
         toeval, geluid, post, melding,
@@ -133,15 +139,50 @@ int main(int argc, char** argv)
     QObject::connect(&form1, &tintavo::TForm1::TaalGekozen, &voorkeuren, &tintavo::Voorkeuren::ZetTaal);
     QObject::connect(&form1, &tintavo::TForm1::VertalingTonenGekozen, &voorkeuren,
                      &tintavo::Voorkeuren::ZetVertalingTonen);
+    // The server's group, when another computer changed it, on this window's thread; one read
+    // before a change made here is set aside (the next read has it).
+    gedeeld.ZetBijGroep([&form1, &groep, &gedeeld,
+                         &voortgangbeheer](tintavo::GedeeldeOpslag::Kinderlijst lijst, long long teller) {
+        QMetaObject::invokeMethod(
+            &form1,
+            [&form1, &groep, &gedeeld, &voortgangbeheer, lijst = std::move(lijst), teller] {
+                if (teller == gedeeld.Groepsteller() && groep.NeemOver(lijst)) {
+                    voortgangbeheer.GroepGewijzigd();
+                    form1.GroepGewijzigd();
+                }
+            },
+            Qt::QueuedConnection);
+    });
+    // joinen: the line was set just now, and this computer's children join the school's group.
+    const auto volgGedeeld = [&voorkeuren, &groep, &gedeeld](bool joinen) {
+        const std::string regel = voorkeuren.GedeeldeOpslag();
+        if (regel.empty()) {
+            groep.ZetZender(nullptr);
+            gedeeld.ZetRegel({}, {});
+            return;
+        }
+        groep.ZetZender([&gedeeld](std::string soort, std::string kind, std::string waarde) {
+            gedeeld.Groep(std::move(soort), std::move(kind), std::move(waarde));
+        });
+        gedeeld.ZetRegel(regel, voorkeuren.Computer().toStdString());
+        if (joinen)
+            groep.StuurAlles();
+    };
+    QObject::connect(&voorkeuren, &tintavo::Voorkeuren::Gewijzigd, &form1,
+                     [volgGedeeld](tintavo::Voorkeuren::Sleutel sleutel) {
+                         if (sleutel == tintavo::Voorkeuren::Sleutel::GedeeldeOpslag)
+                             volgGedeeld(true);
+                     });
     // Once the first frame is on the screen, the sound layer is loaded and connects to the sound
     // server in the background, so that the first name is heard as quickly as the next ones.
     // The record waits a moment longer:
     // checking a long one reads the whole file (tens of milliseconds for 100,000 answers).  An
     // answer given before then is kept and written once the file is open.
-    NaEersteBeeld naEersteBeeld([&geluid, &opslag, &antwoorden] {
+    NaEersteBeeld naEersteBeeld([&geluid, &opslag, &antwoorden, volgGedeeld] {
         QTimer::singleShot(SchermWacht, &geluid, [&geluid] { geluid.MaakKlaar(); });
-        QTimer::singleShot(OpslagWacht, [&opslag, &antwoorden] {
+        QTimer::singleShot(OpslagWacht, [&opslag, &antwoorden, volgGedeeld] {
             opslag.Open();
+            volgGedeeld(false);
             antwoorden.Laad();
         });
     });

@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QStringList>
+#include <QUuid>
 
 #include <array>
 
@@ -13,9 +14,10 @@ namespace {
 
 // Each setting's key in the file, by Sleutel.  Files written before keep reading the same:
 // a key is never renamed.
-constexpr std::array<const char*, 7> Sleutels{
-    "kindslot",  "voortgang/kinderen",  "voortgang/bijhouden", "voortgang/moeilijkVaker",
-    TaalSleutel, VertalingTonenSleutel, "voortgang/plaatjes",
+constexpr std::array<const char*, 9> Sleutels{
+    "kindslot",           "voortgang/kinderen",  "voortgang/bijhouden", "voortgang/moeilijkVaker",
+    TaalSleutel,          VertalingTonenSleutel, "voortgang/plaatjes",  "voortgang/gedeeldeOpslag",
+    "voortgang/computer",
 };
 
 QString Naam(Voorkeuren::Sleutel sleutel)
@@ -156,6 +158,30 @@ bool Voorkeuren::VertalingTonen() const
 void Voorkeuren::ZetVertalingTonen(bool aan)
 {
     Schrijf(Sleutel::VertalingTonen, aan, aan != VertalingTonen());
+}
+
+} // namespace tintavo
+
+namespace tintavo {
+
+std::string Voorkeuren::GedeeldeOpslag() const
+{
+    return Lees(Sleutel::GedeeldeOpslag, QString()).toString().toStdString();
+}
+
+void Voorkeuren::ZetGedeeldeOpslag(const std::string& regel)
+{
+    Schrijf(Sleutel::GedeeldeOpslag, QString::fromStdString(regel), regel != GedeeldeOpslag());
+}
+
+QString Voorkeuren::Computer()
+{
+    QString id = Lees(Sleutel::Computer, QString()).toString();
+    if (id.isEmpty()) {
+        id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        Schrijf(Sleutel::Computer, id, true);
+    }
+    return id;
 }
 
 } // namespace tintavo

@@ -30,6 +30,8 @@ public:
         Taal,           // the adult's language, as chosen under "Taal"
         VertalingTonen, // "Vertaling tonen"
         Plaatjes,       // each child's picture (Voortgangkeuzes)
+        GedeeldeOpslag, // the line of "Gedeelde opslag"
+        Computer,       // this computer's own id for the shared record
     };
     Q_ENUM(Sleutel)
 
@@ -60,6 +62,12 @@ public:
     void ZetTaal(const QString& code);
     bool VertalingTonen() const; // on until the adult clears it
     void ZetVertalingTonen(bool aan);
+
+    // The line of "Gedeelde opslag" (a school's shared record); empty until the adult sets one.
+    std::string GedeeldeOpslag() const override;
+    void ZetGedeeldeOpslag(const std::string& regel) override;
+    // This computer's own id for the shared record: made and kept the first time it is asked.
+    QString Computer();
 
 Q_SIGNALS:
     // A setting was given another value than it had.

@@ -10,6 +10,7 @@
 #include "spiegel.h"
 #include "taal.h"
 #include "toepassing.h"
+#include "verbinding.h"
 #include "voortgang.h"
 #include "voortgangbeheer.h"
 
@@ -283,6 +284,8 @@ Voortgangpaneel::Voortgangpaneel(Voortgangbeheer& beheer, std::function<std::vec
     auto* vergeten = Knop(this, "AllesVergeten", {170, 656, 160, 38}, {});
     connect(vergeten, &QPushButton::clicked, this, &Voortgangpaneel::VergeetAlles);
 
+    auto* gedeeld = Knop(this, "GedeeldeOpslagKnop", {340, 656, 210, 38}, {});
+    connect(gedeeld, &QPushButton::clicked, this, &Voortgangpaneel::ToonGedeeld);
     auto* inlezen = Knop(this, "GroepInlezen", {560, 656, 200, 38}, {});
     connect(inlezen, &QPushButton::clicked, this, &Voortgangpaneel::GroepInlezen);
     auto* groep = Knop(this, "GroepKnop", {770, 656, 212, 38}, {});
@@ -307,6 +310,35 @@ Voortgangpaneel::Voortgangpaneel(Voortgangbeheer& beheer, std::function<std::vec
         m_inTeLezen.clear();
     });
     m_inlezen->hide();
+
+    // Over the figures while the adult sets the line to a school's shared record.
+    m_gedeeld = Maak<QWidget>(this, "Gedeeld", {10, 140, 982, 508});
+    m_gedeeld->setAutoFillBackground(true);
+    m_gedeeld->setPalette(lichtgeel);
+    auto* gedeeldKop = Maak<Passendlabel>(m_gedeeld, "GedeeldKop", {10, 6, 962, 36});
+    gedeeldKop->setFont(Letter(18, true));
+    auto* uitleg = Maak<QLabel>(m_gedeeld, "GedeeldUitleg", {10, 46, 962, 150});
+    uitleg->setWordWrap(true);
+    uitleg->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    uitleg->setFont(Letter(15));
+    auto* regelLabel = Maak<Passendlabel>(m_gedeeld, "GedeeldeRegelLabel", {10, 204, 962, 30});
+    regelLabel->setFont(Letter(16, true));
+    m_gedeeldeRegel = Maak<QLineEdit>(m_gedeeld, "GedeeldeRegel", {10, 238, 962, 36});
+    m_gedeeldeRegel->setFont(Letter(16));
+    regelLabel->setBuddy(m_gedeeldeRegel);
+    connect(m_gedeeldeRegel, &QLineEdit::returnPressed, this, &Voortgangpaneel::BewaarGedeeld);
+    m_gedeeldeStand = Maak<QLabel>(m_gedeeld, "GedeeldeStand", {10, 284, 962, 170});
+    m_gedeeldeStand->setWordWrap(true);
+    m_gedeeldeStand->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_gedeeldeStand->setFont(Letter(15));
+    auto* bewaren = Knop(m_gedeeld, "GedeeldBewaren", {672, 462, 150, 38}, {});
+    connect(bewaren, &QPushButton::clicked, this, &Voortgangpaneel::BewaarGedeeld);
+    auto* gedeeldSluiten = Knop(m_gedeeld, "GedeeldSluiten", {832, 462, 140, 38}, {});
+    connect(gedeeldSluiten, &QPushButton::clicked, this, [this] {
+        m_gedeeld->hide();
+        findChild<QPushButton*>(QStringLiteral("GedeeldeOpslagKnop"))->setFocus(Qt::OtherFocusReason);
+    });
+    m_gedeeld->hide();
 
     m_bevestiging = Maak<QWidget>(this, "Bevestiging", {340, 652, 650, 46});
     m_bevestiging->setAutoFillBackground(true);
@@ -373,6 +405,22 @@ void Voortgangpaneel::VertaalTeksten()
     zet("GroepInlezen", tr("Groep inlezen"),
         tr("Namen van kinderen toevoegen uit een tekst- of CSV-bestand"));
     zet("GroepKnop", tr("Wat kent de groep?"));
+    zet("GedeeldeOpslagKnop", tr("Gedeelde opslag"),
+        tr("De antwoorden van alle computers van een school samen bewaren"));
+    ZetPassendeTekst(findChild<QLabel*>(QStringLiteral("GedeeldKop")), tr("Gedeelde opslag"));
+    findChild<QLabel*>(QStringLiteral("GedeeldUitleg"))
+        ->setText(
+            tr("Met een gedeelde opslag bewaren alle computers van een school de antwoorden en de groep "
+               "samen, in een PostgreSQL-database. Elke computer bewaart elk antwoord eerst zelf en stuurt "
+               "het daarna door; zonder netwerk wachten de antwoorden hier.\n\nPlak hieronder de regel die "
+               "\"tintavo-klas opzetten\" gaf. Het wachtwoord staat niet in die regel: zet het op deze "
+               "computer met \"tintavo-klas wachtwoord\". Laat het veld leeg om de antwoorden alleen op deze "
+               "computer te bewaren."));
+    ZetPassendeTekst(findChild<QLabel*>(QStringLiteral("GedeeldeRegelLabel")), tr("Gedeelde opslag:"));
+    m_gedeeldeRegel->setAccessibleName(tr("Gedeelde opslag"));
+    m_gedeeldeRegel->setPlaceholderText(tr("host=server dbname=tintavo user=tintavo_computer"));
+    zet("GedeeldBewaren", tr("Bewaren"));
+    zet("GedeeldSluiten", tr("Sluiten"));
     zet("Toevoegen", tr("Toevoegen"));
     zet("InlezenAnnuleren", tr("Annuleren"));
     zet("Ja", tr("Ja"));
@@ -388,6 +436,7 @@ void Voortgangpaneel::VolgRichting()
     SpiegelKinderen(m_bevestiging);
     SpiegelKinderen(m_kleuren);
     SpiegelKinderen(m_inlezen);
+    SpiegelKinderen(m_gedeeld);
 }
 
 void Voortgangpaneel::changeEvent(QEvent* e)
@@ -402,6 +451,8 @@ void Voortgangpaneel::changeEvent(QEvent* e)
         m_ja = nullptr;
         m_inlezen->hide();
         m_inTeLezen.clear();
+        if (m_gedeeld->isVisible())
+            ToonGedeeldeStand();
     } else if (e->type() == QEvent::LayoutDirectionChange) {
         VolgRichting();
     }
@@ -600,6 +651,7 @@ void Voortgangpaneel::Toon()
     m_inlezen->hide();
     m_inTeLezen.clear();
     m_groep->hide();
+    m_gedeeld->hide();
     {
         const QSignalBlocker a(m_bijhouden);
         const QSignalBlocker b(m_moeilijkVaker);
@@ -611,6 +663,53 @@ void Voortgangpaneel::Toon()
     raise();
     m_standKlok->start();
     findChild<QPushButton*>(QStringLiteral("VoortgangSluiten"))->setFocus(Qt::OtherFocusReason);
+}
+
+void Voortgangpaneel::ToonGedeeld()
+{
+    m_gedeeldeRegel->setText(QString::fromStdString(m_beheer.GedeeldeOpslag()));
+    m_gedeeldeFout.clear();
+    ToonGedeeldeStand();
+    m_gedeeld->show();
+    m_gedeeld->raise();
+    m_gedeeldeRegel->setFocus(Qt::OtherFocusReason);
+}
+
+void Voortgangpaneel::BewaarGedeeld()
+{
+    const std::string regel = m_gedeeldeRegel->text().trimmed().toStdString();
+    const auto fout = regel.empty() ? std::nullopt : gedeeld::KeurRegel(regel);
+    m_gedeeldeFout = fout ? QString::fromStdString(*fout) : QString();
+    if (!fout)
+        m_beheer.ZetGedeeldeOpslag(regel);
+    ToonGedeeldeStand();
+}
+
+void Voortgangpaneel::ToonGedeeldeStand()
+{
+    QString tekst;
+    const VoortgangStand stand = m_beheer.Stand();
+    if (!m_gedeeldeFout.isEmpty()) {
+        tekst = m_gedeeldeFout;
+    } else if (m_beheer.GedeeldeOpslag().empty()) {
+        tekst = tr("Er is geen gedeelde opslag: de antwoorden worden alleen op deze computer bewaard.");
+    } else if (stand.gedeeld == VoortgangStand::Gedeeld::Bereikt) {
+        tekst = tr("De gedeelde opslag is bereikt: hier staan de antwoorden van alle computers.");
+    } else if (stand.melding.empty() || stand.gedeeld == VoortgangStand::Gedeeld::Uit) {
+        tekst = tr("Tintavo maakt verbinding met de gedeelde opslag.");
+    } else {
+        tekst = QString::fromStdString(stand.melding);
+    }
+    m_gedeeldeStand->setText(tekst);
+}
+
+void Voortgangpaneel::GroepGewijzigd()
+{
+    if (!isVisible())
+        return;
+    VulKinderen(GekozenKind());
+    if (m_groep->isVisible())
+        m_groep->Toon();
 }
 
 void Voortgangpaneel::Melding(const QString& tekst)
@@ -711,6 +810,8 @@ void Voortgangpaneel::Teken(const Overzicht& o)
 
 void Voortgangpaneel::KijkNaarStand()
 {
+    if (m_gedeeld->isVisible())
+        ToonGedeeldeStand();
     if (!isVisible()) {
         m_standKlok->stop();
         return;

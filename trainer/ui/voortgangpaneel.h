@@ -67,6 +67,10 @@ public:
     void LeesGroepIn(const QString& pad);
     // The view of the whole group, over this one.
     void ToonGroep();
+    // "Gedeelde opslag": the line to a school's shared record, over this view.
+    void ToonGedeeld();
+    // The group changed elsewhere (a school's shared record): the children shown again.
+    void GroepGewijzigd();
 
 Q_SIGNALS:
     void Gesloten();
@@ -99,6 +103,8 @@ private:
     void Vraag(const QString& tekst, std::function<void()> ja);
     void Melding(const QString& tekst);
     void Sluit();
+    void BewaarGedeeld();
+    void ToonGedeeldeStand();
     void VertaalTeksten();
     void VolgRichting(); // right to left: every part at its mirror place (and back)
 
@@ -124,6 +130,10 @@ private:
     QPushButton* m_toevoegen = nullptr;
     std::vector<std::string> m_inTeLezen; // the new names of that list
     Groepspaneel* m_groep = nullptr;
+    QWidget* m_gedeeld = nullptr; // "Gedeelde opslag", until closed
+    QLineEdit* m_gedeeldeRegel = nullptr;
+    QLabel* m_gedeeldeStand = nullptr;
+    QString m_gedeeldeFout; // why the line typed cannot be used
     QWidget* m_bevestiging = nullptr;
     QLabel* m_vraag = nullptr;
     std::function<void()> m_ja;

@@ -29,6 +29,7 @@ struct Pq {
     decltype(&::PQresultErrorMessage) resultErrorMessage = nullptr;
     decltype(&::PQresultErrorField) resultErrorField = nullptr;
     decltype(&::PQntuples) ntuples = nullptr;
+    decltype(&::PQcmdTuples) cmdTuples = nullptr;
     decltype(&::PQgetvalue) getvalue = nullptr;
     decltype(&::PQgetisnull) getisnull = nullptr;
     decltype(&::PQclear) clear = nullptr;
@@ -53,6 +54,7 @@ struct Pq {
         zoek(resultErrorMessage, "PQresultErrorMessage");
         zoek(resultErrorField, "PQresultErrorField");
         zoek(ntuples, "PQntuples");
+        zoek(cmdTuples, "PQcmdTuples");
         zoek(getvalue, "PQgetvalue");
         zoek(getisnull, "PQgetisnull");
         zoek(clear, "PQclear");
@@ -162,6 +164,13 @@ int PQntuples(const PGresult* r)
 {
     const Pq& pq = Laad();
     return pq.ntuples != nullptr ? pq.ntuples(r) : 0;
+}
+
+char* PQcmdTuples(PGresult* r)
+{
+    const Pq& pq = Laad();
+    static char leeg[] = "";
+    return pq.cmdTuples != nullptr ? pq.cmdTuples(r) : leeg;
 }
 
 char* PQgetvalue(const PGresult* r, int rij, int kolom)

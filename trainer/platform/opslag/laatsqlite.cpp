@@ -26,6 +26,7 @@ struct Sqlite {
     decltype(&::sqlite3_finalize) finalize = nullptr;
     decltype(&::sqlite3_step) step = nullptr;
     decltype(&::sqlite3_bind_int) bind_int = nullptr;
+    decltype(&::sqlite3_bind_int64) bind_int64 = nullptr;
     decltype(&::sqlite3_bind_text) bind_text = nullptr;
     decltype(&::sqlite3_column_int) column_int = nullptr;
     decltype(&::sqlite3_column_int64) column_int64 = nullptr;
@@ -43,6 +44,7 @@ struct Sqlite {
         zoek(finalize, "sqlite3_finalize");
         zoek(step, "sqlite3_step");
         zoek(bind_int, "sqlite3_bind_int");
+        zoek(bind_int64, "sqlite3_bind_int64");
         zoek(bind_text, "sqlite3_bind_text");
         zoek(column_int, "sqlite3_column_int");
         zoek(column_int64, "sqlite3_column_int64");
@@ -124,6 +126,12 @@ int sqlite3_bind_int(sqlite3_stmt* stap, int plaats, int waarde)
 {
     const Sqlite& s = Laad();
     return s.bind_int != nullptr ? s.bind_int(stap, plaats, waarde) : SQLITE_MISUSE;
+}
+
+int sqlite3_bind_int64(sqlite3_stmt* stap, int plaats, sqlite3_int64 waarde)
+{
+    const Sqlite& s = Laad();
+    return s.bind_int64 != nullptr ? s.bind_int64(stap, plaats, waarde) : SQLITE_MISUSE;
 }
 
 int sqlite3_bind_text(sqlite3_stmt* stap, int plaats, const char* tekst, int lengte, void (*weg)(void*))

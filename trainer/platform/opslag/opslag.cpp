@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
+#include <limits>
 #include <map>
 #include <optional>
 #include <system_error>
@@ -88,9 +89,10 @@ std::string Stempel()
     return buf;
 }
 
-// The local date of a UTC time as the file keeps it, as SQLite's date(tijd, 'localtime') gives
-// it; empty when it is no such time.
-std::string LokaleDag(const std::string& tijd)
+} // namespace
+
+// As SQLite's date(tijd, 'localtime') gives it.
+std::string Opslag::LokaleDag(const std::string& tijd)
 {
     std::tm tm{};
     const char* rest = strptime(tijd.c_str(), "%Y-%m-%dT%H:%M:%S", &tm);
@@ -103,6 +105,8 @@ std::string LokaleDag(const std::string& tijd)
     std::strftime(buf, sizeof buf, "%Y-%m-%d", &lokaal);
     return buf;
 }
+
+namespace {
 
 // "file:" and the path, for a URI filename: everything but the plainest characters escaped.
 std::string Uri(const std::string& pad)
@@ -249,6 +253,52 @@ void Opslag::Hernoem(const std::string& oud, const std::string& nieuw)
     w.kind = oud;
     w.nieuw = nieuw;
     Taak([this, w = std::move(w)]() mutable { Voeg(std::move(w)); });
+}
+
+void Opslag::ZetGedeeld(std::string server)
+{
+    Wijziging w;
+    w.soort = Wijziging::Soort::Gedeeld;
+    w.nieuw = std::move(server);
+    Taak([this, w = std::move(w)]() mutable { Voeg(std::move(w)); });
+}
+
+void Opslag::Groep(std::string soort, std::string kind, std::string waarde)
+{
+    Wijziging w;
+    w.soort = Wijziging::Soort::Groep;
+    w.groepssoort = std::move(soort);
+    w.kind = std::move(kind);
+    w.nieuw = std::move(waarde);
+    Taak([this, w = std::move(w)]() mutable { Voeg(std::move(w)); });
+}
+
+std::optional<Opslag::Uitgaand> Opslag::LeesUitgaand(int hoeveel)
+{
+    return Vraag<std::optional<Uitgaand>>([this, hoeveel] { return LeesUitgaandNu(hoeveel); });
+}
+
+bool Opslag::Verzonden(long long tot)
+{
+    return Vraag<bool>([this, tot] {
+        if (m_db == nullptr || m_gedeeld.empty() || m_openOpnieuw)
+            return false;
+        Stap zet(m_db,
+                 "UPDATE gedeeld SET waarde = max(CAST(waarde AS INTEGER), ?1) WHERE sleutel = 'verzonden'");
+        sqlite3_bind_int64(*zet, 1, tot);
+        return zet.Volgende() == SQLITE_DONE;
+    });
+}
+
+bool Opslag::Gedaan(long long nr)
+{
+    return Vraag<bool>([this, nr] {
+        if (m_db == nullptr || m_gedeeld.empty() || m_openOpnieuw)
+            return false;
+        Stap weg(m_db, "DELETE FROM gedeeld_wijzigingen WHERE nr = ?1");
+        sqlite3_bind_int64(*weg, 1, nr);
+        return weg.Volgende() == SQLITE_DONE;
+    });
 }
 
 void Opslag::Wacht()
@@ -512,6 +562,9 @@ void Opslag::Openen()
         m_db = leesbaar ? std::exchange(lezer, nullptr) : nullptr;
     }
     sqlite3_close_v2(lezer);
+    // A file begun afresh keeps the outbox too.
+    if (uitkomst == Uitkomst::Goed && !m_gedeeld.empty() && !MaakUitgaand())
+        m_vast = Vast::Fout;
     Meld();
     if (uitkomst == Uitkomst::Goed)
         Bewaar();
@@ -543,8 +596,16 @@ int Opslag::Pas(const Wijziging& w)
     switch (w.soort) {
     case Wijziging::Soort::Rij: {
         const AntwoordRij& rij = w.rij;
-        Stap schrijf(m_db, "INSERT INTO antwoorden(tijd, kind, modus, gevraagd, gekozen, goed)"
-                           " VALUES(?1, ?2, ?3, ?4, ?5, ?6)");
+        // With the outbox on, an id is never given twice, not even after the rows with the
+        // highest ids were forgotten: the server knows a row by it.
+        Stap schrijf(m_db,
+                     m_gedeeld.empty()
+                         ? "INSERT INTO antwoorden(tijd, kind, modus, gevraagd, gekozen, goed)"
+                           " VALUES(?1, ?2, ?3, ?4, ?5, ?6)"
+                         : "INSERT INTO antwoorden(id, tijd, kind, modus, gevraagd, gekozen, goed)"
+                           " VALUES((SELECT max(ifnull((SELECT max(id) FROM antwoorden), 0),"
+                           " (SELECT CAST(waarde AS INTEGER) FROM gedeeld WHERE sleutel = 'hoogste')) + 1),"
+                           " ?1, ?2, ?3, ?4, ?5, ?6)");
         schrijf.Tekst(1, rij.tijd);
         schrijf.Tekst(2, rij.kind);
         schrijf.Tekst(3, rij.modus);
@@ -554,18 +615,165 @@ int Opslag::Pas(const Wijziging& w)
         return schrijf.Volgende();
     }
     case Wijziging::Soort::Vergeet: {
+        if (!m_gedeeld.empty()) {
+            int rc = sqlite3_exec(
+                m_db,
+                "UPDATE gedeeld SET waarde = max(CAST(waarde AS INTEGER), (SELECT ifnull(max(id), 0)"
+                " FROM antwoorden)) WHERE sleutel = 'hoogste'",
+                nullptr, nullptr, nullptr);
+            if (rc == SQLITE_OK)
+                rc = Noteer("vergeet", w.kind, {});
+            if (rc != SQLITE_DONE)
+                return rc;
+        }
         Stap weg(m_db, "DELETE FROM antwoorden WHERE kind = ?1");
         weg.Tekst(1, w.kind);
         return weg.Volgende();
     }
     case Wijziging::Soort::Hernoem: {
+        if (!m_gedeeld.empty()) {
+            const int rc = Noteer("hernoem", w.kind, w.nieuw);
+            if (rc != SQLITE_DONE)
+                return rc;
+        }
         Stap zet(m_db, "UPDATE antwoorden SET kind = ?2 WHERE kind = ?1");
         zet.Tekst(1, w.kind);
         zet.Tekst(2, w.nieuw);
         return zet.Volgende();
     }
+    case Wijziging::Soort::Groep:
+        return m_gedeeld.empty() ? SQLITE_DONE : Noteer(w.groepssoort.c_str(), w.kind, w.nieuw);
+    case Wijziging::Soort::Gedeeld:
+        m_gedeeld = w.nieuw;
+        return m_gedeeld.empty() || MaakUitgaand() ? SQLITE_DONE : SQLITE_ERROR;
     }
     return SQLITE_MISUSE;
+}
+
+int Opslag::Noteer(const char* soort, const std::string& kind, const std::string& waarde)
+{
+    Stap noteer(m_db, "INSERT INTO gedeeld_wijzigingen(na_rij, soort, kind, waarde) VALUES(max(ifnull((SELECT"
+                      " max(id) FROM antwoorden), 0), (SELECT CAST(waarde AS INTEGER) FROM gedeeld WHERE"
+                      " sleutel = 'hoogste')), ?1, ?2, ?3)");
+    sqlite3_bind_text(*noteer, 1, soort, -1, SQLITE_TRANSIENT);
+    noteer.Tekst(2, kind);
+    noteer.Tekst(3, waarde);
+    return noteer.Volgende();
+}
+
+bool Opslag::MaakUitgaand()
+{
+    // The file's own id, read once from the kernel: a file begun afresh (the old one set aside)
+    // gets another, so its rows, numbered from 1 again, are not taken for the old file's.
+    std::string id;
+    if (std::FILE* f = std::fopen("/proc/sys/kernel/random/uuid", "re")) {
+        char buf[64] = {};
+        if (std::fgets(buf, sizeof buf, f) != nullptr)
+            id = buf;
+        std::fclose(f);
+    }
+    while (!id.empty() && (id.back() == '\n' || id.back() == ' '))
+        id.pop_back();
+    if (id.empty())
+        id = Nu();
+    const char* maak =
+        "CREATE TABLE IF NOT EXISTS gedeeld(sleutel TEXT PRIMARY KEY, waarde);"
+        "CREATE TABLE IF NOT EXISTS gedeeld_wijzigingen(nr INTEGER PRIMARY KEY AUTOINCREMENT,"
+        " na_rij INTEGER NOT NULL, soort TEXT NOT NULL, kind TEXT NOT NULL, waarde TEXT NOT NULL);"
+        "INSERT OR IGNORE INTO gedeeld VALUES('verzonden', 0), ('hoogste', 0), ('server', '');";
+    if (sqlite3_exec(m_db, maak, nullptr, nullptr, nullptr) != SQLITE_OK)
+        return false;
+    Stap bestand(m_db, "INSERT OR IGNORE INTO gedeeld VALUES('bestand', ?1)");
+    bestand.Tekst(1, id);
+    if (bestand.Volgende() != SQLITE_DONE)
+        return false;
+    // Another server than the rows went to: it gets every row.
+    Stap opnieuw(m_db, "UPDATE gedeeld SET waarde = (CASE sleutel WHEN 'server' THEN ?1 ELSE 0 END)"
+                       " WHERE sleutel IN ('server', 'verzonden') AND (SELECT waarde FROM gedeeld WHERE"
+                       " sleutel = 'server') IS NOT ?1");
+    opnieuw.Tekst(1, m_gedeeld);
+    return opnieuw.Volgende() == SQLITE_DONE;
+}
+
+std::optional<Opslag::Uitgaand> Opslag::LeesUitgaandNu(int hoeveel)
+{
+    if (m_db == nullptr || m_gedeeld.empty() || m_openOpnieuw || m_uit)
+        return std::nullopt;
+    Uitgaand u;
+    {
+        Stap lees(m_db, "SELECT (SELECT waarde FROM gedeeld WHERE sleutel = 'bestand'),"
+                        " (SELECT CAST(waarde AS INTEGER) FROM gedeeld WHERE sleutel = 'verzonden')");
+        if (lees.Volgende() != SQLITE_ROW)
+            return std::nullopt;
+        u.bestand = lees.Kolom(0);
+        u.verzonden = sqlite3_column_int64(*lees, 1);
+    }
+    long long grens = std::numeric_limits<long long>::max();
+    {
+        Stap lees(m_db,
+                  "SELECT nr, na_rij, soort, kind, waarde FROM gedeeld_wijzigingen ORDER BY nr LIMIT 1");
+        if (lees.Volgende() == SQLITE_ROW) {
+            grens = sqlite3_column_int64(*lees, 1);
+            Groepswijziging g;
+            g.nr = sqlite3_column_int64(*lees, 0);
+            g.soort = lees.Kolom(2);
+            g.kind = lees.Kolom(3);
+            g.waarde = lees.Kolom(4);
+            if (grens <= u.verzonden)
+                u.wijziging = std::move(g);
+        }
+    }
+    {
+        Stap tel(m_db, "SELECT count(*) FROM antwoorden WHERE id > ?1");
+        sqlite3_bind_int64(*tel, 1, u.verzonden);
+        if (tel.Volgende() == SQLITE_ROW)
+            u.wachtend = sqlite3_column_int(*tel, 0);
+    }
+    u.tot = u.verzonden;
+    if (u.wijziging)
+        return u;
+    Stap lees(m_db, "SELECT id, tijd, kind, modus, gevraagd, gekozen, goed FROM antwoorden WHERE id > ?1 AND"
+                    " id <= ?2 ORDER BY id LIMIT ?3");
+    sqlite3_bind_int64(*lees, 1, u.verzonden);
+    sqlite3_bind_int64(*lees, 2, grens);
+    sqlite3_bind_int(*lees, 3, hoeveel);
+    while (lees.Volgende() == SQLITE_ROW) {
+        AntwoordRij r;
+        r.id = sqlite3_column_int64(*lees, 0);
+        r.tijd = lees.Kolom(1);
+        r.kind = lees.Kolom(2);
+        r.modus = lees.Kolom(3);
+        r.gevraagd = lees.Kolom(4);
+        r.gekozen = lees.Kolom(5);
+        r.goed = sqlite3_column_int(*lees, 6) != 0;
+        u.rijen.push_back(std::move(r));
+    }
+    // Up to the change when every row before it is here; else up to the last row read.
+    const bool alles = u.rijen.size() < static_cast<std::size_t>(hoeveel);
+    u.tot = alles && grens != std::numeric_limits<long long>::max() ? grens
+            : u.rijen.empty()                                       ? u.verzonden
+                                                                    : u.rijen.back().id;
+    // Whether each row begins a question, from the child's row before it.
+    std::map<std::string, AntwoordRij> vorige;
+    for (AntwoordRij& r : u.rijen) {
+        auto v = vorige.find(r.kind);
+        if (v == vorige.end()) {
+            Stap ervoor(m_db,
+                        "SELECT modus, gevraagd FROM antwoorden WHERE kind = ?1 AND id < ?2 ORDER BY id DESC"
+                        " LIMIT 1");
+            ervoor.Tekst(1, r.kind);
+            sqlite3_bind_int64(*ervoor, 2, r.id);
+            AntwoordRij eerder;
+            if (ervoor.Volgende() == SQLITE_ROW) {
+                eerder.modus = ervoor.Kolom(0);
+                eerder.gevraagd = ervoor.Kolom(1);
+            }
+            v = vorige.emplace(r.kind, std::move(eerder)).first;
+        }
+        r.nieuweVraag = !ZelfdeVraag(v->second, r);
+        v->second = r;
+    }
+    return u;
 }
 
 void Opslag::Bewaar()
@@ -603,6 +811,44 @@ void Opslag::Bewaar()
     }
     m_vast = Vast::Niet;
     Meld();
+}
+
+std::vector<AntwoordRij> Opslag::RijenNa(long long na)
+{
+    return Vraag<std::vector<AntwoordRij>>([this, na] {
+        std::vector<AntwoordRij> rijen;
+        long long volgende = na + 1;
+        if (m_db != nullptr) {
+            Stap lees(m_db,
+                      "SELECT id, tijd, kind, modus, gevraagd, gekozen, goed FROM antwoorden WHERE id > ?1"
+                      " ORDER BY id");
+            sqlite3_bind_int64(*lees, 1, na);
+            while (lees.Volgende() == SQLITE_ROW) {
+                AntwoordRij r;
+                r.id = sqlite3_column_int64(*lees, 0);
+                r.tijd = lees.Kolom(1);
+                r.kind = lees.Kolom(2);
+                r.modus = lees.Kolom(3);
+                r.gevraagd = lees.Kolom(4);
+                r.gekozen = lees.Kolom(5);
+                r.goed = sqlite3_column_int(*lees, 6) != 0;
+                volgende = std::max(volgende, r.id + 1);
+                rijen.push_back(std::move(r));
+            }
+        }
+        for (std::size_t i = 0; i < m_wachtrij.size(); ++i) {
+            if (m_wachtrij[i].soort != Wijziging::Soort::Rij)
+                continue;
+            const std::optional<std::string> wordt = Wordt(m_wachtrij[i].rij.kind, i + 1);
+            if (!wordt)
+                continue;
+            AntwoordRij r = m_wachtrij[i].rij;
+            r.id = volgende++;
+            r.kind = *wordt;
+            rijen.push_back(std::move(r));
+        }
+        return rijen;
+    });
 }
 
 std::vector<AntwoordRij> Opslag::Rijen(const std::string& kind)

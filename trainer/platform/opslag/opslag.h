@@ -23,6 +23,16 @@
 // a fresh one is begun.  A folder that cannot be written leaves the record off (answers are not
 // kept), but a record already in it is still read.  Stand() says what happened, in Dutch, for
 // the adult, and how many answers wait.
+//
+// For a school's shared record (gedeeldeopslag.h) the file is also the outbox: with ZetGedeeld
+// on, it keeps in two tables of its own what the server still lacks, so that nothing is lost
+// when the program or the network goes.  gedeeld holds how far the rows were sent (`verzonden`,
+// a row id), the server they went to, the highest row id ever given and the file's own id;
+// gedeeld_wijzigingen the changes to the group (a child forgotten, renamed, added, removed, a
+// picture chosen), each with the last row id before it, so that the server gets rows and
+// changes in the order they were made here.  Row ids are never given twice while it is on: a
+// row is known to the server by this file's id and its row id.  With it off the file is as
+// above.
 #pragma once
 
 #include "poorten.h"
@@ -96,15 +106,54 @@ public:
     // "2026-12-15T10:04:05.123Z": now, in UTC.
     static std::string Nu();
 
+    // [The outbox of the shared record] ---------------------------------------------------------
+    // Keeps the outbox from now on, for the shared record named `server`; empty turns it off.
+    // When `server` is another than the file last sent to, every row is sent again.  Returns at
+    // once, as Schrijf.
+    void ZetGedeeld(std::string server);
+    // A change to the group for the shared record, kept in order with the answers: soort
+    // "voeg" (kind, waarde its picture), "verwijder" (kind) or "plaatje" (kind, waarde).
+    // Nothing when the outbox is off.
+    void Groep(std::string soort, std::string kind, std::string waarde);
+
+    struct Groepswijziging {
+        long long nr = 0;
+        std::string soort; // also "vergeet" and "hernoem" (waarde the new name)
+        std::string kind;
+        std::string waarde;
+    };
+    // What the server lacks, oldest first: the next change, when it is due before any row not
+    // yet sent, or else up to `hoeveel` rows (nieuweVraag filled in) with `tot`, the id to mark
+    // once the server has them.
+    struct Uitgaand {
+        std::string bestand; // the file's own id: with a row's id, the row's identity
+        long long verzonden = 0;
+        long long tot = 0;
+        std::vector<AntwoordRij> rijen;
+        std::optional<Groepswijziging> wijziging;
+        int wachtend = 0; // rows the server lacks in all
+    };
+    // Blocks for the read; nothing when the outbox is off or the file is not open.
+    std::optional<Uitgaand> LeesUitgaand(int hoeveel);
+    // The server has committed every row up to `tot`; change `nr` is made there.  Block; false
+    // when the file could not take the mark now (the rows are then sent again, and kept once).
+    bool Verzonden(long long tot);
+    bool Gedaan(long long nr);
+    // Every row after id `na`, waiting ones too, oldest first, dag left empty.  Blocks.
+    std::vector<AntwoordRij> RijenNa(long long na);
+    // The local date of a tijd as the file keeps it, "2026-12-15"; empty when it is no time.
+    static std::string LokaleDag(const std::string& tijd);
+
 private:
     // Why the changes wait: nothing, another holds the file, the disk is full, a write failed.
     enum class Vast { Niet, Bezet, Vol, Fout };
     // One change for the file: a row, or forgetting `kind`, or renaming `kind` to `nieuw`.
     struct Wijziging {
-        enum class Soort { Rij, Vergeet, Hernoem } soort = Soort::Rij;
+        enum class Soort { Rij, Vergeet, Hernoem, Groep, Gedeeld } soort = Soort::Rij;
         AntwoordRij rij;
         std::string kind;
         std::string nieuw;
+        std::string groepssoort; // Groep: "voeg", "verwijder", "plaatje"
     };
 
     void Taak(std::function<void()> taak);
@@ -117,6 +166,9 @@ private:
     void Voeg(Wijziging w);
     void Bewaar();
     int Pas(const Wijziging& w);
+    int Noteer(const char* soort, const std::string& kind, const std::string& waarde);
+    bool MaakUitgaand();
+    std::optional<Uitgaand> LeesUitgaandNu(int hoeveel);
     void Meld();
     std::vector<AntwoordRij> LeesNu(const std::string& kind, int hoeveel);
     std::vector<std::vector<AntwoordRij>> LeesGroepNu(const std::vector<std::string>& kinderen);
@@ -136,6 +188,7 @@ private:
     int m_wachtendeRijen = 0;         // the rows among them
     int m_verloren = 0;               // answers not kept: more than MaxWachtend waited
     std::string m_meldingOpen;        // what opening found (set aside, not writable)
+    std::string m_gedeeld;            // the shared record the outbox is kept for; empty: off
     std::chrono::steady_clock::time_point m_volgendePoging;
 
     mutable std::mutex m_slot;
