@@ -10,8 +10,8 @@
 // sent only after the server committed it.
 //
 // The server away (stopped, the network down, a wrong password, another schema version): play
-// goes on, the outbox grows, and the forwarder tries again after 1, 2, 4 ... seconds, at most a
-// minute apart; Stand says since when the server has not been reached and why.  When it comes
+// goes on, the outbox grows, and the forwarder tries again after 1, 2, 4 ... seconds, at most
+// LangstePauze apart; Stand says since when the server has not been reached and why.  When it comes
 // back the outbox drains in order.  A connection attempt is bounded (5 s); nothing here ever
 // runs on the caller's thread but the local record's own calls, so the window never waits on
 // the network.
@@ -49,8 +49,9 @@ public:
     using Kinderlijst = std::vector<std::pair<std::string, std::string>>;
     // How often the forwarder reads the server's group while it is reached.
     static constexpr auto GroepsPoll = std::chrono::seconds(5);
-    // The longest pause between two attempts to reach the server.
-    static constexpr auto LangstePauze = std::chrono::seconds(60);
+    // The longest pause between two attempts to reach the server: half a minute, so that a
+    // server back after a long time away has every waiting answer within a minute.
+    static constexpr auto LangstePauze = std::chrono::seconds(30);
     // Rows per batch sent.
     static constexpr int PerPartij = 500;
 

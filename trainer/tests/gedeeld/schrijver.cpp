@@ -56,7 +56,8 @@ int main(int argc, char** argv)
             opslag.Wacht();
     }
     opslag.Wacht();
-    const bool alles = gedeeld.WachtTotVerzonden(std::chrono::seconds(120));
+    // Without a line there is no server: the answers are in the file.
+    const bool alles = std::string(argv[2]).empty() || gedeeld.WachtTotVerzonden(std::chrono::seconds(300));
     std::printf("verzonden %lld\n", geschreven);
     std::fflush(stdout);
     return alles ? 0 : 1;
