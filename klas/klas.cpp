@@ -237,6 +237,7 @@ int Opzetten(const OpzetOpties& opties)
     // A database whose schema is of another version is left as it is, the password too.
     const bool dbBestaat =
         beheer.Voer("SELECT 1 FROM pg_database WHERE datname = $1", {database}).Rijen() == 1;
+    bool opgezet = false;
     if (dbBestaat) {
         Verbinding db;
         if (db.Maak(dbRegel, false) != Waarom::Goed) {
@@ -253,6 +254,7 @@ int Opzetten(const OpzetOpties& opties)
             Meld(AndereVersie(opties.database, *versie));
             return 1;
         }
+        opgezet = versie.has_value();
     }
 
     const std::optional<std::string> wachtwoord = LeesWachtwoord();
@@ -281,48 +283,53 @@ int Opzetten(const OpzetOpties& opties)
               Klas::tr("Het wachtwoord van %1 zetten").arg(Q(computer))))
         return 1;
 
-    // The database, owned by the owner; only the computers may connect.
-    if (!dbBestaat
-        && !Stap(beheer, "CREATE DATABASE " + Naam(database) + " OWNER " + Naam(eigenaar),
-                 Klas::tr("De database %1 maken").arg(opties.database)))
-        return 1;
-    if (!Stap(beheer,
-              "REVOKE ALL ON DATABASE " + Naam(database) + " FROM PUBLIC; GRANT CONNECT ON DATABASE "
-                  + Naam(database) + " TO " + Naam(computer),
-              Klas::tr("De rechten op de database %1 zetten").arg(opties.database)))
-        return 1;
+    // A schema of this version stays as it is: with the role already there, nothing but the
+    // password is touched.
+    bool nieuw = false;
+    if (!opgezet || !rolBestaat) {
+        // The database, owned by the owner; only the computers may connect.
+        if (!dbBestaat
+            && !Stap(beheer, "CREATE DATABASE " + Naam(database) + " OWNER " + Naam(eigenaar),
+                     Klas::tr("De database %1 maken").arg(opties.database)))
+            return 1;
+        if (!Stap(beheer,
+                  "REVOKE ALL ON DATABASE " + Naam(database) + " FROM PUBLIC; GRANT CONNECT ON DATABASE "
+                      + Naam(database) + " TO " + Naam(computer),
+                  Klas::tr("De rechten op de database %1 zetten").arg(opties.database)))
+            return 1;
 
-    // The schema and its tables, made by the owner, in one transaction.
-    Verbinding db;
-    if (db.Maak(dbRegel, false) != Waarom::Goed) {
-        Meld(Q(db.Melding()));
-        return 1;
+        // The schema and its tables, made by the owner, in one transaction.
+        Verbinding db;
+        if (db.Maak(dbRegel, false) != Waarom::Goed) {
+            Meld(Q(db.Melding()));
+            return 1;
+        }
+        if (!Stap(db, "BEGIN; REVOKE CREATE ON SCHEMA public FROM PUBLIC",
+                  Klas::tr("Het schema public afschermen")))
+            return 1;
+        std::string fout;
+        const std::optional<int> versie = SchemaIn(db, fout);
+        if (!fout.empty()) {
+            Meld(Q(fout));
+            return 1;
+        }
+        if (versie && *versie != gedeeld::SchemaVersie) {
+            Meld(AndereVersie(opties.database, *versie));
+            return 1;
+        }
+        nieuw = !versie;
+        if (nieuw
+            && !Stap(db,
+                     "CREATE SCHEMA " + Naam(gedeeld::Schema) + " AUTHORIZATION " + Naam(eigenaar)
+                         + "; SET LOCAL ROLE " + Naam(eigenaar) + ";" + gedeeld::MaakTabellen + "RESET ROLE",
+                     Klas::tr("De tabellen maken")))
+            return 1;
+        if (!Stap(db,
+                  "SET LOCAL ROLE " + Naam(eigenaar) + ";"
+                      + Vervang(gedeeld::RechtenComputers, "%1", Naam(computer)) + "RESET ROLE; COMMIT",
+                  Klas::tr("De rechten van de computers zetten")))
+            return 1;
     }
-    if (!Stap(db, "BEGIN; REVOKE CREATE ON SCHEMA public FROM PUBLIC",
-              Klas::tr("Het schema public afschermen")))
-        return 1;
-    std::string fout;
-    const std::optional<int> versie = SchemaIn(db, fout);
-    if (!fout.empty()) {
-        Meld(Q(fout));
-        return 1;
-    }
-    if (versie && *versie != gedeeld::SchemaVersie) {
-        Meld(AndereVersie(opties.database, *versie));
-        return 1;
-    }
-    const bool nieuw = !versie;
-    if (nieuw
-        && !Stap(db,
-                 "CREATE SCHEMA " + Naam(gedeeld::Schema) + " AUTHORIZATION " + Naam(eigenaar)
-                     + "; SET LOCAL ROLE " + Naam(eigenaar) + ";" + gedeeld::MaakTabellen + "RESET ROLE",
-                 Klas::tr("De tabellen maken")))
-        return 1;
-    if (!Stap(db,
-              "SET LOCAL ROLE " + Naam(eigenaar) + ";"
-                  + Vervang(gedeeld::RechtenComputers, "%1", Naam(computer)) + "RESET ROLE; COMMIT",
-              Klas::tr("De rechten van de computers zetten")))
-        return 1;
 
     const QString server = opties.server.isEmpty() ? QSysInfo::machineHostName() : opties.server;
     const char* verbondenPoort = PQport(*beheer);

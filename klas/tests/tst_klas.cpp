@@ -230,11 +230,23 @@ void TestKlas::eenTweedeOpzettenHoudtDeGegevensEnZetHetNieuweWachtwoord()
                  == 0,
              "the computers' role cannot add a child and an answer");
 
+    // What the school's IT person changed by hand stays as well.
+    QVERIFY2(m_pg.Sql("GRANT TEMP ON DATABASE tweede TO PUBLIC"), qPrintable(m_pg.Fout()));
+    const auto rechten = [this] {
+        return m_pg.Vraag("SELECT datacl FROM pg_database WHERE datname = 'tweede'") + " "
+               + m_pg.Vraag("SELECT string_agg(relname || relacl::text, ' ' ORDER BY relname) FROM pg_class "
+                            "WHERE relnamespace = 'tintavo'::regnamespace",
+                            "tweede");
+    };
+    const QString rechtenVoor = rechten();
+    QVERIFY(rechtenVoor.contains("=T"));
+
     const Uitkomst opnieuw =
         Klas({"opzetten", "--database", "tweede", "--server", "127.0.0.1"}, "tweede wachtwoord\n");
     QVERIFY2(opnieuw.code == 0, qPrintable(opnieuw.uit + opnieuw.fout));
     QVERIFY2(opnieuw.uit.contains("had de gedeelde opslag al"), qPrintable(opnieuw.uit));
     QCOMPARE(m_pg.Vraag("SELECT naam FROM tintavo.kinderen", "tweede"), QStringLiteral("Noor"));
+    QCOMPARE(rechten(), rechtenVoor);
     QCOMPARE(m_pg.Vraag("SELECT computer, rij, kind FROM tintavo.antwoorden", "tweede"),
              QStringLiteral("pc1|1|Noor"));
 
