@@ -36,62 +36,62 @@
     <name>Gedeeld</name>
     <message>
         <source>De regel voor de gedeelde opslag is niet te lezen: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت قراءة سطر السجل المشترك: %1</translation>
     </message>
     <message>
         <source>Een wachtwoord hoort niet in deze regel. Tintavo leest het uit ~/.pgpass; zet het daar met &quot;tintavo-klas wachtwoord&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا مكان لكلمة المرور في هذا السطر. يقرؤها Tintavo من ~/.pgpass؛ ضعها هناك بالأمر «tintavo-klas wachtwoord».</translation>
     </message>
     <message>
         <source>Er is geen wachtwoord voor de gedeelde opslag op %1 gevonden. Zet het in ~/.pgpass met &quot;tintavo-klas wachtwoord&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُعثر على كلمة مرور للسجل المشترك على %1. ضعها في ~/.pgpass بالأمر «tintavo-klas wachtwoord».</translation>
     </message>
     <message>
         <source>De server van de gedeelde opslag op %1 weigert het wachtwoord. Zet het juiste in ~/.pgpass met &quot;tintavo-klas wachtwoord&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>خادم السجل المشترك على %1 يرفض كلمة المرور. ضع كلمة المرور الصحيحة في ~/.pgpass بالأمر «tintavo-klas wachtwoord».</translation>
     </message>
     <message>
         <source>De server &quot;%1&quot; van de gedeelde opslag is niet gevonden. Kijk de naam na in &quot;Gedeelde opslag&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُعثر على خادم السجل المشترك &quot;%1&quot;. تحقّق من الاسم في حقل «السجل المشترك».</translation>
     </message>
     <message>
         <source>De server van de gedeelde opslag op %1 antwoordt niet.</source>
-        <translation type="unfinished"></translation>
+        <translation>خادم السجل المشترك على %1 لا يجيب.</translation>
     </message>
     <message>
         <source>De server van de gedeelde opslag op %1 laat deze computer niet toe: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>خادم السجل المشترك على %1 لا يسمح لهذا الحاسوب بالدخول: %2</translation>
     </message>
     <message>
         <source>De gedeelde opslag op %1 gaf een fout: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>أعاد السجل المشترك على %1 خطأً: %2</translation>
     </message>
     <message>
         <source>De database van de gedeelde opslag op %1 is nog niet opgezet: voer daar &quot;tintavo-klas opzetten&quot; uit.</source>
-        <translation type="unfinished"></translation>
+        <translation>قاعدة بيانات السجل المشترك على %1 لم تُعدّ بعد: شغّل هناك «tintavo-klas opzetten».</translation>
     </message>
     <message>
         <source>De gedeelde opslag op %1 heeft schemaversie %2; deze Tintavo kent versie %3. Er wordt niets naar geschreven: werk Tintavo of de gedeelde opslag bij.</source>
-        <translation type="unfinished"></translation>
+        <translation>نسخة مخطط السجل المشترك على %1 هي %2، أما Tintavo هذا فيعرف النسخة %3. لن يُكتب فيه شيء: حدّث Tintavo أو السجل المشترك.</translation>
     </message>
     <message>
         <source>De gedeelde opslag is sinds %1 niet bereikt. %2 Spelen gaat gewoon door: de antwoorden wachten op deze computer, en wat hier staat, komt alleen van deze computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر الوصول إلى السجل المشترك منذ %1. %2 اللعب يستمر كالمعتاد: تنتظر الإجابات على هذا الحاسوب، وما يظهر هنا يأتي من هذا الحاسوب وحده.</translation>
     </message>
     <message numerus="yes">
         <source>%n antwoorden wachten om naar de gedeelde opslag te gaan.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>الإجابات التي تنتظر الإرسال إلى السجل المشترك: %n.</numerusform>
+            <numerusform>الإجابات التي تنتظر الإرسال إلى السجل المشترك: %n.</numerusform>
+            <numerusform>الإجابات التي تنتظر الإرسال إلى السجل المشترك: %n.</numerusform>
+            <numerusform>%n إجابات تنتظر الإرسال إلى السجل المشترك.</numerusform>
+            <numerusform>%n إجابة تنتظر الإرسال إلى السجل المشترك.</numerusform>
+            <numerusform>%n إجابة تنتظر الإرسال إلى السجل المشترك.</numerusform>
         </translation>
     </message>
     <message>
         <source>De verbinding met de gedeelde opslag op %1 is verbroken.</source>
-        <translation type="unfinished"></translation>
+        <translation>انقطع الاتصال بالسجل المشترك على %1.</translation>
     </message>
 </context>
 <context>
@@ -261,31 +261,31 @@ Vink &apos;Kindslot&apos; uit om het slot op te heffen.
     <name>Klas</name>
     <message>
         <source>Wachtwoord voor de computers: </source>
-        <translation type="unfinished"></translation>
+        <translation>كلمة مرور الحواسيب: </translation>
     </message>
     <message>
         <source>Nog eens hetzelfde wachtwoord: </source>
-        <translation type="unfinished"></translation>
+        <translation>كلمة المرور نفسها مرة أخرى: </translation>
     </message>
     <message>
         <source>De twee wachtwoorden zijn niet gelijk. Er is niets veranderd.</source>
-        <translation type="unfinished"></translation>
+        <translation>كلمتا المرور غير متطابقتين. لم يتغيّر شيء.</translation>
     </message>
     <message>
         <source>Een leeg wachtwoord kan niet. Er is niets veranderd.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن أن تكون كلمة المرور فارغة. لم يتغيّر شيء.</translation>
     </message>
     <message>
         <source>De database &quot;%1&quot; heeft al een schema tintavo, maar zonder leesbare schemaversie. Er is niets veranderd.</source>
-        <translation type="unfinished"></translation>
+        <translation>في قاعدة البيانات &quot;%1&quot; مخطط tintavo من قبل، لكن لا يمكن قراءة نسخة المخطط. لم يتغيّر شيء.</translation>
     </message>
     <message>
         <source>De database &quot;%1&quot; heeft schemaversie %2; dit tintavo-klas kent versie %3. Er is niets veranderd: werk eerst tintavo-klas of de database bij.</source>
-        <translation type="unfinished"></translation>
+        <translation>نسخة المخطط في قاعدة البيانات &quot;%1&quot; هي %2، أما tintavo-klas هذا فيعرف النسخة %3. لم يتغيّر شيء: حدّث tintavo-klas أو قاعدة البيانات أولًا.</translation>
     </message>
     <message>
         <source>%1 is mislukt: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل %1: %2</translation>
     </message>
     <message>
         <source>Gebruik:
@@ -299,175 +299,185 @@ Vink &apos;Kindslot&apos; uit om het slot op te heffen.
       Kijkt na of deze computer de gedeelde opslag kan gebruiken zoals Tintavo.
   tintavo-klas --help
       Toont deze uitleg.</source>
-        <translation type="unfinished"></translation>
+        <translation>الاستخدام:
+  tintavo-klas opzetten [--database الاسم] [--server الاسم] [--poort N]
+      يُعدّ السجل المشترك على الحاسوب الذي يعمل عليه PostgreSQL، بصفة مستخدم خارق في
+      PostgreSQL (sudo -u postgres tintavo-klas opzetten). يسأل عن كلمة مرور الحواسيب
+      ويعرض السطر الذي يوضع في حقل «السجل المشترك».
+  tintavo-klas wachtwoord &quot;السطر&quot;
+      يضع كلمة مرور السجل المشترك في ~/.pgpass على الحاسوب.
+  tintavo-klas controleren &quot;السطر&quot;
+      يتحقق من أن هذا الحاسوب يستطيع استعمال السجل المشترك كما يفعل Tintavo.
+  tintavo-klas --help
+      يعرض هذا الشرح.</translation>
     </message>
     <message>
         <source>Geen verbinding met PostgreSQL op %1. Voer dit uit op de computer met PostgreSQL, als superuser: sudo -u postgres tintavo-klas opzetten</source>
-        <translation type="unfinished"></translation>
+        <translation>لا اتصال بـ PostgreSQL على %1. شغّل هذا على الحاسوب الذي يعمل عليه PostgreSQL، بصفة مستخدم خارق: sudo -u postgres tintavo-klas opzetten</translation>
     </message>
     <message>
         <source>Dit vraagt een superuser van PostgreSQL: sudo -u postgres tintavo-klas opzetten</source>
-        <translation type="unfinished"></translation>
+        <translation>يتطلب هذا مستخدمًا خارقًا في PostgreSQL: sudo -u postgres tintavo-klas opzetten</translation>
     </message>
     <message>
         <source>De rol %1 maken</source>
-        <translation type="unfinished"></translation>
+        <translation>إنشاء الدور %1</translation>
     </message>
     <message>
         <source>Het wachtwoord kon niet versleuteld worden: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر تشفير كلمة المرور: %1</translation>
     </message>
     <message>
         <source>Het wachtwoord van %1 zetten</source>
-        <translation type="unfinished"></translation>
+        <translation>ضبط كلمة مرور %1</translation>
     </message>
     <message>
         <source>De database %1 maken</source>
-        <translation type="unfinished"></translation>
+        <translation>إنشاء قاعدة البيانات %1</translation>
     </message>
     <message>
         <source>De rechten op de database %1 zetten</source>
-        <translation type="unfinished"></translation>
+        <translation>ضبط الصلاحيات على قاعدة البيانات %1</translation>
     </message>
     <message>
         <source>Het schema public afschermen</source>
-        <translation type="unfinished"></translation>
+        <translation>حماية المخطط public</translation>
     </message>
     <message>
         <source>De tabellen maken</source>
-        <translation type="unfinished"></translation>
+        <translation>إنشاء الجداول</translation>
     </message>
     <message>
         <source>De rechten van de computers zetten</source>
-        <translation type="unfinished"></translation>
+        <translation>ضبط صلاحيات الحواسيب</translation>
     </message>
     <message>
         <source>De gedeelde opslag is opgezet in de database &quot;%1&quot; (schemaversie %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>أُعدّ السجل المشترك في قاعدة البيانات &quot;%1&quot; (نسخة المخطط %2).</translation>
     </message>
     <message>
         <source>De database &quot;%1&quot; had de gedeelde opslag al (schemaversie %2): die blijft zoals hij is; het wachtwoord van de computers is opnieuw gezet.</source>
-        <translation type="unfinished"></translation>
+        <translation>كان السجل المشترك موجودًا في قاعدة البيانات &quot;%1&quot; من قبل (نسخة المخطط %2): يبقى كما هو؛ وضُبطت كلمة مرور الحواسيب من جديد.</translation>
     </message>
     <message>
         <source>Plak deze regel op elke computer in het veld &quot;Gedeelde opslag&quot;:</source>
-        <translation type="unfinished"></translation>
+        <translation>الصق هذا السطر على كل حاسوب في حقل «السجل المشترك»:</translation>
     </message>
     <message>
         <source>Het wachtwoord staat niet in die regel. Zet het op elke computer, als de gebruiker die Tintavo speelt, met:</source>
-        <translation type="unfinished"></translation>
+        <translation>كلمة المرور ليست في ذلك السطر. ضعها على كل حاسوب، بصفة المستخدم الذي يلعب Tintavo، بالأمر:</translation>
     </message>
     <message>
         <source>of zet de regel met het wachtwoord als dienst in pg_service.conf en plak dan &quot;service=NAAM&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>أو ضع السطر مع كلمة المرور خدمةً في pg_service.conf ثم الصق «service=الاسم».</translation>
     </message>
     <message>
         <source>Kijk het daarna na met: tintavo-klas controleren &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>ثم تحقّق منه بالأمر: tintavo-klas controleren &quot;%1&quot;</translation>
     </message>
     <message>
         <source>PostgreSQL moet op het netwerk van de school luisteren: zet listen_addresses in postgresql.conf, en laat de computers toe in pg_hba.conf, bijvoorbeeld met</source>
-        <translation type="unfinished"></translation>
+        <translation>يجب أن يستمع PostgreSQL على شبكة المدرسة: اضبط listen_addresses في postgresql.conf، واسمح للحواسيب في pg_hba.conf، مثلًا بالسطر</translation>
     </message>
     <message>
         <source>Met sslmode=require in de regel verbindt een computer alleen over TLS.</source>
-        <translation type="unfinished"></translation>
+        <translation>مع sslmode=require في السطر لا يتصل الحاسوب إلا عبر TLS.</translation>
     </message>
     <message>
         <source>Deze regel noemt een dienst uit pg_service.conf: zet het wachtwoord daar bij die dienst (password=...), of gebruik een regel met host=, port=, dbname= en user=.</source>
-        <translation type="unfinished"></translation>
+        <translation>يذكر هذا السطر خدمة من pg_service.conf: ضع كلمة المرور هناك في تلك الخدمة (password=...)، أو استعمل سطرًا فيه host= و port= و dbname= و user=.</translation>
     </message>
     <message>
         <source>Er is geen thuismap om ~/.pgpass in te zetten; zet PGPASSFILE.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد مجلد منزلي لوضع ~/.pgpass فيه؛ اضبط PGPASSFILE.</translation>
     </message>
     <message>
         <source>%1 kon niet geschreven worden: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت كتابة %1: %2</translation>
     </message>
     <message>
         <source>Het wachtwoord voor %1 op %2:%3 (database %4) staat in %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>كلمة مرور %1 على %2:%3 (قاعدة البيانات %4) موجودة في %5.</translation>
     </message>
     <message>
         <source>Verbinding met %1: in orde.</source>
-        <translation type="unfinished"></translation>
+        <translation>الاتصال بـ %1: سليم.</translation>
     </message>
     <message>
         <source>Schema: niet in orde. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>المخطط: غير سليم. %1</translation>
     </message>
     <message>
         <source>Verbinding: niet in orde. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>الاتصال: غير سليم. %1</translation>
     </message>
     <message>
         <source>Verbinding met %1: in orde, over TLS.</source>
-        <translation type="unfinished"></translation>
+        <translation>الاتصال بـ %1: سليم، عبر TLS.</translation>
     </message>
     <message>
         <source>Verbinding met %1: in orde, zonder TLS (sslmode=require in de regel eist TLS).</source>
-        <translation type="unfinished"></translation>
+        <translation>الاتصال بـ %1: سليم، دون TLS (يشترط sslmode=require في السطر استعمال TLS).</translation>
     </message>
     <message>
         <source>Schemaversie %1: in orde.</source>
-        <translation type="unfinished"></translation>
+        <translation>نسخة المخطط %1: سليمة.</translation>
     </message>
     <message>
         <source>%1: in orde.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: سليم.</translation>
     </message>
     <message>
         <source>%1: niet in orde.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: غير سليم.</translation>
     </message>
     <message>
         <source>%1: niet in orde. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: غير سليم. %2</translation>
     </message>
     <message>
         <source>Een kind en een antwoord toevoegen, lezen en verwijderen (teruggedraaid)</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة طفل وإجابة وقراءتهما وحذفهما (مع التراجع عنها)</translation>
     </message>
     <message>
         <source>Geen eigenaar van het schema of de tabellen</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يملك المخطط ولا الجداول</translation>
     </message>
     <message>
         <source>Geen superuser</source>
-        <translation type="unfinished"></translation>
+        <translation>ليس مستخدمًا خارقًا</translation>
     </message>
     <message>
         <source>Kan niets nieuws maken in het schema tintavo</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يستطيع إنشاء شيء جديد في المخطط tintavo</translation>
     </message>
     <message>
         <source>Deze computer kan de gedeelde opslag gebruiken.</source>
-        <translation type="unfinished"></translation>
+        <translation>يستطيع هذا الحاسوب استعمال السجل المشترك.</translation>
     </message>
     <message>
         <source>Niet alles is in orde: kijk na wat hierboven niet in orde is.</source>
-        <translation type="unfinished"></translation>
+        <translation>ليس كل شيء سليمًا: راجع ما هو غير سليم أعلاه.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; vraagt één regel voor de gedeelde opslag, tussen aanhalingstekens.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» يتطلب سطرًا واحدًا للسجل المشترك، بين علامتي تنصيص.</translation>
     </message>
     <message>
         <source>Onbekende opdracht: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>أمر غير معروف: %1</translation>
     </message>
     <message>
         <source>%1 vraagt een waarde.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 يتطلب قيمة.</translation>
     </message>
     <message>
         <source>--poort vraagt een getal van 1 tot 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>--poort يتطلب عددًا من 1 إلى 65535.</translation>
     </message>
     <message>
         <source>Onbekende of lege optie: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>خيار غير معروف أو فارغ: %1</translation>
     </message>
 </context>
 <context>
@@ -1353,41 +1363,43 @@ Installeer Tintavo opnieuw, of zet de map met &quot;tintavo&quot; in het zoekpad
     </message>
     <message>
         <source>Gedeelde opslag</source>
-        <translation type="unfinished"></translation>
+        <translation>السجل المشترك</translation>
     </message>
     <message>
         <source>De antwoorden van alle computers van een school samen bewaren</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ إجابات كل حواسيب المدرسة معًا</translation>
     </message>
     <message>
         <source>Met een gedeelde opslag bewaren alle computers van een school de antwoorden en de groep samen, in een PostgreSQL-database. Elke computer bewaart elk antwoord eerst zelf en stuurt het daarna door; zonder netwerk wachten de antwoorden hier.
 
 Plak hieronder de regel die &quot;tintavo-klas opzetten&quot; gaf. Het wachtwoord staat niet in die regel: zet het op deze computer met &quot;tintavo-klas wachtwoord&quot;. Laat het veld leeg om de antwoorden alleen op deze computer te bewaren.</source>
-        <translation type="unfinished"></translation>
+        <translation>مع السجل المشترك تحفظ كل حواسيب المدرسة الإجابات والمجموعة معًا، في قاعدة بيانات PostgreSQL. يحفظ كل حاسوب كل إجابة بنفسه أولًا ثم يرسلها؛ ومن دون شبكة تنتظر الإجابات هنا.
+
+الصق أدناه السطر الذي أعطاه «tintavo-klas opzetten». كلمة المرور ليست في ذلك السطر: ضعها على هذا الحاسوب بالأمر «tintavo-klas wachtwoord». اترك الحقل فارغًا لحفظ الإجابات على هذا الحاسوب وحده.</translation>
     </message>
     <message>
         <source>Gedeelde opslag:</source>
-        <translation type="unfinished"></translation>
+        <translation>السجل المشترك:</translation>
     </message>
     <message>
         <source>host=server dbname=tintavo user=tintavo_computer</source>
-        <translation type="unfinished"></translation>
+        <translation>host=server dbname=tintavo user=tintavo_computer</translation>
     </message>
     <message>
         <source>Bewaren</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ</translation>
     </message>
     <message>
         <source>Er is geen gedeelde opslag: de antwoorden worden alleen op deze computer bewaard.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد سجل مشترك: تُحفظ الإجابات على هذا الحاسوب وحده.</translation>
     </message>
     <message>
         <source>De gedeelde opslag is bereikt: hier staan de antwoorden van alle computers.</source>
-        <translation type="unfinished"></translation>
+        <translation>تم الوصول إلى السجل المشترك: هنا إجابات كل الحواسيب.</translation>
     </message>
     <message>
         <source>Tintavo maakt verbinding met de gedeelde opslag.</source>
-        <translation type="unfinished"></translation>
+        <translation>يتصل Tintavo بالسجل المشترك.</translation>
     </message>
 </context>
 </TS>

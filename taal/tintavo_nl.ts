@@ -5,9 +5,9 @@
     <name>Gedeeld</name>
     <message numerus="yes">
         <source>%n antwoorden wachten om naar de gedeelde opslag te gaan.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n antwoord wacht om naar de gedeelde opslag te gaan.</numerusform>
+            <numerusform>%n antwoorden wachten om naar de gedeelde opslag te gaan.</numerusform>
         </translation>
     </message>
 </context>

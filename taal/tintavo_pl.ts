@@ -36,59 +36,59 @@
     <name>Gedeeld</name>
     <message>
         <source>De regel voor de gedeelde opslag is niet te lezen: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać wiersza wspólnego magazynu: %1</translation>
     </message>
     <message>
         <source>Een wachtwoord hoort niet in deze regel. Tintavo leest het uit ~/.pgpass; zet het daar met &quot;tintavo-klas wachtwoord&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasło nie powinno być w tym wierszu. Tintavo czyta je z ~/.pgpass; proszę je tam zapisać poleceniem „tintavo-klas wachtwoord”.</translation>
     </message>
     <message>
         <source>Er is geen wachtwoord voor de gedeelde opslag op %1 gevonden. Zet het in ~/.pgpass met &quot;tintavo-klas wachtwoord&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono hasła do wspólnego magazynu na %1. Proszę je zapisać w ~/.pgpass poleceniem „tintavo-klas wachtwoord”.</translation>
     </message>
     <message>
         <source>De server van de gedeelde opslag op %1 weigert het wachtwoord. Zet het juiste in ~/.pgpass met &quot;tintavo-klas wachtwoord&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serwer wspólnego magazynu na %1 odrzuca hasło. Proszę zapisać właściwe hasło w ~/.pgpass poleceniem „tintavo-klas wachtwoord”.</translation>
     </message>
     <message>
         <source>De server &quot;%1&quot; van de gedeelde opslag is niet gevonden. Kijk de naam na in &quot;Gedeelde opslag&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono serwera „%1” wspólnego magazynu. Proszę sprawdzić nazwę w polu „Wspólny magazyn”.</translation>
     </message>
     <message>
         <source>De server van de gedeelde opslag op %1 antwoordt niet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serwer wspólnego magazynu na %1 nie odpowiada.</translation>
     </message>
     <message>
         <source>De server van de gedeelde opslag op %1 laat deze computer niet toe: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Serwer wspólnego magazynu na %1 nie wpuszcza tego komputera: %2</translation>
     </message>
     <message>
         <source>De gedeelde opslag op %1 gaf een fout: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Wspólny magazyn na %1 zgłosił błąd: %2</translation>
     </message>
     <message>
         <source>De database van de gedeelde opslag op %1 is nog niet opgezet: voer daar &quot;tintavo-klas opzetten&quot; uit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Baza danych wspólnego magazynu na %1 nie jest jeszcze skonfigurowana: proszę tam uruchomić „tintavo-klas opzetten”.</translation>
     </message>
     <message>
         <source>De gedeelde opslag op %1 heeft schemaversie %2; deze Tintavo kent versie %3. Er wordt niets naar geschreven: werk Tintavo of de gedeelde opslag bij.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wspólny magazyn na %1 ma wersję schematu %2, a Tintavo na tym komputerze zna wersję %3. Nic nie jest w nim zapisywane: proszę zaktualizować Tintavo lub wspólny magazyn.</translation>
     </message>
     <message>
         <source>De gedeelde opslag is sinds %1 niet bereikt. %2 Spelen gaat gewoon door: de antwoorden wachten op deze computer, en wat hier staat, komt alleen van deze computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak połączenia ze wspólnym magazynem od %1. %2 Zabawa trwa dalej: odpowiedzi czekają na tym komputerze, a to, co tu widać, pochodzi tylko z tego komputera.</translation>
     </message>
     <message numerus="yes">
         <source>%n antwoorden wachten om naar de gedeelde opslag te gaan.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n odpowiedź czeka na wysłanie do wspólnego magazynu.</numerusform>
+            <numerusform>%n odpowiedzi czekają na wysłanie do wspólnego magazynu.</numerusform>
+            <numerusform>%n odpowiedzi czeka na wysłanie do wspólnego magazynu.</numerusform>
         </translation>
     </message>
     <message>
         <source>De verbinding met de gedeelde opslag op %1 is verbroken.</source>
-        <translation type="unfinished"></translation>
+        <translation>Połączenie ze wspólnym magazynem na %1 zostało przerwane.</translation>
     </message>
 </context>
 <context>
@@ -262,31 +262,31 @@ Blokada: przyciski dla dorosłych działają dopiero po przytrzymaniu przez 2 se
     <name>Klas</name>
     <message>
         <source>Wachtwoord voor de computers: </source>
-        <translation type="unfinished"></translation>
+        <translation>Hasło dla komputerów: </translation>
     </message>
     <message>
         <source>Nog eens hetzelfde wachtwoord: </source>
-        <translation type="unfinished"></translation>
+        <translation>To samo hasło jeszcze raz: </translation>
     </message>
     <message>
         <source>De twee wachtwoorden zijn niet gelijk. Er is niets veranderd.</source>
-        <translation type="unfinished"></translation>
+        <translation>Te dwa hasła się różnią. Nic nie zostało zmienione.</translation>
     </message>
     <message>
         <source>Een leeg wachtwoord kan niet. Er is niets veranderd.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasło nie może być puste. Nic nie zostało zmienione.</translation>
     </message>
     <message>
         <source>De database &quot;%1&quot; heeft al een schema tintavo, maar zonder leesbare schemaversie. Er is niets veranderd.</source>
-        <translation type="unfinished"></translation>
+        <translation>Baza danych „%1” ma już schemat tintavo, ale nie da się odczytać wersji schematu. Nic nie zostało zmienione.</translation>
     </message>
     <message>
         <source>De database &quot;%1&quot; heeft schemaversie %2; dit tintavo-klas kent versie %3. Er is niets veranderd: werk eerst tintavo-klas of de database bij.</source>
-        <translation type="unfinished"></translation>
+        <translation>Baza danych „%1” ma wersję schematu %2, a ten program tintavo-klas zna wersję %3. Nic nie zostało zmienione: proszę najpierw zaktualizować tintavo-klas lub bazę danych.</translation>
     </message>
     <message>
         <source>%1 is mislukt: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nie powiodło się: %2</translation>
     </message>
     <message>
         <source>Gebruik:
@@ -300,175 +300,185 @@ Blokada: przyciski dla dorosłych działają dopiero po przytrzymaniu przez 2 se
       Kijkt na of deze computer de gedeelde opslag kan gebruiken zoals Tintavo.
   tintavo-klas --help
       Toont deze uitleg.</source>
-        <translation type="unfinished"></translation>
+        <translation>Użycie:
+  tintavo-klas opzetten [--database NAZWA] [--server NAZWA] [--poort N]
+      Konfiguruje wspólny magazyn na komputerze z PostgreSQL, jako superużytkownik
+      PostgreSQL (sudo -u postgres tintavo-klas opzetten). Pyta o hasło dla
+      komputerów i pokazuje wiersz do pola „Wspólny magazyn”.
+  tintavo-klas wachtwoord &quot;WIERSZ&quot;
+      Zapisuje na komputerze hasło do wspólnego magazynu w ~/.pgpass.
+  tintavo-klas controleren &quot;WIERSZ&quot;
+      Sprawdza, czy ten komputer może korzystać ze wspólnego magazynu tak jak Tintavo.
+  tintavo-klas --help
+      Pokazuje ten opis.</translation>
     </message>
     <message>
         <source>Geen verbinding met PostgreSQL op %1. Voer dit uit op de computer met PostgreSQL, als superuser: sudo -u postgres tintavo-klas opzetten</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak połączenia z PostgreSQL na %1. Proszę uruchomić to na komputerze z PostgreSQL, jako superużytkownik: sudo -u postgres tintavo-klas opzetten</translation>
     </message>
     <message>
         <source>Dit vraagt een superuser van PostgreSQL: sudo -u postgres tintavo-klas opzetten</source>
-        <translation type="unfinished"></translation>
+        <translation>To wymaga superużytkownika PostgreSQL: sudo -u postgres tintavo-klas opzetten</translation>
     </message>
     <message>
         <source>De rol %1 maken</source>
-        <translation type="unfinished"></translation>
+        <translation>Tworzenie roli %1</translation>
     </message>
     <message>
         <source>Het wachtwoord kon niet versleuteld worden: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zaszyfrować hasła: %1</translation>
     </message>
     <message>
         <source>Het wachtwoord van %1 zetten</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawianie hasła roli %1</translation>
     </message>
     <message>
         <source>De database %1 maken</source>
-        <translation type="unfinished"></translation>
+        <translation>Tworzenie bazy danych %1</translation>
     </message>
     <message>
         <source>De rechten op de database %1 zetten</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawianie uprawnień do bazy danych %1</translation>
     </message>
     <message>
         <source>Het schema public afschermen</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamykanie schematu public</translation>
     </message>
     <message>
         <source>De tabellen maken</source>
-        <translation type="unfinished"></translation>
+        <translation>Tworzenie tabel</translation>
     </message>
     <message>
         <source>De rechten van de computers zetten</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawianie uprawnień komputerów</translation>
     </message>
     <message>
         <source>De gedeelde opslag is opgezet in de database &quot;%1&quot; (schemaversie %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Wspólny magazyn został skonfigurowany w bazie danych „%1” (wersja schematu %2).</translation>
     </message>
     <message>
         <source>De database &quot;%1&quot; had de gedeelde opslag al (schemaversie %2): die blijft zoals hij is; het wachtwoord van de computers is opnieuw gezet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Baza danych „%1” miała już wspólny magazyn (wersja schematu %2): zostaje bez zmian; hasło komputerów zostało ustawione na nowo.</translation>
     </message>
     <message>
         <source>Plak deze regel op elke computer in het veld &quot;Gedeelde opslag&quot;:</source>
-        <translation type="unfinished"></translation>
+        <translation>Proszę wkleić ten wiersz na każdym komputerze w pole „Wspólny magazyn”:</translation>
     </message>
     <message>
         <source>Het wachtwoord staat niet in die regel. Zet het op elke computer, als de gebruiker die Tintavo speelt, met:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasła nie ma w tym wierszu. Proszę je zapisać na każdym komputerze, jako użytkownik, który gra w Tintavo, poleceniem:</translation>
     </message>
     <message>
         <source>of zet de regel met het wachtwoord als dienst in pg_service.conf en plak dan &quot;service=NAAM&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>albo zapisać wiersz z hasłem jako usługę w pg_service.conf i wtedy wkleić „service=NAZWA”.</translation>
     </message>
     <message>
         <source>Kijk het daarna na met: tintavo-klas controleren &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Potem proszę to sprawdzić poleceniem: tintavo-klas controleren &quot;%1&quot;</translation>
     </message>
     <message>
         <source>PostgreSQL moet op het netwerk van de school luisteren: zet listen_addresses in postgresql.conf, en laat de computers toe in pg_hba.conf, bijvoorbeeld met</source>
-        <translation type="unfinished"></translation>
+        <translation>PostgreSQL musi nasłuchiwać w sieci szkoły: proszę ustawić listen_addresses w postgresql.conf i wpuścić komputery w pg_hba.conf, na przykład wierszem</translation>
     </message>
     <message>
         <source>Met sslmode=require in de regel verbindt een computer alleen over TLS.</source>
-        <translation type="unfinished"></translation>
+        <translation>Z sslmode=require w wierszu komputer łączy się wyłącznie przez TLS.</translation>
     </message>
     <message>
         <source>Deze regel noemt een dienst uit pg_service.conf: zet het wachtwoord daar bij die dienst (password=...), of gebruik een regel met host=, port=, dbname= en user=.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten wiersz wskazuje usługę z pg_service.conf: proszę zapisać hasło tam, przy tej usłudze (password=...), albo użyć wiersza z host=, port=, dbname= i user=.</translation>
     </message>
     <message>
         <source>Er is geen thuismap om ~/.pgpass in te zetten; zet PGPASSFILE.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie ma folderu domowego, w którym można zapisać ~/.pgpass; proszę ustawić PGPASSFILE.</translation>
     </message>
     <message>
         <source>%1 kon niet geschreven worden: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zapisać %1: %2</translation>
     </message>
     <message>
         <source>Het wachtwoord voor %1 op %2:%3 (database %4) staat in %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasło dla %1 na %2:%3 (baza danych %4) jest zapisane w %5.</translation>
     </message>
     <message>
         <source>Verbinding met %1: in orde.</source>
-        <translation type="unfinished"></translation>
+        <translation>Połączenie z %1: w porządku.</translation>
     </message>
     <message>
         <source>Schema: niet in orde. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Schemat: nie w porządku. %1</translation>
     </message>
     <message>
         <source>Verbinding: niet in orde. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Połączenie: nie w porządku. %1</translation>
     </message>
     <message>
         <source>Verbinding met %1: in orde, over TLS.</source>
-        <translation type="unfinished"></translation>
+        <translation>Połączenie z %1: w porządku, przez TLS.</translation>
     </message>
     <message>
         <source>Verbinding met %1: in orde, zonder TLS (sslmode=require in de regel eist TLS).</source>
-        <translation type="unfinished"></translation>
+        <translation>Połączenie z %1: w porządku, bez TLS (sslmode=require w wierszu wymaga TLS).</translation>
     </message>
     <message>
         <source>Schemaversie %1: in orde.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wersja schematu %1: w porządku.</translation>
     </message>
     <message>
         <source>%1: in orde.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: w porządku.</translation>
     </message>
     <message>
         <source>%1: niet in orde.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: nie w porządku.</translation>
     </message>
     <message>
         <source>%1: niet in orde. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: nie w porządku. %2</translation>
     </message>
     <message>
         <source>Een kind en een antwoord toevoegen, lezen en verwijderen (teruggedraaid)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodanie, odczyt i usunięcie dziecka i odpowiedzi (wycofane)</translation>
     </message>
     <message>
         <source>Geen eigenaar van het schema of de tabellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie jest właścicielem schematu ani tabel</translation>
     </message>
     <message>
         <source>Geen superuser</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie jest superużytkownikiem</translation>
     </message>
     <message>
         <source>Kan niets nieuws maken in het schema tintavo</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie może niczego utworzyć w schemacie tintavo</translation>
     </message>
     <message>
         <source>Deze computer kan de gedeelde opslag gebruiken.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten komputer może korzystać ze wspólnego magazynu.</translation>
     </message>
     <message>
         <source>Niet alles is in orde: kijk na wat hierboven niet in orde is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie wszystko jest w porządku: proszę sprawdzić to, co powyżej nie jest w porządku.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; vraagt één regel voor de gedeelde opslag, tussen aanhalingstekens.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” wymaga jednego wiersza wspólnego magazynu, w cudzysłowie.</translation>
     </message>
     <message>
         <source>Onbekende opdracht: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieznane polecenie: %1</translation>
     </message>
     <message>
         <source>%1 vraagt een waarde.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wymaga wartości.</translation>
     </message>
     <message>
         <source>--poort vraagt een getal van 1 tot 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>--poort wymaga liczby od 1 do 65535.</translation>
     </message>
     <message>
         <source>Onbekende of lege optie: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieznana lub pusta opcja: %1</translation>
     </message>
 </context>
 <context>
@@ -1327,41 +1337,43 @@ Proszę zainstalować Tintavo ponownie albo dodać folder z „tintavo” do śc
     </message>
     <message>
         <source>Gedeelde opslag</source>
-        <translation type="unfinished"></translation>
+        <translation>Wspólny magazyn</translation>
     </message>
     <message>
         <source>De antwoorden van alle computers van een school samen bewaren</source>
-        <translation type="unfinished"></translation>
+        <translation>Przechowuj odpowiedzi ze wszystkich komputerów szkoły razem</translation>
     </message>
     <message>
         <source>Met een gedeelde opslag bewaren alle computers van een school de antwoorden en de groep samen, in een PostgreSQL-database. Elke computer bewaart elk antwoord eerst zelf en stuurt het daarna door; zonder netwerk wachten de antwoorden hier.
 
 Plak hieronder de regel die &quot;tintavo-klas opzetten&quot; gaf. Het wachtwoord staat niet in die regel: zet het op deze computer met &quot;tintavo-klas wachtwoord&quot;. Laat het veld leeg om de antwoorden alleen op deze computer te bewaren.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ze wspólnym magazynem wszystkie komputery szkoły przechowują odpowiedzi i grupę razem, w bazie danych PostgreSQL. Każdy komputer najpierw sam zapisuje każdą odpowiedź, a potem przesyła ją dalej; bez sieci odpowiedzi czekają tutaj.
+
+Proszę wkleić poniżej wiersz, który pokazało polecenie „tintavo-klas opzetten”. Hasła nie ma w tym wierszu: proszę je zapisać na tym komputerze poleceniem „tintavo-klas wachtwoord”. Proszę zostawić pole puste, aby zapisywać odpowiedzi tylko na tym komputerze.</translation>
     </message>
     <message>
         <source>Gedeelde opslag:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wspólny magazyn:</translation>
     </message>
     <message>
         <source>host=server dbname=tintavo user=tintavo_computer</source>
-        <translation type="unfinished"></translation>
+        <translation>host=server dbname=tintavo user=tintavo_computer</translation>
     </message>
     <message>
         <source>Bewaren</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz</translation>
     </message>
     <message>
         <source>Er is geen gedeelde opslag: de antwoorden worden alleen op deze computer bewaard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie ma wspólnego magazynu: odpowiedzi są zapisywane tylko na tym komputerze.</translation>
     </message>
     <message>
         <source>De gedeelde opslag is bereikt: hier staan de antwoorden van alle computers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Połączono ze wspólnym magazynem: tu są odpowiedzi ze wszystkich komputerów.</translation>
     </message>
     <message>
         <source>Tintavo maakt verbinding met de gedeelde opslag.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tintavo łączy się ze wspólnym magazynem.</translation>
     </message>
 </context>
 </TS>

@@ -36,58 +36,58 @@
     <name>Gedeeld</name>
     <message>
         <source>De regel voor de gedeelde opslag is niet te lezen: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>እቲ መስመር ናይ ሓባራዊ መዝገብ ክንበብ ኣይከኣለን: %1</translation>
     </message>
     <message>
         <source>Een wachtwoord hoort niet in deze regel. Tintavo leest het uit ~/.pgpass; zet het daar met &quot;tintavo-klas wachtwoord&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>መሕለፊ ቃል ኣብዚ መስመር ክኣቱ የብሉን። Tintavo ካብ ~/.pgpass የንብቦ፤ ብ «tintavo-klas wachtwoord» ኣብኡ ኣቐምጥዎ።</translation>
     </message>
     <message>
         <source>Er is geen wachtwoord voor de gedeelde opslag op %1 gevonden. Zet het in ~/.pgpass met &quot;tintavo-klas wachtwoord&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>ንሓባራዊ መዝገብ ኣብ %1 ዝኸውን መሕለፊ ቃል ኣይተረኽበን። ብ «tintavo-klas wachtwoord» ኣብ ~/.pgpass ኣቐምጥዎ።</translation>
     </message>
     <message>
         <source>De server van de gedeelde opslag op %1 weigert het wachtwoord. Zet het juiste in ~/.pgpass met &quot;tintavo-klas wachtwoord&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>ሰርቨር ናይ ሓባራዊ መዝገብ ኣብ %1 ነቲ መሕለፊ ቃል ይነጽጎ ኣሎ። ነቲ ቅኑዕ መሕለፊ ቃል ብ «tintavo-klas wachtwoord» ኣብ ~/.pgpass ኣቐምጥዎ።</translation>
     </message>
     <message>
         <source>De server &quot;%1&quot; van de gedeelde opslag is niet gevonden. Kijk de naam na in &quot;Gedeelde opslag&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>ሰርቨር &quot;%1&quot; ናይ ሓባራዊ መዝገብ ኣይተረኽበን። ነቲ ሽም ኣብቲ «ሓባራዊ መዝገብ» ዝብል ቦታ ፈትሽዎ።</translation>
     </message>
     <message>
         <source>De server van de gedeelde opslag op %1 antwoordt niet.</source>
-        <translation type="unfinished"></translation>
+        <translation>ሰርቨር ናይ ሓባራዊ መዝገብ ኣብ %1 ኣይምልስን ኣሎ።</translation>
     </message>
     <message>
         <source>De server van de gedeelde opslag op %1 laat deze computer niet toe: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ሰርቨር ናይ ሓባራዊ መዝገብ ኣብ %1 ነዚ ኮምፒተር ኣየእትዎን: %2</translation>
     </message>
     <message>
         <source>De gedeelde opslag op %1 gaf een fout: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ሓባራዊ መዝገብ ኣብ %1 ጌጋ ሂቡ: %2</translation>
     </message>
     <message>
         <source>De database van de gedeelde opslag op %1 is nog niet opgezet: voer daar &quot;tintavo-klas opzetten&quot; uit.</source>
-        <translation type="unfinished"></translation>
+        <translation>ዳታቤዝ ናይ ሓባራዊ መዝገብ ኣብ %1 ገና ኣይተዳለወን: ኣብኡ «tintavo-klas opzetten» ኣኺዱ።</translation>
     </message>
     <message>
         <source>De gedeelde opslag op %1 heeft schemaversie %2; deze Tintavo kent versie %3. Er wordt niets naar geschreven: werk Tintavo of de gedeelde opslag bij.</source>
-        <translation type="unfinished"></translation>
+        <translation>ሓባራዊ መዝገብ ኣብ %1 ሕታም መዋቕር %2 ኣለዎ፤ እዚ Tintavo ግን ሕታም %3 ይፈልጥ። ኣብኡ ዋላ ሓንቲ ኣይጽሓፍን: Tintavo ወይ ሓባራዊ መዝገብ ኣሐድሱ።</translation>
     </message>
     <message>
         <source>De gedeelde opslag is sinds %1 niet bereikt. %2 Spelen gaat gewoon door: de antwoorden wachten op deze computer, en wat hier staat, komt alleen van deze computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>ሓባራዊ መዝገብ ካብ %1 ጀሚሩ ኣይተበጽሐን። %2 ጸወታ ከም ልሙድ ይቕጽል: መልስታት ኣብዚ ኮምፒተር ይጽበዩ፣ ኣብዚ ዝርአ ድማ ካብዚ ኮምፒተር ጥራይ እዩ።</translation>
     </message>
     <message numerus="yes">
         <source>%n antwoorden wachten om naar de gedeelde opslag te gaan.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n መልሲ ናብ ሓባራዊ መዝገብ ክኸይድ ይጽበ ኣሎ።</numerusform>
+            <numerusform>%n መልስታት ናብ ሓባራዊ መዝገብ ክኸዱ ይጽበዩ ኣለዉ።</numerusform>
         </translation>
     </message>
     <message>
         <source>De verbinding met de gedeelde opslag op %1 is verbroken.</source>
-        <translation type="unfinished"></translation>
+        <translation>ርክብ ምስ ሓባራዊ መዝገብ ኣብ %1 ተቛሪጹ።</translation>
     </message>
 </context>
 <context>
@@ -257,31 +257,31 @@ Vink &apos;Kindslot&apos; uit om het slot op te heffen.
     <name>Klas</name>
     <message>
         <source>Wachtwoord voor de computers: </source>
-        <translation type="unfinished"></translation>
+        <translation>መሕለፊ ቃል ናይ ኮምፒተራት: </translation>
     </message>
     <message>
         <source>Nog eens hetzelfde wachtwoord: </source>
-        <translation type="unfinished"></translation>
+        <translation>ደጊምኩም ተመሳሳሊ መሕለፊ ቃል: </translation>
     </message>
     <message>
         <source>De twee wachtwoorden zijn niet gelijk. Er is niets veranderd.</source>
-        <translation type="unfinished"></translation>
+        <translation>እቶም ክልተ መሕለፊ ቃላት ሓደ ኣይኮኑን። ዋላ ሓንቲ ኣይተቐየረን።</translation>
     </message>
     <message>
         <source>Een leeg wachtwoord kan niet. Er is niets veranderd.</source>
-        <translation type="unfinished"></translation>
+        <translation>መሕለፊ ቃል ባዶ ክኸውን ኣይክእልን። ዋላ ሓንቲ ኣይተቐየረን።</translation>
     </message>
     <message>
         <source>De database &quot;%1&quot; heeft al een schema tintavo, maar zonder leesbare schemaversie. Er is niets veranderd.</source>
-        <translation type="unfinished"></translation>
+        <translation>ዳታቤዝ &quot;%1&quot; ድሮ መዋቕር tintavo ኣለዎ፣ ግን ሕታም መዋቕሩ ክንበብ ኣይክእልን። ዋላ ሓንቲ ኣይተቐየረን።</translation>
     </message>
     <message>
         <source>De database &quot;%1&quot; heeft schemaversie %2; dit tintavo-klas kent versie %3. Er is niets veranderd: werk eerst tintavo-klas of de database bij.</source>
-        <translation type="unfinished"></translation>
+        <translation>ዳታቤዝ &quot;%1&quot; ሕታም መዋቕር %2 ኣለዎ፤ እዚ tintavo-klas ግን ሕታም %3 ይፈልጥ። ዋላ ሓንቲ ኣይተቐየረን: ቅድም tintavo-klas ወይ ዳታቤዝ ኣሐድሱ።</translation>
     </message>
     <message>
         <source>%1 is mislukt: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ኣይሰለጠን: %2</translation>
     </message>
     <message>
         <source>Gebruik:
@@ -295,175 +295,185 @@ Vink &apos;Kindslot&apos; uit om het slot op te heffen.
       Kijkt na of deze computer de gedeelde opslag kan gebruiken zoals Tintavo.
   tintavo-klas --help
       Toont deze uitleg.</source>
-        <translation type="unfinished"></translation>
+        <translation>ኣጠቓቕማ:
+  tintavo-klas opzetten [--database ስም] [--server ስም] [--poort N]
+      ነቲ ሓባራዊ መዝገብ ኣብቲ PostgreSQL ዘለዎ ኮምፒተር የዳሉ፣ ከም ልዑል ተጠቃሚ ናይ
+      PostgreSQL (sudo -u postgres tintavo-klas opzetten)። ነቲ ናይ ኮምፒተራት መሕለፊ ቃል
+      ይሓትት፣ ነቲ ኣብ «ሓባራዊ መዝገብ» ዝኣቱ መስመር ድማ የርኢ።
+  tintavo-klas wachtwoord &quot;መስመር&quot;
+      ኣብ ሓደ ኮምፒተር ነቲ መሕለፊ ቃል ናይ ሓባራዊ መዝገብ ኣብ ~/.pgpass የቐምጥ።
+  tintavo-klas controleren &quot;መስመር&quot;
+      እዚ ኮምፒተር ከም Tintavo ነቲ ሓባራዊ መዝገብ ክጥቀመሉ ይኽእል እንተኾይኑ ይፍትሽ።
+  tintavo-klas --help
+      ነዚ መግለጺ የርኢ።</translation>
     </message>
     <message>
         <source>Geen verbinding met PostgreSQL op %1. Voer dit uit op de computer met PostgreSQL, als superuser: sudo -u postgres tintavo-klas opzetten</source>
-        <translation type="unfinished"></translation>
+        <translation>ምስ PostgreSQL ኣብ %1 ርክብ የለን። ነዚ ኣብቲ PostgreSQL ዘለዎ ኮምፒተር፣ ከም ልዑል ተጠቃሚ ኣኺድዎ: sudo -u postgres tintavo-klas opzetten</translation>
     </message>
     <message>
         <source>Dit vraagt een superuser van PostgreSQL: sudo -u postgres tintavo-klas opzetten</source>
-        <translation type="unfinished"></translation>
+        <translation>እዚ ልዑል ተጠቃሚ ናይ PostgreSQL የድልዮ: sudo -u postgres tintavo-klas opzetten</translation>
     </message>
     <message>
         <source>De rol %1 maken</source>
-        <translation type="unfinished"></translation>
+        <translation>ተራ %1 ምፍጣር</translation>
     </message>
     <message>
         <source>Het wachtwoord kon niet versleuteld worden: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>እቲ መሕለፊ ቃል ክምስጠር ኣይከኣለን: %1</translation>
     </message>
     <message>
         <source>Het wachtwoord van %1 zetten</source>
-        <translation type="unfinished"></translation>
+        <translation>መሕለፊ ቃል ናይ %1 ምቕማጥ</translation>
     </message>
     <message>
         <source>De database %1 maken</source>
-        <translation type="unfinished"></translation>
+        <translation>ዳታቤዝ %1 ምፍጣር</translation>
     </message>
     <message>
         <source>De rechten op de database %1 zetten</source>
-        <translation type="unfinished"></translation>
+        <translation>መሰላት ኣብ ዳታቤዝ %1 ምቕማጥ</translation>
     </message>
     <message>
         <source>Het schema public afschermen</source>
-        <translation type="unfinished"></translation>
+        <translation>መዋቕር public ምዕጻው</translation>
     </message>
     <message>
         <source>De tabellen maken</source>
-        <translation type="unfinished"></translation>
+        <translation>ሰደቓታት ምፍጣር</translation>
     </message>
     <message>
         <source>De rechten van de computers zetten</source>
-        <translation type="unfinished"></translation>
+        <translation>መሰላት ኮምፒተራት ምቕማጥ</translation>
     </message>
     <message>
         <source>De gedeelde opslag is opgezet in de database &quot;%1&quot; (schemaversie %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>ሓባራዊ መዝገብ ኣብ ዳታቤዝ &quot;%1&quot; ተዳልዩ (ሕታም መዋቕር %2)።</translation>
     </message>
     <message>
         <source>De database &quot;%1&quot; had de gedeelde opslag al (schemaversie %2): die blijft zoals hij is; het wachtwoord van de computers is opnieuw gezet.</source>
-        <translation type="unfinished"></translation>
+        <translation>ዳታቤዝ &quot;%1&quot; ድሮ ሓባራዊ መዝገብ ነይርዎ (ሕታም መዋቕር %2): ከም ዘለዎ ይተርፍ፤ መሕለፊ ቃል ኮምፒተራት ከም ብሓድሽ ተቐሚጡ።</translation>
     </message>
     <message>
         <source>Plak deze regel op elke computer in het veld &quot;Gedeelde opslag&quot;:</source>
-        <translation type="unfinished"></translation>
+        <translation>ነዚ መስመር ኣብ ነፍሲ ወከፍ ኮምፒተር ኣብቲ «ሓባራዊ መዝገብ» ዝብል ቦታ ለጥፍዎ:</translation>
     </message>
     <message>
         <source>Het wachtwoord staat niet in die regel. Zet het op elke computer, als de gebruiker die Tintavo speelt, met:</source>
-        <translation type="unfinished"></translation>
+        <translation>እቲ መሕለፊ ቃል ኣብቲ መስመር የለን። ኣብ ነፍሲ ወከፍ ኮምፒተር፣ ከም እቲ Tintavo ዝጻወት ተጠቃሚ፣ በዚ ኣቐምጥዎ:</translation>
     </message>
     <message>
         <source>of zet de regel met het wachtwoord als dienst in pg_service.conf en plak dan &quot;service=NAAM&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>ወይ ነቲ መሕለፊ ቃል ዘለዎ መስመር ከም ኣገልግሎት ኣብ pg_service.conf ኣቐምጥዎ፣ ድሕሪኡ «service=ስም» ለጥፉ።</translation>
     </message>
     <message>
         <source>Kijk het daarna na met: tintavo-klas controleren &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>ድሕሪኡ በዚ ፈትሽዎ: tintavo-klas controleren &quot;%1&quot;</translation>
     </message>
     <message>
         <source>PostgreSQL moet op het netwerk van de school luisteren: zet listen_addresses in postgresql.conf, en laat de computers toe in pg_hba.conf, bijvoorbeeld met</source>
-        <translation type="unfinished"></translation>
+        <translation>PostgreSQL ኣብ መርበብ ቤት ትምህርቲ ክሰምዕ ኣለዎ: listen_addresses ኣብ postgresql.conf ኣቐምጡ፣ ነቶም ኮምፒተራት ድማ ኣብ pg_hba.conf ፍቐዱሎም፣ ንኣብነት ብ</translation>
     </message>
     <message>
         <source>Met sslmode=require in de regel verbindt een computer alleen over TLS.</source>
-        <translation type="unfinished"></translation>
+        <translation>ምስ sslmode=require ኣብቲ መስመር ኮምፒተር ብ TLS ጥራይ ይራኸብ።</translation>
     </message>
     <message>
         <source>Deze regel noemt een dienst uit pg_service.conf: zet het wachtwoord daar bij die dienst (password=...), of gebruik een regel met host=, port=, dbname= en user=.</source>
-        <translation type="unfinished"></translation>
+        <translation>እዚ መስመር ኣገልግሎት ካብ pg_service.conf ይጠቅስ: ነቲ መሕለፊ ቃል ኣብኡ ኣብታ ኣገልግሎት ኣቐምጥዎ (password=...)፣ ወይ host=፣ port=፣ dbname=ን user=ን ዘለዎ መስመር ተጠቐሙ።</translation>
     </message>
     <message>
         <source>Er is geen thuismap om ~/.pgpass in te zetten; zet PGPASSFILE.</source>
-        <translation type="unfinished"></translation>
+        <translation>~/.pgpass ዝቕመጠሉ ናይ ገዛ ማህደር የለን፤ PGPASSFILE ኣቐምጡ።</translation>
     </message>
     <message>
         <source>%1 kon niet geschreven worden: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ክጽሓፍ ኣይከኣለን: %2</translation>
     </message>
     <message>
         <source>Het wachtwoord voor %1 op %2:%3 (database %4) staat in %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>መሕለፊ ቃል ናይ %1 ኣብ %2:%3 (ዳታቤዝ %4) ኣብ %5 ኣሎ።</translation>
     </message>
     <message>
         <source>Verbinding met %1: in orde.</source>
-        <translation type="unfinished"></translation>
+        <translation>ርክብ ምስ %1: ደሓን እዩ።</translation>
     </message>
     <message>
         <source>Schema: niet in orde. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>መዋቕር: ደሓን ኣይኮነን። %1</translation>
     </message>
     <message>
         <source>Verbinding: niet in orde. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ርክብ: ደሓን ኣይኮነን። %1</translation>
     </message>
     <message>
         <source>Verbinding met %1: in orde, over TLS.</source>
-        <translation type="unfinished"></translation>
+        <translation>ርክብ ምስ %1: ደሓን እዩ፣ ብ TLS።</translation>
     </message>
     <message>
         <source>Verbinding met %1: in orde, zonder TLS (sslmode=require in de regel eist TLS).</source>
-        <translation type="unfinished"></translation>
+        <translation>ርክብ ምስ %1: ደሓን እዩ፣ ብዘይ TLS (sslmode=require ኣብቲ መስመር TLS ይሓትት)።</translation>
     </message>
     <message>
         <source>Schemaversie %1: in orde.</source>
-        <translation type="unfinished"></translation>
+        <translation>ሕታም መዋቕር %1: ደሓን እዩ።</translation>
     </message>
     <message>
         <source>%1: in orde.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: ደሓን እዩ።</translation>
     </message>
     <message>
         <source>%1: niet in orde.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: ደሓን ኣይኮነን።</translation>
     </message>
     <message>
         <source>%1: niet in orde. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: ደሓን ኣይኮነን። %2</translation>
     </message>
     <message>
         <source>Een kind en een antwoord toevoegen, lezen en verwijderen (teruggedraaid)</source>
-        <translation type="unfinished"></translation>
+        <translation>ቆልዓን መልስን ምውሳኽ፣ ምንባብን ምድምሳስን (ተመሊሱ)</translation>
     </message>
     <message>
         <source>Geen eigenaar van het schema of de tabellen</source>
-        <translation type="unfinished"></translation>
+        <translation>ዋና መዋቕር ወይ ሰደቓታት ኣይኮነን</translation>
     </message>
     <message>
         <source>Geen superuser</source>
-        <translation type="unfinished"></translation>
+        <translation>ልዑል ተጠቃሚ ኣይኮነን</translation>
     </message>
     <message>
         <source>Kan niets nieuws maken in het schema tintavo</source>
-        <translation type="unfinished"></translation>
+        <translation>ኣብ መዋቕር tintavo ሓድሽ ነገር ክፈጥር ኣይክእልን</translation>
     </message>
     <message>
         <source>Deze computer kan de gedeelde opslag gebruiken.</source>
-        <translation type="unfinished"></translation>
+        <translation>እዚ ኮምፒተር ነቲ ሓባራዊ መዝገብ ክጥቀመሉ ይኽእል።</translation>
     </message>
     <message>
         <source>Niet alles is in orde: kijk na wat hierboven niet in orde is.</source>
-        <translation type="unfinished"></translation>
+        <translation>ኩሉ ደሓን ኣይኮነን: ኣብ ላዕሊ ደሓን ዘይኮነ ፈትሽዎ።</translation>
     </message>
     <message>
         <source>&quot;%1&quot; vraagt één regel voor de gedeelde opslag, tussen aanhalingstekens.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» ሓደ መስመር ናይ ሓባራዊ መዝገብ ኣብ ውሽጢ ትምህርተ ጥቕሲ ይሓትት።</translation>
     </message>
     <message>
         <source>Onbekende opdracht: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ዘይፍለጥ ትእዛዝ: %1</translation>
     </message>
     <message>
         <source>%1 vraagt een waarde.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ዋጋ ይሓትት።</translation>
     </message>
     <message>
         <source>--poort vraagt een getal van 1 tot 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>--poort ካብ 1 ክሳዕ 65535 ዘሎ ቁጽሪ ይሓትት።</translation>
     </message>
     <message>
         <source>Onbekende of lege optie: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ዘይፍለጥ ወይ ባዶ ምርጫ: %1</translation>
     </message>
 </context>
 <context>
@@ -1313,41 +1323,43 @@ Tintavo ደጊምኩም ተኸሉ፣ ወይ ነቲ &quot;tintavo&quot; ዘለዎ
     </message>
     <message>
         <source>Gedeelde opslag</source>
-        <translation type="unfinished"></translation>
+        <translation>ሓባራዊ መዝገብ</translation>
     </message>
     <message>
         <source>De antwoorden van alle computers van een school samen bewaren</source>
-        <translation type="unfinished"></translation>
+        <translation>መልስታት ናይ ኩሎም ኮምፒተራት ቤት ትምህርቲ ብሓባር ዓቅቡ</translation>
     </message>
     <message>
         <source>Met een gedeelde opslag bewaren alle computers van een school de antwoorden en de groep samen, in een PostgreSQL-database. Elke computer bewaart elk antwoord eerst zelf en stuurt het daarna door; zonder netwerk wachten de antwoorden hier.
 
 Plak hieronder de regel die &quot;tintavo-klas opzetten&quot; gaf. Het wachtwoord staat niet in die regel: zet het op deze computer met &quot;tintavo-klas wachtwoord&quot;. Laat het veld leeg om de antwoorden alleen op deze computer te bewaren.</source>
-        <translation type="unfinished"></translation>
+        <translation>ብሓባራዊ መዝገብ ኩሎም ኮምፒተራት ቤት ትምህርቲ ነቶም መልስታትን ነታ ጉጅለን ብሓባር፣ ኣብ ዳታቤዝ PostgreSQL ይዕቅቡ። ነፍሲ ወከፍ ኮምፒተር ንነፍሲ ወከፍ መልሲ ቅድም ባዕሉ ይዕቅቦ፣ ድሕሪኡ ይሰዶ፤ ብዘይ መርበብ መልስታት ኣብዚ ይጽበዩ።
+
+ነቲ «tintavo-klas opzetten» ዝሃቦ መስመር ኣብ ታሕቲ ለጥፉ። እቲ መሕለፊ ቃል ኣብቲ መስመር የለን: ኣብዚ ኮምፒተር ብ «tintavo-klas wachtwoord» ኣቐምጥዎ። መልስታት ኣብዚ ኮምፒተር ጥራይ ንምዕቃብ ነቲ ቦታ ባዶ ግደፍዎ።</translation>
     </message>
     <message>
         <source>Gedeelde opslag:</source>
-        <translation type="unfinished"></translation>
+        <translation>ሓባራዊ መዝገብ:</translation>
     </message>
     <message>
         <source>host=server dbname=tintavo user=tintavo_computer</source>
-        <translation type="unfinished"></translation>
+        <translation>host=server dbname=tintavo user=tintavo_computer</translation>
     </message>
     <message>
         <source>Bewaren</source>
-        <translation type="unfinished"></translation>
+        <translation>ዓቅቡ</translation>
     </message>
     <message>
         <source>Er is geen gedeelde opslag: de antwoorden worden alleen op deze computer bewaard.</source>
-        <translation type="unfinished"></translation>
+        <translation>ሓባራዊ መዝገብ የለን: መልስታት ኣብዚ ኮምፒተር ጥራይ ይዕቀቡ።</translation>
     </message>
     <message>
         <source>De gedeelde opslag is bereikt: hier staan de antwoorden van alle computers.</source>
-        <translation type="unfinished"></translation>
+        <translation>ሓባራዊ መዝገብ ተበጺሑ: ኣብዚ መልስታት ናይ ኩሎም ኮምፒተራት ኣለዉ።</translation>
     </message>
     <message>
         <source>Tintavo maakt verbinding met de gedeelde opslag.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tintavo ምስ ሓባራዊ መዝገብ ይራኸብ ኣሎ።</translation>
     </message>
 </context>
 </TS>

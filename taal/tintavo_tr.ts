@@ -36,57 +36,57 @@
     <name>Gedeeld</name>
     <message>
         <source>De regel voor de gedeelde opslag is niet te lezen: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ortak kaydın satırı okunamıyor: %1</translation>
     </message>
     <message>
         <source>Een wachtwoord hoort niet in deze regel. Tintavo leest het uit ~/.pgpass; zet het daar met &quot;tintavo-klas wachtwoord&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parola bu satıra yazılmaz. Tintavo parolayı ~/.pgpass dosyasından okur; onu oraya &quot;tintavo-klas wachtwoord&quot; ile yazın.</translation>
     </message>
     <message>
         <source>Er is geen wachtwoord voor de gedeelde opslag op %1 gevonden. Zet het in ~/.pgpass met &quot;tintavo-klas wachtwoord&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 üzerindeki ortak kayıt için parola bulunamadı. Parolayı &quot;tintavo-klas wachtwoord&quot; ile ~/.pgpass dosyasına yazın.</translation>
     </message>
     <message>
         <source>De server van de gedeelde opslag op %1 weigert het wachtwoord. Zet het juiste in ~/.pgpass met &quot;tintavo-klas wachtwoord&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 üzerindeki ortak kaydın sunucusu parolayı reddediyor. Doğru parolayı &quot;tintavo-klas wachtwoord&quot; ile ~/.pgpass dosyasına yazın.</translation>
     </message>
     <message>
         <source>De server &quot;%1&quot; van de gedeelde opslag is niet gevonden. Kijk de naam na in &quot;Gedeelde opslag&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ortak kaydın sunucusu &quot;%1&quot; bulunamadı. &quot;Ortak kayıt&quot; alanındaki adı denetleyin.</translation>
     </message>
     <message>
         <source>De server van de gedeelde opslag op %1 antwoordt niet.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 üzerindeki ortak kaydın sunucusu yanıt vermiyor.</translation>
     </message>
     <message>
         <source>De server van de gedeelde opslag op %1 laat deze computer niet toe: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 üzerindeki ortak kaydın sunucusu bu bilgisayarı kabul etmiyor: %2</translation>
     </message>
     <message>
         <source>De gedeelde opslag op %1 gaf een fout: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 üzerindeki ortak kayıt bir hata verdi: %2</translation>
     </message>
     <message>
         <source>De database van de gedeelde opslag op %1 is nog niet opgezet: voer daar &quot;tintavo-klas opzetten&quot; uit.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 üzerindeki ortak kaydın veritabanı henüz kurulmadı: orada &quot;tintavo-klas opzetten&quot; komutunu çalıştırın.</translation>
     </message>
     <message>
         <source>De gedeelde opslag op %1 heeft schemaversie %2; deze Tintavo kent versie %3. Er wordt niets naar geschreven: werk Tintavo of de gedeelde opslag bij.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 üzerindeki ortak kaydın şema sürümü %2; bu Tintavo ise %3 sürümünü biliyor. Ortak kayda hiçbir şey yazılmıyor: Tintavo&apos;yu ya da ortak kaydı güncelleyin.</translation>
     </message>
     <message>
         <source>De gedeelde opslag is sinds %1 niet bereikt. %2 Spelen gaat gewoon door: de antwoorden wachten op deze computer, en wat hier staat, komt alleen van deze computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ortak kayda %1 saatinden beri ulaşılamıyor. %2 Oyun her zamanki gibi sürüyor: yanıtlar bu bilgisayarda bekliyor ve burada görünenler yalnızca bu bilgisayardan geliyor.</translation>
     </message>
     <message numerus="yes">
         <source>%n antwoorden wachten om naar de gedeelde opslag te gaan.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n yanıt ortak kayda gönderilmeyi bekliyor.</numerusform>
         </translation>
     </message>
     <message>
         <source>De verbinding met de gedeelde opslag op %1 is verbroken.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 üzerindeki ortak kayıtla bağlantı koptu.</translation>
     </message>
 </context>
 <context>
@@ -261,31 +261,31 @@ Yeni başlayanlar için &apos;Açık renkler&apos; ve &apos;Koyu renkler&apos; s
     <name>Klas</name>
     <message>
         <source>Wachtwoord voor de computers: </source>
-        <translation type="unfinished"></translation>
+        <translation>Bilgisayarların parolası: </translation>
     </message>
     <message>
         <source>Nog eens hetzelfde wachtwoord: </source>
-        <translation type="unfinished"></translation>
+        <translation>Aynı parola bir kez daha: </translation>
     </message>
     <message>
         <source>De twee wachtwoorden zijn niet gelijk. Er is niets veranderd.</source>
-        <translation type="unfinished"></translation>
+        <translation>İki parola aynı değil. Hiçbir şey değiştirilmedi.</translation>
     </message>
     <message>
         <source>Een leeg wachtwoord kan niet. Er is niets veranderd.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parola boş olamaz. Hiçbir şey değiştirilmedi.</translation>
     </message>
     <message>
         <source>De database &quot;%1&quot; heeft al een schema tintavo, maar zonder leesbare schemaversie. Er is niets veranderd.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; veritabanında zaten bir tintavo şeması var, ama şema sürümü okunamıyor. Hiçbir şey değiştirilmedi.</translation>
     </message>
     <message>
         <source>De database &quot;%1&quot; heeft schemaversie %2; dit tintavo-klas kent versie %3. Er is niets veranderd: werk eerst tintavo-klas of de database bij.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; veritabanının şema sürümü %2; bu tintavo-klas ise %3 sürümünü biliyor. Hiçbir şey değiştirilmedi: önce tintavo-klas&apos;ı ya da veritabanını güncelleyin.</translation>
     </message>
     <message>
         <source>%1 is mislukt: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 başarısız oldu: %2</translation>
     </message>
     <message>
         <source>Gebruik:
@@ -299,175 +299,185 @@ Yeni başlayanlar için &apos;Açık renkler&apos; ve &apos;Koyu renkler&apos; s
       Kijkt na of deze computer de gedeelde opslag kan gebruiken zoals Tintavo.
   tintavo-klas --help
       Toont deze uitleg.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kullanım:
+  tintavo-klas opzetten [--database AD] [--server AD] [--poort N]
+      Ortak kaydı PostgreSQL&apos;in çalıştığı bilgisayarda, bir PostgreSQL süper
+      kullanıcısı olarak kurar (sudo -u postgres tintavo-klas opzetten). Bilgisayarların
+      parolasını sorar ve &quot;Ortak kayıt&quot; alanı için satırı gösterir.
+  tintavo-klas wachtwoord &quot;SATIR&quot;
+      Bir bilgisayarda ortak kaydın parolasını ~/.pgpass dosyasına yazar.
+  tintavo-klas controleren &quot;SATIR&quot;
+      Bu bilgisayarın ortak kaydı Tintavo gibi kullanıp kullanamadığını denetler.
+  tintavo-klas --help
+      Bu açıklamayı gösterir.</translation>
     </message>
     <message>
         <source>Geen verbinding met PostgreSQL op %1. Voer dit uit op de computer met PostgreSQL, als superuser: sudo -u postgres tintavo-klas opzetten</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 üzerinde PostgreSQL ile bağlantı yok. Bunu PostgreSQL&apos;in çalıştığı bilgisayarda, süper kullanıcı olarak çalıştırın: sudo -u postgres tintavo-klas opzetten</translation>
     </message>
     <message>
         <source>Dit vraagt een superuser van PostgreSQL: sudo -u postgres tintavo-klas opzetten</source>
-        <translation type="unfinished"></translation>
+        <translation>Bunun için bir PostgreSQL süper kullanıcısı gerekir: sudo -u postgres tintavo-klas opzetten</translation>
     </message>
     <message>
         <source>De rol %1 maken</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 rolünün oluşturulması</translation>
     </message>
     <message>
         <source>Het wachtwoord kon niet versleuteld worden: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Parola şifrelenemedi: %1</translation>
     </message>
     <message>
         <source>Het wachtwoord van %1 zetten</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 rolünün parolasının ayarlanması</translation>
     </message>
     <message>
         <source>De database %1 maken</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 veritabanının oluşturulması</translation>
     </message>
     <message>
         <source>De rechten op de database %1 zetten</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 veritabanı üzerindeki hakların ayarlanması</translation>
     </message>
     <message>
         <source>Het schema public afschermen</source>
-        <translation type="unfinished"></translation>
+        <translation>public şemasının kapatılması</translation>
     </message>
     <message>
         <source>De tabellen maken</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabloların oluşturulması</translation>
     </message>
     <message>
         <source>De rechten van de computers zetten</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilgisayarların haklarının ayarlanması</translation>
     </message>
     <message>
         <source>De gedeelde opslag is opgezet in de database &quot;%1&quot; (schemaversie %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ortak kayıt &quot;%1&quot; veritabanında kuruldu (şema sürümü %2).</translation>
     </message>
     <message>
         <source>De database &quot;%1&quot; had de gedeelde opslag al (schemaversie %2): die blijft zoals hij is; het wachtwoord van de computers is opnieuw gezet.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; veritabanında ortak kayıt zaten vardı (şema sürümü %2): olduğu gibi kalıyor; bilgisayarların parolası yeniden ayarlandı.</translation>
     </message>
     <message>
         <source>Plak deze regel op elke computer in het veld &quot;Gedeelde opslag&quot;:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu satırı her bilgisayarda &quot;Ortak kayıt&quot; alanına yapıştırın:</translation>
     </message>
     <message>
         <source>Het wachtwoord staat niet in die regel. Zet het op elke computer, als de gebruiker die Tintavo speelt, met:</source>
-        <translation type="unfinished"></translation>
+        <translation>Parola bu satırda yok. Parolayı her bilgisayarda, Tintavo&apos;yu oynatan kullanıcı olarak, şu komutla yazın:</translation>
     </message>
     <message>
         <source>of zet de regel met het wachtwoord als dienst in pg_service.conf en plak dan &quot;service=NAAM&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>ya da parolayı içeren satırı pg_service.conf içine bir hizmet olarak yazın ve sonra &quot;service=AD&quot; yapıştırın.</translation>
     </message>
     <message>
         <source>Kijk het daarna na met: tintavo-klas controleren &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Ardından şu komutla denetleyin: tintavo-klas controleren &quot;%1&quot;</translation>
     </message>
     <message>
         <source>PostgreSQL moet op het netwerk van de school luisteren: zet listen_addresses in postgresql.conf, en laat de computers toe in pg_hba.conf, bijvoorbeeld met</source>
-        <translation type="unfinished"></translation>
+        <translation>PostgreSQL okulun ağında dinlemelidir: postgresql.conf içinde listen_addresses ayarını yapın ve pg_hba.conf içinde bilgisayarlara izin verin, örneğin şu satırla</translation>
     </message>
     <message>
         <source>Met sslmode=require in de regel verbindt een computer alleen over TLS.</source>
-        <translation type="unfinished"></translation>
+        <translation>Satırda sslmode=require varsa bir bilgisayar yalnızca TLS üzerinden bağlanır.</translation>
     </message>
     <message>
         <source>Deze regel noemt een dienst uit pg_service.conf: zet het wachtwoord daar bij die dienst (password=...), of gebruik een regel met host=, port=, dbname= en user=.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu satır pg_service.conf içindeki bir hizmeti anıyor: parolayı orada o hizmetin yanına yazın (password=...) ya da host=, port=, dbname= ve user= içeren bir satır kullanın.</translation>
     </message>
     <message>
         <source>Er is geen thuismap om ~/.pgpass in te zetten; zet PGPASSFILE.</source>
-        <translation type="unfinished"></translation>
+        <translation>~/.pgpass dosyasını koyacak bir ev klasörü yok; PGPASSFILE değişkenini ayarlayın.</translation>
     </message>
     <message>
         <source>%1 kon niet geschreven worden: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 yazılamadı: %2</translation>
     </message>
     <message>
         <source>Het wachtwoord voor %1 op %2:%3 (database %4) staat in %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kullanıcısının %2:%3 üzerindeki parolası (veritabanı %4) %5 içinde.</translation>
     </message>
     <message>
         <source>Verbinding met %1: in orde.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ile bağlantı: yolunda.</translation>
     </message>
     <message>
         <source>Schema: niet in orde. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Şema: yolunda değil. %1</translation>
     </message>
     <message>
         <source>Verbinding: niet in orde. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bağlantı: yolunda değil. %1</translation>
     </message>
     <message>
         <source>Verbinding met %1: in orde, over TLS.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ile bağlantı: yolunda, TLS üzerinden.</translation>
     </message>
     <message>
         <source>Verbinding met %1: in orde, zonder TLS (sslmode=require in de regel eist TLS).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ile bağlantı: yolunda, TLS olmadan (satırdaki sslmode=require TLS ister).</translation>
     </message>
     <message>
         <source>Schemaversie %1: in orde.</source>
-        <translation type="unfinished"></translation>
+        <translation>Şema sürümü %1: yolunda.</translation>
     </message>
     <message>
         <source>%1: in orde.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: yolunda.</translation>
     </message>
     <message>
         <source>%1: niet in orde.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: yolunda değil.</translation>
     </message>
     <message>
         <source>%1: niet in orde. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: yolunda değil. %2</translation>
     </message>
     <message>
         <source>Een kind en een antwoord toevoegen, lezen en verwijderen (teruggedraaid)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir çocuk ve bir yanıt eklemek, okumak ve silmek (geri alındı)</translation>
     </message>
     <message>
         <source>Geen eigenaar van het schema of de tabellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Şemanın ya da tabloların sahibi değil</translation>
     </message>
     <message>
         <source>Geen superuser</source>
-        <translation type="unfinished"></translation>
+        <translation>Süper kullanıcı değil</translation>
     </message>
     <message>
         <source>Kan niets nieuws maken in het schema tintavo</source>
-        <translation type="unfinished"></translation>
+        <translation>tintavo şemasında yeni bir şey oluşturamıyor</translation>
     </message>
     <message>
         <source>Deze computer kan de gedeelde opslag gebruiken.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu bilgisayar ortak kaydı kullanabilir.</translation>
     </message>
     <message>
         <source>Niet alles is in orde: kijk na wat hierboven niet in orde is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Her şey yolunda değil: yukarıda yolunda olmayanları denetleyin.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; vraagt één regel voor de gedeelde opslag, tussen aanhalingstekens.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot;, ortak kayıt için tırnak içinde tek bir satır ister.</translation>
     </message>
     <message>
         <source>Onbekende opdracht: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilinmeyen komut: %1</translation>
     </message>
     <message>
         <source>%1 vraagt een waarde.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bir değer ister.</translation>
     </message>
     <message>
         <source>--poort vraagt een getal van 1 tot 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>--poort, 1 ile 65535 arasında bir sayı ister.</translation>
     </message>
     <message>
         <source>Onbekende of lege optie: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilinmeyen ya da boş seçenek: %1</translation>
     </message>
 </context>
 <context>
@@ -1308,41 +1318,43 @@ Tintavo&apos;yu yeniden kurun ya da &quot;tintavo&quot; programının bulunduğu
     </message>
     <message>
         <source>Gedeelde opslag</source>
-        <translation type="unfinished"></translation>
+        <translation>Ortak kayıt</translation>
     </message>
     <message>
         <source>De antwoorden van alle computers van een school samen bewaren</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir okulun bütün bilgisayarlarının yanıtlarını birlikte sakla</translation>
     </message>
     <message>
         <source>Met een gedeelde opslag bewaren alle computers van een school de antwoorden en de groep samen, in een PostgreSQL-database. Elke computer bewaart elk antwoord eerst zelf en stuurt het daarna door; zonder netwerk wachten de antwoorden hier.
 
 Plak hieronder de regel die &quot;tintavo-klas opzetten&quot; gaf. Het wachtwoord staat niet in die regel: zet het op deze computer met &quot;tintavo-klas wachtwoord&quot;. Laat het veld leeg om de antwoorden alleen op deze computer te bewaren.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ortak kayıtla bir okulun bütün bilgisayarları yanıtları ve grubu birlikte, bir PostgreSQL veritabanında saklar. Her bilgisayar her yanıtı önce kendisi kaydeder, sonra iletir; ağ yokken yanıtlar burada bekler.
+
+&quot;tintavo-klas opzetten&quot; komutunun verdiği satırı aşağıya yapıştırın. Parola bu satırda yok: onu bu bilgisayarda &quot;tintavo-klas wachtwoord&quot; ile yazın. Yanıtları yalnızca bu bilgisayarda kaydetmek için alanı boş bırakın.</translation>
     </message>
     <message>
         <source>Gedeelde opslag:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ortak kayıt:</translation>
     </message>
     <message>
         <source>host=server dbname=tintavo user=tintavo_computer</source>
-        <translation type="unfinished"></translation>
+        <translation>host=server dbname=tintavo user=tintavo_computer</translation>
     </message>
     <message>
         <source>Bewaren</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaydet</translation>
     </message>
     <message>
         <source>Er is geen gedeelde opslag: de antwoorden worden alleen op deze computer bewaard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ortak kayıt yok: yanıtlar yalnızca bu bilgisayarda kaydediliyor.</translation>
     </message>
     <message>
         <source>De gedeelde opslag is bereikt: hier staan de antwoorden van alle computers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ortak kayda ulaşıldı: burada bütün bilgisayarların yanıtları var.</translation>
     </message>
     <message>
         <source>Tintavo maakt verbinding met de gedeelde opslag.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tintavo ortak kayda bağlanıyor.</translation>
     </message>
 </context>
 </TS>

@@ -36,59 +36,59 @@
     <name>Gedeeld</name>
     <message>
         <source>De regel voor de gedeelde opslag is niet te lezen: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Рядок для спільного сховища не вдається прочитати: %1</translation>
     </message>
     <message>
         <source>Een wachtwoord hoort niet in deze regel. Tintavo leest het uit ~/.pgpass; zet het daar met &quot;tintavo-klas wachtwoord&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Паролю не місце в цьому рядку. Tintavo читає його з ~/.pgpass; запишіть його туди командою «tintavo-klas wachtwoord».</translation>
     </message>
     <message>
         <source>Er is geen wachtwoord voor de gedeelde opslag op %1 gevonden. Zet het in ~/.pgpass met &quot;tintavo-klas wachtwoord&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль для спільного сховища на %1 не знайдено. Запишіть його в ~/.pgpass командою «tintavo-klas wachtwoord».</translation>
     </message>
     <message>
         <source>De server van de gedeelde opslag op %1 weigert het wachtwoord. Zet het juiste in ~/.pgpass met &quot;tintavo-klas wachtwoord&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер спільного сховища на %1 не приймає пароль. Запишіть правильний пароль у ~/.pgpass командою «tintavo-klas wachtwoord».</translation>
     </message>
     <message>
         <source>De server &quot;%1&quot; van de gedeelde opslag is niet gevonden. Kijk de naam na in &quot;Gedeelde opslag&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер спільного сховища «%1» не знайдено. Перевірте назву в полі «Спільне сховище».</translation>
     </message>
     <message>
         <source>De server van de gedeelde opslag op %1 antwoordt niet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер спільного сховища на %1 не відповідає.</translation>
     </message>
     <message>
         <source>De server van de gedeelde opslag op %1 laat deze computer niet toe: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер спільного сховища на %1 не пускає цей комп’ютер: %2</translation>
     </message>
     <message>
         <source>De gedeelde opslag op %1 gaf een fout: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Спільне сховище на %1 повідомило про помилку: %2</translation>
     </message>
     <message>
         <source>De database van de gedeelde opslag op %1 is nog niet opgezet: voer daar &quot;tintavo-klas opzetten&quot; uit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Базу даних спільного сховища на %1 ще не налаштовано: виконайте там «tintavo-klas opzetten».</translation>
     </message>
     <message>
         <source>De gedeelde opslag op %1 heeft schemaversie %2; deze Tintavo kent versie %3. Er wordt niets naar geschreven: werk Tintavo of de gedeelde opslag bij.</source>
-        <translation type="unfinished"></translation>
+        <translation>Спільне сховище на %1 має версію схеми %2, а Tintavo на цьому комп’ютері знає версію %3. У сховище нічого не записується: оновіть Tintavo або спільне сховище.</translation>
     </message>
     <message>
         <source>De gedeelde opslag is sinds %1 niet bereikt. %2 Spelen gaat gewoon door: de antwoorden wachten op deze computer, en wat hier staat, komt alleen van deze computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Спільне сховище недоступне з %1. %2 Гра триває як звичайно: відповіді чекають на цьому комп’ютері, а те, що показано тут, — лише з цього комп’ютера.</translation>
     </message>
     <message numerus="yes">
         <source>%n antwoorden wachten om naar de gedeelde opslag te gaan.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n відповідь чекає на пересилання до спільного сховища.</numerusform>
+            <numerusform>%n відповіді чекають на пересилання до спільного сховища.</numerusform>
+            <numerusform>%n відповідей чекають на пересилання до спільного сховища.</numerusform>
         </translation>
     </message>
     <message>
         <source>De verbinding met de gedeelde opslag op %1 is verbroken.</source>
-        <translation type="unfinished"></translation>
+        <translation>З’єднання зі спільним сховищем на %1 розірвано.</translation>
     </message>
 </context>
 <context>
@@ -262,31 +262,31 @@ Vink &apos;Kindslot&apos; uit om het slot op te heffen.
     <name>Klas</name>
     <message>
         <source>Wachtwoord voor de computers: </source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль для комп’ютерів: </translation>
     </message>
     <message>
         <source>Nog eens hetzelfde wachtwoord: </source>
-        <translation type="unfinished"></translation>
+        <translation>Той самий пароль ще раз: </translation>
     </message>
     <message>
         <source>De twee wachtwoorden zijn niet gelijk. Er is niets veranderd.</source>
-        <translation type="unfinished"></translation>
+        <translation>Два паролі не збігаються. Нічого не змінено.</translation>
     </message>
     <message>
         <source>Een leeg wachtwoord kan niet. Er is niets veranderd.</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль не може бути порожнім. Нічого не змінено.</translation>
     </message>
     <message>
         <source>De database &quot;%1&quot; heeft al een schema tintavo, maar zonder leesbare schemaversie. Er is niets veranderd.</source>
-        <translation type="unfinished"></translation>
+        <translation>База даних «%1» уже має схему tintavo, але версію схеми не вдається прочитати. Нічого не змінено.</translation>
     </message>
     <message>
         <source>De database &quot;%1&quot; heeft schemaversie %2; dit tintavo-klas kent versie %3. Er is niets veranderd: werk eerst tintavo-klas of de database bij.</source>
-        <translation type="unfinished"></translation>
+        <translation>База даних «%1» має версію схеми %2, а ця tintavo-klas знає версію %3. Нічого не змінено: спершу оновіть tintavo-klas або базу даних.</translation>
     </message>
     <message>
         <source>%1 is mislukt: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 не вдалося: %2</translation>
     </message>
     <message>
         <source>Gebruik:
@@ -300,175 +300,185 @@ Vink &apos;Kindslot&apos; uit om het slot op te heffen.
       Kijkt na of deze computer de gedeelde opslag kan gebruiken zoals Tintavo.
   tintavo-klas --help
       Toont deze uitleg.</source>
-        <translation type="unfinished"></translation>
+        <translation>Використання:
+  tintavo-klas opzetten [--database НАЗВА] [--server НАЗВА] [--poort N]
+      Налаштовує спільне сховище на комп’ютері з PostgreSQL, від імені
+      суперкористувача PostgreSQL (sudo -u postgres tintavo-klas opzetten). Питає
+      пароль для комп’ютерів і показує рядок для поля «Спільне сховище».
+  tintavo-klas wachtwoord &quot;РЯДОК&quot;
+      Записує на комп’ютері пароль для спільного сховища в ~/.pgpass.
+  tintavo-klas controleren &quot;РЯДОК&quot;
+      Перевіряє, чи може цей комп’ютер користуватися спільним сховищем так, як Tintavo.
+  tintavo-klas --help
+      Показує цю довідку.</translation>
     </message>
     <message>
         <source>Geen verbinding met PostgreSQL op %1. Voer dit uit op de computer met PostgreSQL, als superuser: sudo -u postgres tintavo-klas opzetten</source>
-        <translation type="unfinished"></translation>
+        <translation>Немає з’єднання з PostgreSQL на %1. Виконайте це на комп’ютері з PostgreSQL від імені суперкористувача: sudo -u postgres tintavo-klas opzetten</translation>
     </message>
     <message>
         <source>Dit vraagt een superuser van PostgreSQL: sudo -u postgres tintavo-klas opzetten</source>
-        <translation type="unfinished"></translation>
+        <translation>Для цього потрібен суперкористувач PostgreSQL: sudo -u postgres tintavo-klas opzetten</translation>
     </message>
     <message>
         <source>De rol %1 maken</source>
-        <translation type="unfinished"></translation>
+        <translation>Створення ролі %1</translation>
     </message>
     <message>
         <source>Het wachtwoord kon niet versleuteld worden: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося зашифрувати пароль: %1</translation>
     </message>
     <message>
         <source>Het wachtwoord van %1 zetten</source>
-        <translation type="unfinished"></translation>
+        <translation>Встановлення пароля ролі %1</translation>
     </message>
     <message>
         <source>De database %1 maken</source>
-        <translation type="unfinished"></translation>
+        <translation>Створення бази даних %1</translation>
     </message>
     <message>
         <source>De rechten op de database %1 zetten</source>
-        <translation type="unfinished"></translation>
+        <translation>Встановлення прав на базу даних %1</translation>
     </message>
     <message>
         <source>Het schema public afschermen</source>
-        <translation type="unfinished"></translation>
+        <translation>Закриття схеми public</translation>
     </message>
     <message>
         <source>De tabellen maken</source>
-        <translation type="unfinished"></translation>
+        <translation>Створення таблиць</translation>
     </message>
     <message>
         <source>De rechten van de computers zetten</source>
-        <translation type="unfinished"></translation>
+        <translation>Встановлення прав комп’ютерів</translation>
     </message>
     <message>
         <source>De gedeelde opslag is opgezet in de database &quot;%1&quot; (schemaversie %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Спільне сховище налаштовано в базі даних «%1» (версія схеми %2).</translation>
     </message>
     <message>
         <source>De database &quot;%1&quot; had de gedeelde opslag al (schemaversie %2): die blijft zoals hij is; het wachtwoord van de computers is opnieuw gezet.</source>
-        <translation type="unfinished"></translation>
+        <translation>База даних «%1» уже мала спільне сховище (версія схеми %2): воно лишається як є; пароль комп’ютерів задано знову.</translation>
     </message>
     <message>
         <source>Plak deze regel op elke computer in het veld &quot;Gedeelde opslag&quot;:</source>
-        <translation type="unfinished"></translation>
+        <translation>Вставте цей рядок на кожному комп’ютері в поле «Спільне сховище»:</translation>
     </message>
     <message>
         <source>Het wachtwoord staat niet in die regel. Zet het op elke computer, als de gebruiker die Tintavo speelt, met:</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароля в цьому рядку немає. Запишіть його на кожному комп’ютері, від імені користувача, який грає в Tintavo, командою:</translation>
     </message>
     <message>
         <source>of zet de regel met het wachtwoord als dienst in pg_service.conf en plak dan &quot;service=NAAM&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>або запишіть рядок із паролем як службу в pg_service.conf і тоді вставте «service=НАЗВА».</translation>
     </message>
     <message>
         <source>Kijk het daarna na met: tintavo-klas controleren &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Потім перевірте командою: tintavo-klas controleren &quot;%1&quot;</translation>
     </message>
     <message>
         <source>PostgreSQL moet op het netwerk van de school luisteren: zet listen_addresses in postgresql.conf, en laat de computers toe in pg_hba.conf, bijvoorbeeld met</source>
-        <translation type="unfinished"></translation>
+        <translation>PostgreSQL має слухати в мережі школи: задайте listen_addresses у postgresql.conf і допустіть комп’ютери в pg_hba.conf, наприклад рядком</translation>
     </message>
     <message>
         <source>Met sslmode=require in de regel verbindt een computer alleen over TLS.</source>
-        <translation type="unfinished"></translation>
+        <translation>З sslmode=require у рядку комп’ютер з’єднується лише через TLS.</translation>
     </message>
     <message>
         <source>Deze regel noemt een dienst uit pg_service.conf: zet het wachtwoord daar bij die dienst (password=...), of gebruik een regel met host=, port=, dbname= en user=.</source>
-        <translation type="unfinished"></translation>
+        <translation>Цей рядок називає службу з pg_service.conf: запишіть пароль туди, до цієї служби (password=...), або використайте рядок із host=, port=, dbname= і user=.</translation>
     </message>
     <message>
         <source>Er is geen thuismap om ~/.pgpass in te zetten; zet PGPASSFILE.</source>
-        <translation type="unfinished"></translation>
+        <translation>Немає домашньої теки, щоб записати ~/.pgpass; задайте PGPASSFILE.</translation>
     </message>
     <message>
         <source>%1 kon niet geschreven worden: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося записати %1: %2</translation>
     </message>
     <message>
         <source>Het wachtwoord voor %1 op %2:%3 (database %4) staat in %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль для %1 на %2:%3 (база даних %4) записано в %5.</translation>
     </message>
     <message>
         <source>Verbinding met %1: in orde.</source>
-        <translation type="unfinished"></translation>
+        <translation>З’єднання з %1: гаразд.</translation>
     </message>
     <message>
         <source>Schema: niet in orde. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Схема: не гаразд. %1</translation>
     </message>
     <message>
         <source>Verbinding: niet in orde. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>З’єднання: не гаразд. %1</translation>
     </message>
     <message>
         <source>Verbinding met %1: in orde, over TLS.</source>
-        <translation type="unfinished"></translation>
+        <translation>З’єднання з %1: гаразд, через TLS.</translation>
     </message>
     <message>
         <source>Verbinding met %1: in orde, zonder TLS (sslmode=require in de regel eist TLS).</source>
-        <translation type="unfinished"></translation>
+        <translation>З’єднання з %1: гаразд, без TLS (sslmode=require у рядку вимагає TLS).</translation>
     </message>
     <message>
         <source>Schemaversie %1: in orde.</source>
-        <translation type="unfinished"></translation>
+        <translation>Версія схеми %1: гаразд.</translation>
     </message>
     <message>
         <source>%1: in orde.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: гаразд.</translation>
     </message>
     <message>
         <source>%1: niet in orde.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: не гаразд.</translation>
     </message>
     <message>
         <source>%1: niet in orde. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: не гаразд. %2</translation>
     </message>
     <message>
         <source>Een kind en een antwoord toevoegen, lezen en verwijderen (teruggedraaid)</source>
-        <translation type="unfinished"></translation>
+        <translation>Додавання, читання й видалення дитини та відповіді (зміни скасовано)</translation>
     </message>
     <message>
         <source>Geen eigenaar van het schema of de tabellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Не власник схеми чи таблиць</translation>
     </message>
     <message>
         <source>Geen superuser</source>
-        <translation type="unfinished"></translation>
+        <translation>Не суперкористувач</translation>
     </message>
     <message>
         <source>Kan niets nieuws maken in het schema tintavo</source>
-        <translation type="unfinished"></translation>
+        <translation>Не може нічого створити в схемі tintavo</translation>
     </message>
     <message>
         <source>Deze computer kan de gedeelde opslag gebruiken.</source>
-        <translation type="unfinished"></translation>
+        <translation>Цей комп’ютер може користуватися спільним сховищем.</translation>
     </message>
     <message>
         <source>Niet alles is in orde: kijk na wat hierboven niet in orde is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не все гаразд: перевірте те, що вище позначено як «не гаразд».</translation>
     </message>
     <message>
         <source>&quot;%1&quot; vraagt één regel voor de gedeelde opslag, tussen aanhalingstekens.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» потребує одного рядка для спільного сховища, у лапках.</translation>
     </message>
     <message>
         <source>Onbekende opdracht: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Невідома команда: %1</translation>
     </message>
     <message>
         <source>%1 vraagt een waarde.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 потребує значення.</translation>
     </message>
     <message>
         <source>--poort vraagt een getal van 1 tot 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>--poort потребує числа від 1 до 65535.</translation>
     </message>
     <message>
         <source>Onbekende of lege optie: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Невідомий або порожній параметр: %1</translation>
     </message>
 </context>
 <context>
@@ -1327,41 +1337,43 @@ Installeer Tintavo opnieuw, of zet de map met &quot;tintavo&quot; in het zoekpad
     </message>
     <message>
         <source>Gedeelde opslag</source>
-        <translation type="unfinished"></translation>
+        <translation>Спільне сховище</translation>
     </message>
     <message>
         <source>De antwoorden van alle computers van een school samen bewaren</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберігати відповіді з усіх комп’ютерів школи разом</translation>
     </message>
     <message>
         <source>Met een gedeelde opslag bewaren alle computers van een school de antwoorden en de groep samen, in een PostgreSQL-database. Elke computer bewaart elk antwoord eerst zelf en stuurt het daarna door; zonder netwerk wachten de antwoorden hier.
 
 Plak hieronder de regel die &quot;tintavo-klas opzetten&quot; gaf. Het wachtwoord staat niet in die regel: zet het op deze computer met &quot;tintavo-klas wachtwoord&quot;. Laat het veld leeg om de antwoorden alleen op deze computer te bewaren.</source>
-        <translation type="unfinished"></translation>
+        <translation>Зі спільним сховищем усі комп’ютери школи зберігають відповіді та групу разом, у базі даних PostgreSQL. Кожен комп’ютер спершу сам зберігає кожну відповідь, а потім пересилає її далі; без мережі відповіді чекають тут.
+
+Вставте нижче рядок, який показала команда «tintavo-klas opzetten». Пароля в цьому рядку немає: запишіть його на цьому комп’ютері командою «tintavo-klas wachtwoord». Залиште поле порожнім, щоб зберігати відповіді лише на цьому комп’ютері.</translation>
     </message>
     <message>
         <source>Gedeelde opslag:</source>
-        <translation type="unfinished"></translation>
+        <translation>Спільне сховище:</translation>
     </message>
     <message>
         <source>host=server dbname=tintavo user=tintavo_computer</source>
-        <translation type="unfinished"></translation>
+        <translation>host=server dbname=tintavo user=tintavo_computer</translation>
     </message>
     <message>
         <source>Bewaren</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберегти</translation>
     </message>
     <message>
         <source>Er is geen gedeelde opslag: de antwoorden worden alleen op deze computer bewaard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Спільного сховища немає: відповіді зберігаються лише на цьому комп’ютері.</translation>
     </message>
     <message>
         <source>De gedeelde opslag is bereikt: hier staan de antwoorden van alle computers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Спільне сховище доступне: тут відповіді з усіх комп’ютерів.</translation>
     </message>
     <message>
         <source>Tintavo maakt verbinding met de gedeelde opslag.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tintavo з’єднується зі спільним сховищем.</translation>
     </message>
 </context>
 </TS>
