@@ -144,7 +144,9 @@ std::string Reeks(const std::vector<std::string>& w)
 }
 
 // 3. The group's view over `rijen` answers of 30 children spread over a year, on the server and
-// in one computer's own file.
+// in one computer's own file: each child's answers ask a colour three times in a row, every fifth
+// time as the three marks of one board of exercise 2, so the server's read goes back to the
+// beginning of boards as it does at school.
 void Groep(test::Schoolserver& school, const QString& map, long long rijen)
 {
     std::vector<std::string> kleuren;
@@ -159,8 +161,11 @@ void Groep(test::Schoolserver& school, const QString& map, long long rijen)
             " SELECT 'jaar.' || (g %% 30), g, to_char((now() AT TIME ZONE 'UTC') - ((%1 - g)::bigint *"
             " 31536000 / %1) * interval '1 second', 'YYYY-MM-DD\"T\"HH24:MI:SS.MS\"Z\"'), 'Kind ' || ((g * "
             "7) %% 30),"
-            " 'Aanwijzen', k[1 + (g / 30) %% 26], k[1 + ((g / 30) %% 26 + (CASE WHEN g %% 4 = 0 THEN 1 ELSE"
-            " 0 END)) %% 26], g %% 4 <> 0, true FROM generate_series(1, %1) g, (SELECT %2::text[] k) kl;"
+            " CASE WHEN (g / 90) %% 5 = 0 THEN 'Oefening 2' ELSE 'Aanwijzen' END, k[1 + (g / 90) %% 26],"
+            " k[1 + ((g / 90) %% 26 + (CASE WHEN g %% 4 = 0 THEN 1 ELSE 0 END)) %% 26], g %% 4 <> 0,"
+            " NOT ((g / 90) %% 5 = 0 AND (g / 30) %% 3 <> 0) FROM generate_series(1, %1) g, (SELECT "
+            "%2::text[] k)"
+            " kl;"
             " ANALYZE tintavo.antwoorden;")
             .arg(rijen)
             .arg(QString::fromStdString(Reeks(kleuren)))
@@ -185,18 +190,20 @@ void Groep(test::Schoolserver& school, const QString& map, long long rijen)
     sqlite3_stmt* zet = nullptr;
     sqlite3_prepare_v2(db,
                        "INSERT INTO antwoorden(tijd, kind, modus, gevraagd, gekozen, goed) VALUES(strftime("
-                       "'%Y-%m-%dT%H:%M:%fZ', 'now', ?1), ?2, 'Aanwijzen', ?3, ?4, ?5)",
+                       "'%Y-%m-%dT%H:%M:%fZ', 'now', ?1), ?2, ?6, ?3, ?4, ?5)",
                        -1, &zet, nullptr);
     for (long long g = 1; g <= rijen; ++g) {
         const std::string wanneer = "-" + std::to_string((rijen - g) * 31536000 / rijen) + " seconds";
         const std::string kind = "Kind " + std::to_string((g * 7) % 30);
-        const auto k = static_cast<std::size_t>((g / 30) % 26);
+        const auto k = static_cast<std::size_t>((g / 90) % 26);
+        const char* modus = (g / 90) % 5 == 0 ? "Oefening 2" : "Aanwijzen";
         const std::size_t gekozen = (k + (g % 4 == 0 ? 1 : 0)) % 26;
         sqlite3_bind_text(zet, 1, wanneer.c_str(), -1, SQLITE_TRANSIENT);
         sqlite3_bind_text(zet, 2, kind.c_str(), -1, SQLITE_TRANSIENT);
         sqlite3_bind_text(zet, 3, kleuren[k].c_str(), -1, SQLITE_TRANSIENT);
         sqlite3_bind_text(zet, 4, kleuren[gekozen].c_str(), -1, SQLITE_TRANSIENT);
         sqlite3_bind_int(zet, 5, g % 4 != 0 ? 1 : 0);
+        sqlite3_bind_text(zet, 6, modus, -1, SQLITE_STATIC);
         sqlite3_step(zet);
         sqlite3_reset(zet);
     }

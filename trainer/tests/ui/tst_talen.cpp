@@ -252,6 +252,15 @@ private Q_SLOTS:
         QVERIFY(o->Zichtbaar(QStringLiteral("Inlezen")));
         Controleer(QStringLiteral("Inlezen"));
         o->Klik(QStringLiteral("InlezenAnnuleren"));
+        // "Gedeelde opslag": its explanation, and why a line with a password is refused.
+        o->Klik(QStringLiteral("GedeeldeOpslagKnop"));
+        QVERIFY(o->Zichtbaar(QStringLiteral("Gedeeld")));
+        Controleer(QStringLiteral("Gedeeld"));
+        o->venster.findChild<QLineEdit*>(QStringLiteral("GedeeldeRegel"))
+            ->setText(QStringLiteral("host=school dbname=tintavo user=tintavo_computer password=geheim"));
+        o->Klik(QStringLiteral("GedeeldBewaren"));
+        Controleer(QStringLiteral("Gedeeld"));
+        o->Klik(QStringLiteral("GedeeldSluiten"));
         o->Klik(QStringLiteral("GroepKnop"));
         auto* groep = o->venster.findChild<Groepspaneel*>();
         QVERIFY(groep && groep->isVisible());
