@@ -523,9 +523,15 @@ bool GedeeldeOpslag::Stuur()
         // One statement, so one transaction: the batch is on the server whole or not at all.
         const gedeeld::Uitslag u = m_verbinding.Voer(
             "INSERT INTO tintavo.antwoorden(computer, rij, tijd, kind, modus, gevraagd, gekozen, goed, vraag)"
-            " SELECT $1, * FROM unnest($2::bigint[], $3::text[], $4::text[], $5::text[], $6::text[], "
-            "$7::text[],"
-            " $8::boolean[], $9::boolean[]) ON CONFLICT DO NOTHING",
+            " SELECT $1, u.rij, u.tijd, n.naam, u.modus, u.gevraagd, u.gekozen, u.goed, u.vraag FROM "
+            "unnest($2::bigint[],"
+            " $3::text[], $4::text[], $5::text[], $6::text[], $7::text[], $8::boolean[], $9::boolean[]) AS "
+            "u(rij, tijd,"
+            " kind, modus, gevraagd, gekozen, goed, vraag) CROSS JOIN LATERAL (SELECT "
+            "tintavo.naam_nu(u.kind, u.tijd) AS"
+            " naam) n WHERE NOT EXISTS (SELECT 1 FROM tintavo.vergeten v WHERE v.kind = n.naam AND v.tijd > "
+            "u.tijd)"
+            " ON CONFLICT DO NOTHING",
             {wie, Reeks(rij), Reeks(tijd), Reeks(kind), Reeks(modus), Reeks(gevraagd), Reeks(gekozen),
              Reeks(goed), Reeks(vraag)});
         if (!u.Goed()) {
@@ -599,16 +605,23 @@ bool GedeeldeOpslag::StuurWijziging(const Opslag::Groepswijziging& w, const std:
                 stappen.push_back(
                     {"UPDATE tintavo.kinderen SET plaatje = $2 WHERE naam = $1", {w.kind, w.waarde}});
         } else if (w.soort == "vergeet") {
-            stappen.push_back({"DELETE FROM tintavo.antwoorden WHERE kind = $1", {w.kind}});
+            // The answers given before, wherever; one given before on a computer that was
+            // offline is not kept when it comes in (schema.h).
+            stappen.push_back(
+                {"DELETE FROM tintavo.antwoorden WHERE kind = $1 AND tijd < $2", {w.kind, w.tijd}});
+            stappen.push_back({"INSERT INTO tintavo.vergeten VALUES($1, $2)", {w.kind, w.tijd}});
         } else if (w.soort == "hernoem") {
             // The child keeps its place and picture; a name already taken on the server is one
-            // child, which gets these answers too.
+            // child, which gets these answers too.  Answers given before the rename under the
+            // old name, and coming in later, follow it (schema.h).
             stappen.push_back({"DELETE FROM tintavo.kinderen WHERE naam = $1 AND EXISTS (SELECT 1 FROM"
                                " tintavo.kinderen WHERE naam = $2)",
                                {w.kind, w.waarde}});
             stappen.push_back({"UPDATE tintavo.kinderen SET naam = $2 WHERE naam = $1", {w.kind, w.waarde}});
+            stappen.push_back({"UPDATE tintavo.antwoorden SET kind = $2 WHERE kind = $1 AND tijd < $3",
+                               {w.kind, w.waarde, w.tijd}});
             stappen.push_back(
-                {"UPDATE tintavo.antwoorden SET kind = $2 WHERE kind = $1", {w.kind, w.waarde}});
+                {"INSERT INTO tintavo.hernoemd VALUES($1, $2, $3)", {w.kind, w.waarde, w.tijd}});
         }
         for (const auto& [sql, parameters] : stappen)
             if (!m_verbinding.Voer(sql, parameters).Goed())

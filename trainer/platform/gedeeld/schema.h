@@ -12,6 +12,10 @@
 //                the group's view reads the last questions of each colour by it.
 //   kinderen     the group: name, picture key, and volg, the order the children were added in.
 //   wijzigingen  the changes to the group a computer made, by (computer, nr): each is made once.
+//   hernoemd,    each child renamed and each child's answers forgotten, with when (a row's tijd):
+//   vergeten     an answer given before that on a computer that did not know it yet (it was
+//                offline) is kept under the new name, or not kept, when it comes in later.
+//                tintavo.naam_nu follows a name's renames for an answer given at a time.
 #pragma once
 
 namespace tintavo::gedeeld {
@@ -50,6 +54,23 @@ CREATE TABLE tintavo.wijzigingen (
     nr bigint NOT NULL,
     PRIMARY KEY (computer, nr)
 );
+CREATE TABLE tintavo.hernoemd (oud text NOT NULL, nieuw text NOT NULL, tijd text NOT NULL);
+CREATE INDEX hernoemd_oud ON tintavo.hernoemd (oud, tijd);
+CREATE TABLE tintavo.vergeten (kind text NOT NULL, tijd text NOT NULL);
+CREATE INDEX vergeten_kind ON tintavo.vergeten (kind, tijd);
+CREATE FUNCTION tintavo.naam_nu(naam text, gegeven text) RETURNS text LANGUAGE plpgsql STABLE AS $$
+DECLARE
+    volgende text;
+BEGIN
+    FOR stap IN 1..50 LOOP
+        SELECT h.nieuw INTO volgende FROM tintavo.hernoemd h WHERE h.oud = naam AND h.tijd > gegeven
+            ORDER BY h.tijd LIMIT 1;
+        EXIT WHEN volgende IS NULL;
+        naam := volgende;
+    END LOOP;
+    RETURN naam;
+END
+$$;
 )sql";
 
 // What the computers' role may do, granted by the owner; %1 stands for the role's name.
@@ -61,6 +82,8 @@ GRANT UPDATE (kind) ON tintavo.antwoorden TO %1;
 GRANT SELECT, INSERT, UPDATE, DELETE ON tintavo.kinderen TO %1;
 GRANT USAGE ON SEQUENCE tintavo.kinderen_volg_seq TO %1;
 GRANT SELECT, INSERT ON tintavo.wijzigingen TO %1;
+GRANT SELECT, INSERT ON tintavo.hernoemd, tintavo.vergeten TO %1;
+GRANT EXECUTE ON FUNCTION tintavo.naam_nu(text, text) TO %1;
 )sql";
 
 } // namespace tintavo::gedeeld

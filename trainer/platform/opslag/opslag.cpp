@@ -6,6 +6,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <chrono>
 #include <cstdio>
@@ -141,10 +142,19 @@ Opslag::~Opslag()
 
 std::string Opslag::Nu()
 {
-    const auto nu = std::chrono::system_clock::now();
-    const auto ms =
-        std::chrono::duration_cast<std::chrono::milliseconds>(nu.time_since_epoch()).count() % 1000;
-    const std::time_t t = std::chrono::system_clock::to_time_t(nu);
+    // Never the same twice in a run, nor earlier than the last: an answer and a change asked
+    // just after it (a child renamed, forgotten) are told apart by their times on a school's
+    // server, even within one millisecond.
+    static std::atomic<long long> vorige{0};
+    const long long klok = std::chrono::duration_cast<std::chrono::milliseconds>(
+                               std::chrono::system_clock::now().time_since_epoch())
+                               .count();
+    long long gezien = vorige.load();
+    long long nu = std::max(klok, gezien + 1);
+    while (!vorige.compare_exchange_weak(gezien, nu))
+        nu = std::max(klok, gezien + 1);
+    const auto ms = nu % 1000;
+    const auto t = static_cast<std::time_t>(nu / 1000);
     std::tm tm{};
     gmtime_r(&t, &tm);
     char buf[40];
@@ -243,6 +253,7 @@ void Opslag::Vergeet(const std::string& kind)
     Wijziging w;
     w.soort = Wijziging::Soort::Vergeet;
     w.kind = kind;
+    w.tijd = Nu();
     Taak([this, w = std::move(w)]() mutable { Voeg(std::move(w)); });
 }
 
@@ -250,6 +261,7 @@ void Opslag::Hernoem(const std::string& oud, const std::string& nieuw)
 {
     Wijziging w;
     w.soort = Wijziging::Soort::Hernoem;
+    w.tijd = Nu();
     w.kind = oud;
     w.nieuw = nieuw;
     Taak([this, w = std::move(w)]() mutable { Voeg(std::move(w)); });
@@ -268,6 +280,7 @@ void Opslag::Groep(std::string soort, std::string kind, std::string waarde)
     Wijziging w;
     w.soort = Wijziging::Soort::Groep;
     w.groepssoort = std::move(soort);
+    w.tijd = Nu();
     w.kind = std::move(kind);
     w.nieuw = std::move(waarde);
     Taak([this, w = std::move(w)]() mutable { Voeg(std::move(w)); });
@@ -622,7 +635,7 @@ int Opslag::Pas(const Wijziging& w)
                 " FROM antwoorden)) WHERE sleutel = 'hoogste'",
                 nullptr, nullptr, nullptr);
             if (rc == SQLITE_OK)
-                rc = Noteer("vergeet", w.kind, {});
+                rc = Noteer("vergeet", w, {});
             if (rc != SQLITE_DONE)
                 return rc;
         }
@@ -632,7 +645,7 @@ int Opslag::Pas(const Wijziging& w)
     }
     case Wijziging::Soort::Hernoem: {
         if (!m_gedeeld.empty()) {
-            const int rc = Noteer("hernoem", w.kind, w.nieuw);
+            const int rc = Noteer("hernoem", w, w.nieuw);
             if (rc != SQLITE_DONE)
                 return rc;
         }
@@ -642,7 +655,7 @@ int Opslag::Pas(const Wijziging& w)
         return zet.Volgende();
     }
     case Wijziging::Soort::Groep:
-        return m_gedeeld.empty() ? SQLITE_DONE : Noteer(w.groepssoort.c_str(), w.kind, w.nieuw);
+        return m_gedeeld.empty() ? SQLITE_DONE : Noteer(w.groepssoort.c_str(), w, w.nieuw);
     case Wijziging::Soort::Gedeeld:
         m_gedeeld = w.nieuw;
         return m_gedeeld.empty() || MaakUitgaand() ? SQLITE_DONE : SQLITE_ERROR;
@@ -650,14 +663,16 @@ int Opslag::Pas(const Wijziging& w)
     return SQLITE_MISUSE;
 }
 
-int Opslag::Noteer(const char* soort, const std::string& kind, const std::string& waarde)
+int Opslag::Noteer(const char* soort, const Wijziging& w, const std::string& waarde)
 {
-    Stap noteer(m_db, "INSERT INTO gedeeld_wijzigingen(na_rij, soort, kind, waarde) VALUES(max(ifnull((SELECT"
-                      " max(id) FROM antwoorden), 0), (SELECT CAST(waarde AS INTEGER) FROM gedeeld WHERE"
-                      " sleutel = 'hoogste')), ?1, ?2, ?3)");
+    Stap noteer(m_db,
+                "INSERT INTO gedeeld_wijzigingen(na_rij, soort, kind, waarde, tijd) VALUES(max(ifnull((SELECT"
+                " max(id) FROM antwoorden), 0), (SELECT CAST(waarde AS INTEGER) FROM gedeeld WHERE"
+                " sleutel = 'hoogste')), ?1, ?2, ?3, ?4)");
     sqlite3_bind_text(*noteer, 1, soort, -1, SQLITE_TRANSIENT);
-    noteer.Tekst(2, kind);
+    noteer.Tekst(2, w.kind);
     noteer.Tekst(3, waarde);
+    noteer.Tekst(4, w.tijd);
     return noteer.Volgende();
 }
 
@@ -679,7 +694,8 @@ bool Opslag::MaakUitgaand()
     const char* maak =
         "CREATE TABLE IF NOT EXISTS gedeeld(sleutel TEXT PRIMARY KEY, waarde);"
         "CREATE TABLE IF NOT EXISTS gedeeld_wijzigingen(nr INTEGER PRIMARY KEY AUTOINCREMENT,"
-        " na_rij INTEGER NOT NULL, soort TEXT NOT NULL, kind TEXT NOT NULL, waarde TEXT NOT NULL);"
+        " na_rij INTEGER NOT NULL, soort TEXT NOT NULL, kind TEXT NOT NULL, waarde TEXT NOT NULL, tijd TEXT "
+        "NOT NULL);"
         "INSERT OR IGNORE INTO gedeeld VALUES('verzonden', 0), ('hoogste', 0), ('server', '');";
     if (sqlite3_exec(m_db, maak, nullptr, nullptr, nullptr) != SQLITE_OK)
         return false;
@@ -710,8 +726,9 @@ std::optional<Opslag::Uitgaand> Opslag::LeesUitgaandNu(int hoeveel)
     }
     long long grens = std::numeric_limits<long long>::max();
     {
-        Stap lees(m_db,
-                  "SELECT nr, na_rij, soort, kind, waarde FROM gedeeld_wijzigingen ORDER BY nr LIMIT 1");
+        Stap lees(
+            m_db,
+            "SELECT nr, na_rij, soort, kind, waarde, tijd FROM gedeeld_wijzigingen ORDER BY nr LIMIT 1");
         if (lees.Volgende() == SQLITE_ROW) {
             grens = sqlite3_column_int64(*lees, 1);
             Groepswijziging g;
@@ -719,6 +736,7 @@ std::optional<Opslag::Uitgaand> Opslag::LeesUitgaandNu(int hoeveel)
             g.soort = lees.Kolom(2);
             g.kind = lees.Kolom(3);
             g.waarde = lees.Kolom(4);
+            g.tijd = lees.Kolom(5);
             if (grens <= u.verzonden)
                 u.wijziging = std::move(g);
         }

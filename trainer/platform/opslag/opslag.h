@@ -103,7 +103,7 @@ public:
     VoortgangStand Stand() const override;
     const std::string& Pad() const { return m_pad; }
 
-    // "2026-12-15T10:04:05.123Z": now, in UTC.
+    // "2026-12-15T10:04:05.123Z": now, in UTC; later than every earlier call in this run.
     static std::string Nu();
 
     // [The outbox of the shared record] ---------------------------------------------------------
@@ -121,6 +121,7 @@ public:
         std::string soort; // also "vergeet" and "hernoem" (waarde the new name)
         std::string kind;
         std::string waarde;
+        std::string tijd; // when it was made here, as a row's tijd
     };
     // What the server lacks, oldest first: the next change, when it is due before any row not
     // yet sent, or else up to `hoeveel` rows (nieuweVraag filled in) with `tot`, the id to mark
@@ -154,6 +155,7 @@ private:
         std::string kind;
         std::string nieuw;
         std::string groepssoort; // Groep: "voeg", "verwijder", "plaatje"
+        std::string tijd;        // when it was asked, as a row's tijd: for the shared record
     };
 
     void Taak(std::function<void()> taak);
@@ -166,7 +168,7 @@ private:
     void Voeg(Wijziging w);
     void Bewaar();
     int Pas(const Wijziging& w);
-    int Noteer(const char* soort, const std::string& kind, const std::string& waarde);
+    int Noteer(const char* soort, const Wijziging& w, const std::string& waarde);
     bool MaakUitgaand();
     std::optional<Uitgaand> LeesUitgaandNu(int hoeveel);
     void Meld();

@@ -96,6 +96,7 @@ private Q_SLOTS:
     void eenSchemaVanEenAndereVersieWordtGeweigerd_data();
     void eenSchemaVanEenAndereVersieWordtGeweigerd();
     void deGroepIsGedeeldEnEenNaamIsEenKind();
+    void watEenComputerOfflineGafVolgtEenHernoemingOfVergetenDaarna();
     void eenKindsAntwoordenKomenVanDeHeleSchool();
     void deGroepLeestVanDeServerWatDeGroepWeergaveToont();
 
@@ -287,10 +288,10 @@ void TestGedeeldeOpslag::deGroepIsGedeeldEnEenNaamIsEenKind()
     // A child renamed on one computer, with its answers, shows on the other.
     a.Schrijf("Ilias", "Aanwijzen", "Roze", "Roze");
     a.gedeeld.Hernoem("Ilias", "Elias");
-    QTRY_VERIFY_WITH_TIMEOUT(
-        std::find_if(b.Groep().begin(), b.Groep().end(), [](const auto& k) { return k.first == "Elias"; })
-            != b.Groep().end(),
-        15000);
+    const auto heeft = [](const GedeeldeOpslag::Kinderlijst& groep, const char* naam) {
+        return std::any_of(groep.begin(), groep.end(), [naam](const auto& k) { return k.first == naam; });
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(heeft(b.Groep(), "Elias"), 15000);
     QVERIFY(a.gedeeld.WachtTotVerzonden(std::chrono::seconds(30)));
     QCOMPARE(
         m_school.Vraag("SELECT string_agg(kind, ',') FROM tintavo.antwoorden WHERE computer LIKE 'g-a.%'"),
@@ -298,6 +299,32 @@ void TestGedeeldeOpslag::deGroepIsGedeeldEnEenNaamIsEenKind()
     a.gedeeld.Groep("verwijder", "Yara", {});
     QTRY_COMPARE_WITH_TIMEOUT(b.Groep().size(), std::size_t{2}, 15000);
     QVERIFY(m_school.Sql("DELETE FROM tintavo.kinderen"));
+}
+
+void TestGedeeldeOpslag::watEenComputerOfflineGafVolgtEenHernoemingOfVergetenDaarna()
+{
+    // B plays offline (nothing listens where its line leads) while A renames one child and
+    // forgets another's answers; then B's answers reach the server.
+    const QString uurGeleden = QDateTime::currentDateTimeUtc().addSecs(-3600).toString(Qt::ISODateWithMs);
+    Computer b(m_map.path(), "o-b", "host=127.0.0.1 port=1 dbname=tintavo user=tintavo_computer");
+    b.Schrijf("Tess", "Aanwijzen", "Rood", "Rood", uurGeleden.toStdString());
+    b.Schrijf("Mo", "Aanwijzen", "Geel", "Geel", uurGeleden.toStdString());
+    Computer a(m_map.path(), "o-a", m_school.Regel());
+    a.Schrijf("Tess", "Aanwijzen", "Wit", "Wit", uurGeleden.toStdString());
+    a.Schrijf("Mo", "Aanwijzen", "Zwart", "Zwart", uurGeleden.toStdString());
+    QVERIFY(a.gedeeld.WachtTotVerzonden(std::chrono::seconds(30)));
+    a.gedeeld.Hernoem("Tess", "Tessa");
+    a.gedeeld.Vergeet("Mo");
+    // After that, a new child takes the old name, and Mo plays again: theirs stay as given.
+    a.Schrijf("Tess", "Aanwijzen", "Blauw", "Blauw");
+    a.Schrijf("Mo", "Aanwijzen", "Groen", "Groen");
+    QVERIFY(a.gedeeld.WachtTotVerzonden(std::chrono::seconds(30)));
+
+    b.gedeeld.ZetRegel(m_school.Regel(), "o-b");
+    QVERIFY(b.gedeeld.WachtTotVerzonden(std::chrono::seconds(60)));
+    QCOMPARE(m_school.Vraag("SELECT string_agg(kind || ':' || gevraagd, ',' ORDER BY kind, gevraagd) FROM"
+                            " tintavo.antwoorden WHERE computer LIKE 'o-%'"),
+             QStringLiteral("Mo:Groen,Tess:Blauw,Tessa:Rood,Tessa:Wit"));
 }
 
 void TestGedeeldeOpslag::eenKindsAntwoordenKomenVanDeHeleSchool()
