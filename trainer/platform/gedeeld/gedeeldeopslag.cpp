@@ -492,7 +492,7 @@ bool GedeeldeOpslag::Stuur()
     if (uit->wijziging) {
         if (!StuurWijziging(*uit->wijziging, wie))
             return false;
-        m_lokaal.Gedaan(uit->wijziging->nr);
+        m_lokaal.Gedaan(uit->wijziging->nr, m_verbondenMet);
         return true;
     }
     {
@@ -547,7 +547,7 @@ bool GedeeldeOpslag::Stuur()
             naCommit();
     }
     // Should the mark not take now, the batch is sent again later and kept once.
-    m_lokaal.Verzonden(uit->tot);
+    m_lokaal.Verzonden(uit->tot, m_verbondenMet);
     return true;
 }
 

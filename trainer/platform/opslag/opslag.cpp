@@ -291,10 +291,10 @@ std::optional<Opslag::Uitgaand> Opslag::LeesUitgaand(int hoeveel)
     return Vraag<std::optional<Uitgaand>>([this, hoeveel] { return LeesUitgaandNu(hoeveel); });
 }
 
-bool Opslag::Verzonden(long long tot)
+bool Opslag::Verzonden(long long tot, const std::string& server)
 {
-    return Vraag<bool>([this, tot] {
-        if (m_db == nullptr || m_gedeeld.empty() || m_openOpnieuw)
+    return Vraag<bool>([this, tot, server] {
+        if (m_db == nullptr || m_gedeeld.empty() || m_gedeeld != server || m_openOpnieuw)
             return false;
         Stap zet(m_db,
                  "UPDATE gedeeld SET waarde = max(CAST(waarde AS INTEGER), ?1) WHERE sleutel = 'verzonden'");
@@ -303,10 +303,10 @@ bool Opslag::Verzonden(long long tot)
     });
 }
 
-bool Opslag::Gedaan(long long nr)
+bool Opslag::Gedaan(long long nr, const std::string& server)
 {
-    return Vraag<bool>([this, nr] {
-        if (m_db == nullptr || m_gedeeld.empty() || m_openOpnieuw)
+    return Vraag<bool>([this, nr, server] {
+        if (m_db == nullptr || m_gedeeld.empty() || m_gedeeld != server || m_openOpnieuw)
             return false;
         Stap weg(m_db, "DELETE FROM gedeeld_wijzigingen WHERE nr = ?1");
         sqlite3_bind_int64(*weg, 1, nr);

@@ -136,10 +136,12 @@ public:
     };
     // Blocks for the read; nothing when the outbox is off or the file is not open.
     std::optional<Uitgaand> LeesUitgaand(int hoeveel);
-    // The server has committed every row up to `tot`; change `nr` is made there.  Block; false
-    // when the file could not take the mark now (the rows are then sent again, and kept once).
-    bool Verzonden(long long tot);
-    bool Gedaan(long long nr);
+    // Server `server` has committed every row up to `tot`; change `nr` is made there.  Block;
+    // false when the file could not take the mark now (the rows are then sent again, and kept
+    // once), or when the outbox is kept for another server by now (the adult changed the line
+    // while a batch was on its way).
+    bool Verzonden(long long tot, const std::string& server);
+    bool Gedaan(long long nr, const std::string& server);
     // Every row after id `na`, waiting ones too, oldest first, dag left empty.  Blocks.
     std::vector<AntwoordRij> RijenNa(long long na);
     // The local date of a tijd as the file keeps it, "2026-12-15"; empty when it is no time.
