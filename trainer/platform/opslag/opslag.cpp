@@ -80,6 +80,20 @@ private:
     int m_rc = SQLITE_OK;
 };
 
+// The row a statement that reads "id, tijd, kind, modus, gevraagd, gekozen, goed" stands on.
+AntwoordRij HeleRij(const Stap& lees)
+{
+    AntwoordRij r;
+    r.id = sqlite3_column_int64(*lees, 0);
+    r.tijd = lees.Kolom(1);
+    r.kind = lees.Kolom(2);
+    r.modus = lees.Kolom(3);
+    r.gevraagd = lees.Kolom(4);
+    r.gekozen = lees.Kolom(5);
+    r.goed = sqlite3_column_int(*lees, 6) != 0;
+    return r;
+}
+
 std::string Stempel()
 {
     const std::time_t t = std::time(nullptr);
@@ -755,17 +769,8 @@ std::optional<Opslag::Uitgaand> Opslag::LeesUitgaandNu(int hoeveel)
     sqlite3_bind_int64(*lees, 1, u.verzonden);
     sqlite3_bind_int64(*lees, 2, grens);
     sqlite3_bind_int(*lees, 3, hoeveel);
-    while (lees.Volgende() == SQLITE_ROW) {
-        AntwoordRij r;
-        r.id = sqlite3_column_int64(*lees, 0);
-        r.tijd = lees.Kolom(1);
-        r.kind = lees.Kolom(2);
-        r.modus = lees.Kolom(3);
-        r.gevraagd = lees.Kolom(4);
-        r.gekozen = lees.Kolom(5);
-        r.goed = sqlite3_column_int(*lees, 6) != 0;
-        u.rijen.push_back(std::move(r));
-    }
+    while (lees.Volgende() == SQLITE_ROW)
+        u.rijen.push_back(HeleRij(lees));
     // Up to the change when every row before it is here; else up to the last row read.
     const bool alles = u.rijen.size() < static_cast<std::size_t>(hoeveel);
     u.tot = alles && grens != std::numeric_limits<long long>::max() ? grens
@@ -842,14 +847,7 @@ std::vector<AntwoordRij> Opslag::RijenNa(long long na)
                       " ORDER BY id");
             sqlite3_bind_int64(*lees, 1, na);
             while (lees.Volgende() == SQLITE_ROW) {
-                AntwoordRij r;
-                r.id = sqlite3_column_int64(*lees, 0);
-                r.tijd = lees.Kolom(1);
-                r.kind = lees.Kolom(2);
-                r.modus = lees.Kolom(3);
-                r.gevraagd = lees.Kolom(4);
-                r.gekozen = lees.Kolom(5);
-                r.goed = sqlite3_column_int(*lees, 6) != 0;
+                AntwoordRij r = HeleRij(lees);
                 volgende = std::max(volgende, r.id + 1);
                 rijen.push_back(std::move(r));
             }
