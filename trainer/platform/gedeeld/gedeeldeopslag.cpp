@@ -134,9 +134,8 @@ void GedeeldeOpslag::Taak(std::function<void()> taak)
     m_wakker.notify_all();
 }
 
-void GedeeldeOpslag::Schrijf(AntwoordRij rij)
+void GedeeldeOpslag::Duw()
 {
-    m_lokaal.Schrijf(std::move(rij));
     {
         const std::lock_guard slot(m_slot);
         m_geduwd = true;
@@ -145,29 +144,31 @@ void GedeeldeOpslag::Schrijf(AntwoordRij rij)
     m_wakker.notify_all();
 }
 
+void GedeeldeOpslag::Schrijf(AntwoordRij rij)
+{
+    m_lokaal.Schrijf(std::move(rij));
+    Duw();
+}
+
 void GedeeldeOpslag::Vergeet(const std::string& kind)
 {
+    ++m_groepsteller;
     m_lokaal.Vergeet(kind);
-    Groep({}, {}, {}); // wakes the forwarder
+    Duw();
 }
 
 void GedeeldeOpslag::Hernoem(const std::string& oud, const std::string& nieuw)
 {
+    ++m_groepsteller;
     m_lokaal.Hernoem(oud, nieuw);
-    Groep({}, {}, {});
+    Duw();
 }
 
 void GedeeldeOpslag::Groep(std::string soort, std::string kind, std::string waarde)
 {
     ++m_groepsteller;
-    if (!soort.empty())
-        m_lokaal.Groep(std::move(soort), std::move(kind), std::move(waarde));
-    {
-        const std::lock_guard slot(m_slot);
-        m_geduwd = true;
-        m_gedraineerd = false;
-    }
-    m_wakker.notify_all();
+    m_lokaal.Groep(std::move(soort), std::move(kind), std::move(waarde));
+    Duw();
 }
 
 VoortgangStand GedeeldeOpslag::Stand() const

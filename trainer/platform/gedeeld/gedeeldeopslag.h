@@ -101,6 +101,7 @@ public:
 
 private:
     void Werk();
+    void Duw(); // something new for the server: the forwarder wakes
     void Verbind();
     bool Stuur();
     bool StuurWijziging(const Opslag::Groepswijziging& w, const std::string& wie);

@@ -26,26 +26,6 @@ const std::pair<const char*, const char*> Standaarden[] = {
     {"application_name", "tintavo"},
 };
 
-// The line's own keywords and values, or why it cannot be read.
-std::optional<std::map<std::string, std::string>> Lees(const std::string& regel, std::string& fout)
-{
-    char* bericht = nullptr;
-    PQconninfoOption* opties = PQconninfoParse(regel.c_str(), &bericht);
-    if (opties == nullptr) {
-        fout = bericht ? bericht : "";
-        PQfreemem(bericht);
-        while (!fout.empty() && (fout.back() == '\n' || fout.back() == ' '))
-            fout.pop_back();
-        return std::nullopt;
-    }
-    std::map<std::string, std::string> gezet;
-    for (const PQconninfoOption* o = opties; o->keyword != nullptr; ++o)
-        if (o->val != nullptr)
-            gezet[o->keyword] = o->val;
-    PQconninfoFree(opties);
-    return gezet;
-}
-
 std::string ZonderRegeleinde(const char* tekst)
 {
     std::string s = tekst ? tekst : "";
@@ -54,6 +34,24 @@ std::string ZonderRegeleinde(const char* tekst)
     // libpq's message may hold several lines (one per address tried): the last says most.
     const auto nl = s.rfind('\n');
     return nl == std::string::npos ? s : s.substr(nl + 1);
+}
+
+// The line's own keywords and values, or why it cannot be read.
+std::optional<std::map<std::string, std::string>> Lees(const std::string& regel, std::string& fout)
+{
+    char* bericht = nullptr;
+    PQconninfoOption* opties = PQconninfoParse(regel.c_str(), &bericht);
+    if (opties == nullptr) {
+        fout = ZonderRegeleinde(bericht);
+        PQfreemem(bericht);
+        return std::nullopt;
+    }
+    std::map<std::string, std::string> gezet;
+    for (const PQconninfoOption* o = opties; o->keyword != nullptr; ++o)
+        if (o->val != nullptr)
+            gezet[o->keyword] = o->val;
+    PQconninfoFree(opties);
+    return gezet;
 }
 
 // Whether `host` is a name no resolver knows (not: one that cannot be reached).
@@ -113,25 +111,6 @@ std::optional<std::string> KeurRegel(const std::string& regel)
         return Vertaal("Gedeeld", "Een wachtwoord hoort niet in deze regel. Tintavo leest het uit ~/.pgpass; "
                                   "zet het daar met \"tintavo-klas wachtwoord\".");
     return std::nullopt;
-}
-
-std::string MetStandaarden(const std::string& regel)
-{
-    std::string fout;
-    auto gezet = Lees(regel, fout).value_or(std::map<std::string, std::string>{});
-    for (const auto& [sleutel, waarde] : Standaarden)
-        gezet.emplace(sleutel, waarde);
-    std::string uit;
-    for (const auto& [sleutel, waarde] : gezet) {
-        std::string v;
-        for (const char c : waarde) {
-            if (c == '\'' || c == '\\')
-                v += '\\';
-            v += c;
-        }
-        uit += (uit.empty() ? "" : " ") + sleutel + "='" + v + "'";
-    }
-    return uit;
 }
 
 void Uitslag::Weg::operator()(PGresult* r) const
@@ -210,6 +189,7 @@ Waarom Verbinding::Maak(const std::string& regel, bool keurSchema)
     Sluit();
     m_versie = 0;
     m_waar.clear();
+    m_melding.clear();
     if (const auto fout = KeurRegel(regel)) {
         m_melding = *fout;
         return Waarom::OngeldigeRegel;
@@ -240,7 +220,8 @@ Waarom Verbinding::Maak(const std::string& regel, bool keurSchema)
         const std::string libpq = m_c ? ZonderRegeleinde(PQerrorMessage(m_c.get())) : std::string();
         Waarom waarom = Waarom::Fout;
         if (!m_c) {
-            waarom = Waarom::Fout;
+            // libpq could not be loaded, or had no memory left
+            m_melding = Vul(Vertaal("Gedeeld", "De gedeelde opslag op %1 gaf een fout: %2"), {m_waar, libpq});
         } else if (PQconnectionNeedsPassword(m_c.get()) != 0) {
             waarom = Waarom::Wachtwoord;
             m_melding =
@@ -270,8 +251,6 @@ Waarom Verbinding::Maak(const std::string& regel, bool keurSchema)
                                        "toe: %2"),
                     {m_waar, libpq});
         }
-        if (m_melding.empty())
-            m_melding = Vul(Vertaal("Gedeeld", "De gedeelde opslag op %1 gaf een fout: %2"), {m_waar, libpq});
         Sluit();
         return waarom;
     }

@@ -92,7 +92,4 @@ private:
     int m_versie = 0;
 };
 
-// "host=a port=b": a line with the keywords Tintavo adds where the line lacks them (above).
-std::string MetStandaarden(const std::string& regel);
-
 } // namespace tintavo::gedeeld
